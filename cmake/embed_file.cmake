@@ -1,0 +1,16 @@
+# Writes a C++ source that defines `NAMESPACE::SYMBOL` as a std::string_view over the bytes of
+# INPUT. Runs at configure time; editing INPUT re-runs the configuration.
+function(embed_file input output namespace symbol)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${input})
+    file(READ ${input} hex HEX)
+    string(LENGTH "${hex}" hex_length)
+    math(EXPR byte_count "${hex_length} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+    string(REGEX REPLACE "(('\\\\x[0-9a-f][0-9a-f]',){16})" "\\1\n" bytes "${bytes}")
+    set(content "// Generated from ${input}; do not edit.\n#include <string_view>\n\n")
+    string(APPEND content "namespace ${namespace} {\n")
+    string(APPEND content "namespace {\nconstexpr char bytes[${byte_count} + 1] = {\n${bytes}'\\0'};\n}\n")
+    string(APPEND content "extern const std::string_view ${symbol}{bytes, ${byte_count}};\n")
+    string(APPEND content "} // namespace ${namespace}\n")
+    file(CONFIGURE OUTPUT ${output} CONTENT "${content}" @ONLY)
+endfunction()
