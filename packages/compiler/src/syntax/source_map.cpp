@@ -1,0 +1,106 @@
+#include "syntax/source_map.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+namespace tolv::syntax {
+namespace {
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+constexpr std::uint32_t tab_width = 4;
+
+bool is_zero_width(UChar32 c) {
+    if (c == 0x200B || (c >= 0x1160 && c <= 0x11FF)) {
+        return true; // zero width space; Hangul medial vowels and final consonants join a syllable
+    }
+    switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_NON_SPACING_MARK:
+    case U_ENCLOSING_MARK:
+    case U_FORMAT_CHAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::uint32_t display_width(UChar32 c) {
+    if (c == '\t') {
+        return tab_width;
+    }
+    if (c < 0) {
+        return 1; // a byte that is not valid UTF-8 shows as one replacement character
+    }
+    if (is_zero_width(c)) {
+        return 0;
+    }
+    const auto width = u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH);
+    return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+}
+
+std::string without_byte_order_mark(std::string text) {
+    if (text.starts_with(byte_order_mark)) {
+        text.erase(0, byte_order_mark.size());
+    }
+    return text;
+}
+
+} // namespace
+
+SourceFile::SourceFile(std::string name, std::string text, std::uint32_t start)
+    : name_(std::move(name)), text_(without_byte_order_mark(std::move(text))), start_(start) {
+    if (text_.size() >= std::numeric_limits<std::uint32_t>::max() - start_) {
+        throw std::length_error("source text too large for 32-bit positions");
+    }
+    line_starts_.push_back(0);
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    for (std::uint32_t i = 0; i < size; ++i) {
+        if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 == size || text_[i + 1] != '\n'))) {
+            line_starts_.push_back(i + 1);
+        }
+    }
+}
+
+LineColumn SourceFile::line_column_of_offset(std::uint32_t offset) const {
+    offset = std::min(offset, static_cast<std::uint32_t>(text_.size()));
+    const auto next_line = std::upper_bound(line_starts_.begin(), line_starts_.end(), offset);
+    const auto line_index = static_cast<std::uint32_t>(next_line - line_starts_.begin() - 1);
+    const auto line_start = static_cast<std::int32_t>(line_starts_[line_index]);
+
+    std::uint32_t column = 1;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text_.data());
+    for (std::int32_t i = line_start; i < static_cast<std::int32_t>(offset);) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, static_cast<std::int32_t>(offset), c);
+        column += display_width(c);
+    }
+    return {line_index + 1, column};
+}
+
+const SourceFile& SourceMap::register_file(std::string name, std::string text) {
+    // One position is left between files so that a file's end position stays its own.
+    const std::uint32_t start = files_.empty() ? 0 : files_.back()->end() + 1;
+    files_.push_back(std::make_unique<SourceFile>(std::move(name), std::move(text), start));
+    return *files_.back();
+}
+
+const SourceFile* SourceMap::file_at(std::uint32_t position) const {
+    const auto after = std::upper_bound(
+        files_.begin(), files_.end(), position,
+        [](std::uint32_t p, const std::unique_ptr<SourceFile>& file) { return p < file->start(); });
+    if (after == files_.begin()) {
+        return nullptr;
+    }
+    const SourceFile& file = **std::prev(after);
+    return position <= file.end() ? &file : nullptr;
+}
+
+LineColumn SourceMap::line_column(std::uint32_t position) const {
+    const SourceFile* file = file_at(position);
+    return file ? file->line_column_of_offset(position - file->start()) : LineColumn{};
+}
+
+} // namespace tolv::syntax

@@ -1,0 +1,97 @@
+#include <cctype>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "syntax/source_map.hpp"
+
+namespace tolv::syntax {
+namespace {
+
+struct PositionCase {
+    const char* what;
+    std::string text;
+    std::string_view before; // the text before the position
+    LineColumn expected;
+};
+
+class LineColumnTest : public testing::TestWithParam<PositionCase> {};
+
+TEST_P(LineColumnTest, MapsOffsetToLineAndDisplayColumn) {
+    const PositionCase& c = GetParam();
+    SourceMap map;
+    const SourceFile& file = map.register_file("input.tsx", c.text);
+    ASSERT_TRUE(file.text().starts_with(c.before)) << c.what;
+    const auto offset = static_cast<std::uint32_t>(c.before.size());
+    EXPECT_EQ(file.line_column_of_offset(offset), c.expected) << c.what;
+    EXPECT_EQ(map.line_column(file.start() + offset), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SourceMap, LineColumnTest,
+    testing::Values(
+        PositionCase{"start of text", "abc", "", {1, 1}},
+        PositionCase{"third character of the second line", "let a;\nab!", "let a;\nab", {2, 3}},
+        PositionCase{"end of text", "ab", "ab", {1, 3}},
+        PositionCase{"tab counts four", "x\n\tb", "x\n\t", {2, 5}},
+        PositionCase{"CJK ideograph counts two", "x\n\xE4\xB8\xAD!", "x\n\xE4\xB8\xAD", {2, 3}},
+        PositionCase{"tab and ideograph", "\t\xE4\xB8\xAD=", "\t\xE4\xB8\xAD", {1, 7}},
+        PositionCase{"fullwidth letter counts two", "\xEF\xBC\xA1!", "\xEF\xBC\xA1", {1, 3}},
+        PositionCase{"combining mark counts zero", "e\xCC\x81!", "e\xCC\x81", {1, 2}},
+        PositionCase{"zero width space counts zero", "\xE2\x80\x8B!", "\xE2\x80\x8B", {1, 1}},
+        PositionCase{"control and DEL count zero", "\x01\x7F!", "\x01\x7F", {1, 1}},
+        PositionCase{"two-byte letter counts one", "\xC3\xA9!", "\xC3\xA9", {1, 2}},
+        PositionCase{"emoji counts two", "\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80", {1, 3}},
+        PositionCase{"invalid byte counts one", "\xFF!", "\xFF", {1, 2}},
+        PositionCase{"lone CR ends a line", "a\rbc", "a\rb", {2, 2}},
+        PositionCase{"CRLF is one line end", "a\r\nbc", "a\r\nb", {2, 2}},
+        PositionCase{"CR CR is two line ends", "a\r\rb", "a\r\r", {3, 1}},
+        PositionCase{"LF CR is two line ends", "a\n\rb", "a\n\r", {3, 1}},
+        PositionCase{"position on the CR of CRLF", "ab\r\n", "ab", {1, 3}},
+        PositionCase{"empty last line", "a\n", "a\n", {2, 1}}),
+    [](const testing::TestParamInfo<PositionCase>& info) {
+        std::string name;
+        for (char c : std::string(info.param.what)) {
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
+
+TEST(SourceMap, RemovesLeadingByteOrderMark) {
+    SourceMap map;
+    const SourceFile& file = map.register_file("input.tsx", "\xEF\xBB\xBFlet x;");
+    EXPECT_EQ(file.text(), "let x;");
+    EXPECT_EQ(file.name(), "input.tsx");
+    EXPECT_EQ(file.line_column_of_offset(4), (LineColumn{1, 5}));
+}
+
+TEST(SourceMap, KeepsByteOrderMarkThatIsNotLeading) {
+    SourceMap map;
+    EXPECT_EQ(map.register_file("", "a\xEF\xBB\xBF").text(), "a\xEF\xBB\xBF");
+}
+
+TEST(SourceMap, OffsetPastEndCountsAsEnd) {
+    SourceMap map;
+    EXPECT_EQ(map.register_file("", "ab").line_column_of_offset(99), (LineColumn{1, 3}));
+}
+
+TEST(SourceMap, EachFileHasItsOwnPositions) {
+    SourceMap map;
+    const SourceFile& first = map.register_file("", "ab\ncd");
+    const SourceFile& second = map.register_file("second.tsx", "x\ny");
+    EXPECT_EQ(first.start(), 0u);
+    EXPECT_GT(second.start(), first.end());
+    EXPECT_EQ(map.file_at(first.end()), &first);
+    EXPECT_EQ(map.file_at(second.start()), &second);
+    EXPECT_EQ(map.file_at(second.end() + 1), nullptr);
+    EXPECT_EQ(map.line_column(second.start() + 2), (LineColumn{2, 1}));
+    EXPECT_EQ(map.line_column(first.start() + 4), (LineColumn{2, 2}));
+}
+
+TEST(SourceMap, PositionOutsideEveryFile) {
+    SourceMap map;
+    EXPECT_EQ(map.file_at(0), nullptr);
+    EXPECT_EQ(map.line_column(5), (LineColumn{1, 1}));
+}
+
+} // namespace
+} // namespace tolv::syntax
