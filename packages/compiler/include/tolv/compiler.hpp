@@ -1,6 +1,9 @@
 #pragma once
 
 // The compiler library's public interface, one module per header.
+#include <tolv/class_token.hpp>
 #include <tolv/config.hpp>
 #include <tolv/config_input.hpp>
 #include <tolv/diagnostic.hpp>
+#include <tolv/number_text.hpp>
+#include <tolv/utility_parser.hpp>
