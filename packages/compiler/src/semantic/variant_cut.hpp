@@ -1,0 +1,49 @@
+#pragma once
+
+// The one rule that cuts a class token into variant prefixes and a utility, shared by the
+// registry, the plain prefix splitter and plugin expansion so they always agree.
+
+#include <cstddef>
+#include <string_view>
+
+namespace tolv::semantic {
+
+// Calls `on_prefix` with each prefix (a view into `token`, without its colon) in writing order
+// and returns the utility text after the last prefix. A ':' cuts only outside '(' ')' and
+// '[' ']'; a stray closer at depth 0 keeps the depth at 0. The delimiters are ASCII, so walking
+// bytes equals walking characters for any UTF-8 (and stays safe on invalid UTF-8).
+template <typename OnPrefix>
+std::string_view cut_variant_prefixes(std::string_view token, OnPrefix&& on_prefix) {
+    std::size_t depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        switch (token[i]) {
+        case '(':
+        case '[':
+            ++depth;
+            break;
+        case ')':
+        case ']':
+            if (depth > 0) {
+                --depth;
+            }
+            break;
+        case ':':
+            if (depth == 0) {
+                on_prefix(token.substr(start, i - start));
+                start = i + 1;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return token.substr(start);
+}
+
+// The utility text of `token`, without collecting its prefixes.
+inline std::string_view utility_text_of(std::string_view token) {
+    return cut_variant_prefixes(token, [](std::string_view) {});
+}
+
+} // namespace tolv::semantic

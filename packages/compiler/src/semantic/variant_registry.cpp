@@ -1,0 +1,193 @@
+#include <algorithm>
+
+#include <tolv/number_text.hpp>
+#include <tolv/variant_registry.hpp>
+
+#include "semantic/builtin_variants.hpp"
+#include "semantic/variant_cut.hpp"
+
+namespace tolv {
+namespace {
+
+constexpr std::string_view kMaxPrefix = "max-";
+constexpr std::string_view kAttrPrefix = "attr-";
+
+bool is_ascii_letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool is_ascii_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool is_attribute_name(std::string_view name) {
+    if (name.empty() || !(is_ascii_letter(name[0]) || name[0] == '_')) {
+        return false;
+    }
+    return std::all_of(name.begin() + 1, name.end(),
+                       [](char c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '_'; });
+}
+
+AttributeValue attribute_value_of(std::string_view text) {
+    if (text == "true") {
+        return AttributeValue{true};
+    }
+    if (text == "false") {
+        return AttributeValue{false};
+    }
+    if (auto number = parse_decimal_number(text)) {
+        return AttributeValue{*number};
+    }
+    return AttributeValue{std::string(text)};
+}
+
+ParsedVariant recognised(std::string_view text, VariantKind kind) {
+    return ParsedVariant{std::string(text), std::move(kind), std::nullopt};
+}
+
+ParsedVariant rejected(std::string_view text, VariantError error) {
+    return ParsedVariant{std::string(text), std::nullopt, std::move(error)};
+}
+
+std::optional<VariantKind> builtin_kind(std::string_view name) {
+    using semantic::BuiltinVariant;
+    const auto builtin = semantic::find_builtin_variant(name);
+    if (!builtin) {
+        return std::nullopt;
+    }
+    const std::string word(name);
+    switch (*builtin) {
+    case BuiltinVariant::Portrait:
+    case BuiltinVariant::Landscape:
+        return VariantKind{VariantKind::Orientation{word}};
+    case BuiltinVariant::Touch:
+    case BuiltinVariant::Mouse:
+    case BuiltinVariant::Gamepad:
+        return VariantKind{VariantKind::Input{word}};
+    case BuiltinVariant::Dark:
+        return VariantKind{VariantKind::ColorScheme{word}};
+    case BuiltinVariant::Hover:
+        return VariantKind{VariantKind::Hover{}};
+    case BuiltinVariant::Active:
+        return VariantKind{VariantKind::Active{}};
+    case BuiltinVariant::Focus:
+        return VariantKind{VariantKind::Focus{}};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string AttributeVariantError::message() const {
+    switch (kind) {
+    case Kind::NotBracketed:
+        return "write the attribute inside brackets, as `attr-[State=open]`";
+    case Kind::MissingEquals:
+    case Kind::EmptyValue:
+        return "name the value to compare against, as `attr-[State=open]`";
+    case Kind::EmptyName:
+        return "name the attribute to read, as `attr-[State=open]`";
+    case Kind::InvalidName:
+        return "\"" + name +
+               "\" is not a Roblox attribute name; use letters, digits and underscores, starting "
+               "with a letter or underscore";
+    case Kind::MissingUtility:
+        return "a variant needs a utility after it, as `attr-[State=open]:bg-blue-600`";
+    }
+    return {};
+}
+
+std::variant<AttributePayload, AttributeVariantError>
+parse_attribute_payload(std::string_view payload) {
+    if (payload.size() < 2 || payload.front() != '[' || payload.back() != ']') {
+        return AttributeVariantError::not_bracketed();
+    }
+    const std::string_view inner = payload.substr(1, payload.size() - 2);
+    const std::size_t equals = inner.find('=');
+    if (equals == std::string_view::npos) {
+        return AttributeVariantError::missing_equals();
+    }
+    const std::string_view name = inner.substr(0, equals);
+    const std::string_view value = inner.substr(equals + 1);
+    if (name.empty()) {
+        return AttributeVariantError::empty_name();
+    }
+    if (!is_attribute_name(name)) {
+        return AttributeVariantError::invalid_name(std::string(name));
+    }
+    if (value.empty()) {
+        return AttributeVariantError::empty_value();
+    }
+    return AttributePayload{std::string(name), attribute_value_of(value)};
+}
+
+std::pair<std::vector<std::string>, std::string_view>
+split_variant_prefixes(std::string_view token) {
+    std::vector<std::string> prefixes;
+    const std::string_view utility = semantic::cut_variant_prefixes(
+        token, [&](std::string_view prefix) { prefixes.emplace_back(prefix); });
+    return {std::move(prefixes), utility};
+}
+
+std::pair<std::vector<ParsedVariant>, std::string_view>
+VariantRegistry::split(std::string_view token) const {
+    std::vector<ParsedVariant> variants;
+    const std::string_view utility = semantic::cut_variant_prefixes(
+        token, [&](std::string_view prefix) { variants.push_back(classify(prefix)); });
+    return {std::move(variants), utility};
+}
+
+ParsedVariant VariantRegistry::classify(std::string_view prefix) const {
+    // Breakpoints first, so a breakpoint named like a built-in takes the prefix.
+    if (const auto screen = screens_->find(prefix); screen != screens_->end()) {
+        return recognised(prefix, VariantKind{VariantKind::Screen{std::string(prefix),
+                                                                  screen->second, std::nullopt}});
+    }
+    if (prefix.starts_with(kMaxPrefix)) {
+        const std::string_view name = prefix.substr(kMaxPrefix.size());
+        if (const auto screen = screens_->find(name); screen != screens_->end()) {
+            return recognised(
+                prefix, VariantKind{VariantKind::Screen{std::string(prefix), 0, screen->second}});
+        }
+        return rejected(prefix, VariantError{VariantError::UnknownBreakpoint{std::string(name)}});
+    }
+    if (prefix.starts_with(kAttrPrefix)) {
+        auto payload = parse_attribute_payload(prefix.substr(kAttrPrefix.size()));
+        if (auto* error = std::get_if<AttributeVariantError>(&payload)) {
+            return rejected(prefix,
+                            VariantError{VariantError::MalformedAttribute{std::move(*error)}});
+        }
+        auto& parsed = std::get<AttributePayload>(payload);
+        return recognised(
+            prefix, VariantKind{VariantKind::Attribute{std::move(parsed.name),
+                                                       std::move(parsed.value), std::nullopt}});
+    }
+    if (const auto custom = variants_->find(prefix); custom != variants_->end()) {
+        return recognised(prefix, VariantKind{VariantKind::Attribute{custom->second.attribute,
+                                                                     custom->second.equals,
+                                                                     std::string(prefix)}});
+    }
+    if (auto kind = builtin_kind(prefix)) {
+        return recognised(prefix, std::move(*kind));
+    }
+    return rejected(prefix, VariantError{VariantError::UnknownPrefix{}});
+}
+
+std::vector<std::pair<std::string, std::uint32_t>> VariantRegistry::screens() const {
+    std::vector<std::pair<std::string, std::uint32_t>> ordered(screens_->begin(), screens_->end());
+    // The map walks names in byte order, so a stable sort by width breaks ties by name.
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    return ordered;
+}
+
+std::vector<std::string> VariantRegistry::screen_names() const {
+    std::vector<std::string> names;
+    auto ordered = screens();
+    names.reserve(ordered.size());
+    for (auto& [name, width] : ordered) {
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+} // namespace tolv
