@@ -7,3 +7,4 @@
 #include <tolv/diagnostic.hpp>
 #include <tolv/number_text.hpp>
 #include <tolv/utility_parser.hpp>
+#include <tolv/variant_registry.hpp>
