@@ -5,6 +5,8 @@
 #include <tolv/config.hpp>
 #include <tolv/config_input.hpp>
 #include <tolv/diagnostic.hpp>
+#include <tolv/diagnostics.hpp>
 #include <tolv/number_text.hpp>
+#include <tolv/style_ir.hpp>
 #include <tolv/utility_parser.hpp>
 #include <tolv/variant_registry.hpp>

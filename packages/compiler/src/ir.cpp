@@ -1,0 +1,98 @@
+#include <algorithm>
+#include <utility>
+
+#include <tolv/style_ir.hpp>
+
+namespace tolv {
+namespace {
+
+// Drops every entry of `name` in one pass, keeping the order of the rest, then appends the new
+// entry, so the last setter wins and its property moves to the end.
+void set_entry(std::vector<PropEntry>& props, std::string_view name, std::string value) {
+    std::erase_if(props, [name](const PropEntry& entry) { return entry.name == name; });
+    props.push_back(PropEntry{std::string(name), std::move(value)});
+}
+
+template <typename... Members>
+struct Overloaded : Members... {
+    using Members::operator()...;
+};
+
+bool same_members(const RuntimeCondition::All& a, const RuntimeCondition::All& b) {
+    return std::equal(a.conditions.begin(), a.conditions.end(), b.conditions.begin(),
+                      b.conditions.end(),
+                      [](const RuntimeCondition& x, const RuntimeCondition& y) { return x.eq(y); });
+}
+
+} // namespace
+
+std::string_view RuntimeCondition::kind() const {
+    static constexpr std::string_view kKinds[] = {
+        "all",   "width",  "orientation", "input",     "color-scheme",
+        "hover", "active", "focus",       "attribute", "test",
+    };
+    static_assert(std::size(kKinds) == std::variant_size_v<Member>);
+    return kKinds[member.index()];
+}
+
+bool RuntimeCondition::eq(const RuntimeCondition& other) const {
+    if (member.index() != other.member.index()) {
+        return false;
+    }
+    return std::visit(
+        Overloaded{
+            [&](const All& a) { return same_members(a, std::get<All>(other.member)); },
+            [&](const Width& a) {
+                const Width& b = std::get<Width>(other.member);
+                return a.alias == b.alias && a.minWidth == b.minWidth && a.maxWidth == b.maxWidth;
+            },
+            [&](const Orientation& a) {
+                return a.value == std::get<Orientation>(other.member).value;
+            },
+            [&](const Input& a) { return a.value == std::get<Input>(other.member).value; },
+            [&](const ColorScheme& a) {
+                return a.value == std::get<ColorScheme>(other.member).value;
+            },
+            [](const Hover&) { return true; },
+            [](const Active&) { return true; },
+            [](const Focus&) { return true; },
+            [&](const Attribute& a) {
+                const Attribute& b = std::get<Attribute>(other.member);
+                return a.name == b.name && a.value.eq(b.value);
+            },
+            [&](const Test& a) {
+                const Test& b = std::get<Test>(other.member);
+                return a.index == b.index && a.expected == b.expected;
+            },
+        },
+        member);
+}
+
+void StyleIr::set_prop(std::string_view name, std::string value) {
+    set_entry(base.props, name, std::move(value));
+}
+
+void StyleIr::set_helper_prop(std::string_view tag, std::string_view name, std::string value) {
+    const auto helper = std::find_if(base.helpers.begin(), base.helpers.end(),
+                                     [tag](const HelperEntry& entry) { return entry.tag == tag; });
+    if (helper != base.helpers.end()) {
+        set_entry(helper->props, name, std::move(value));
+        return;
+    }
+    base.helpers.push_back(
+        HelperEntry{std::string(tag), {PropEntry{std::string(name), std::move(value)}}});
+}
+
+void StyleIr::remove_prop(std::string_view name) {
+    std::erase_if(base.props, [name](const PropEntry& entry) { return entry.name == name; });
+}
+
+SizeAxisValue SizeAxisValue::from_scale(std::string scale_text) {
+    return SizeAxisValue{std::move(scale_text), "0"};
+}
+
+SizeAxisValue SizeAxisValue::from_offset(std::string offset_text) {
+    return SizeAxisValue{"0", std::move(offset_text)};
+}
+
+} // namespace tolv
