@@ -1,0 +1,187 @@
+#include <algorithm>
+#include <limits>
+
+#include <tolv/class_token.hpp>
+
+namespace tolv {
+
+namespace {
+
+// One character of UTF-8 text. A malformed sequence is one character made of its maximal
+// invalid subpart, as a decoder that substitutes U+FFFD would count it.
+struct Utf8Char {
+    char32_t code = 0;
+    std::size_t length = 1;
+    bool valid = false;
+
+    std::uint32_t utf16_length() const { return valid && code >= 0x10000 ? 2 : 1; }
+};
+
+bool is_continuation(unsigned char byte, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return byte >= low && byte <= high;
+}
+
+Utf8Char decode_utf8(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        return {lead, 1, true};
+    }
+    std::size_t length = 0;
+    char32_t code = 0;
+    // The accepted range of the second byte excludes overlong forms, surrogates and code
+    // points above U+10FFFF.
+    unsigned char second_low = 0x80;
+    unsigned char second_high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+        second_low = lead == 0xE0 ? 0xA0 : 0x80;
+        second_high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+        second_low = lead == 0xF0 ? 0x90 : 0x80;
+        second_high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return {};
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if (at + k >= text.size()) {
+            return {0, k, false};
+        }
+        const auto byte = static_cast<unsigned char>(text[at + k]);
+        const bool fits =
+            k == 1 ? is_continuation(byte, second_low, second_high) : is_continuation(byte);
+        if (!fits) {
+            return {0, k, false};
+        }
+        code = (code << 6) | (byte & 0x3F);
+    }
+    return {code, length, true};
+}
+
+constexpr std::size_t no_close = std::numeric_limits<std::size_t>::max();
+
+// For the k-th '[' of the text, the offset just past its matching ']' (no_close when it has
+// none). A ']' with no open '[' is an ordinary character. One pass with a stack, so a run of
+// unclosed brackets costs no more than a closed one.
+std::vector<std::size_t> bracket_close_offsets(std::string_view text) {
+    std::vector<std::size_t> closes;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '[') {
+            open.push_back(closes.size());
+            closes.push_back(no_close);
+        } else if (text[i] == ']' && !open.empty()) {
+            closes[open.back()] = i + 1;
+            open.pop_back();
+        }
+    }
+    return closes;
+}
+
+std::uint32_t saturating_offset(std::uint32_t base, std::uint64_t units) {
+    return static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(base + units, std::numeric_limits<std::uint32_t>::max()));
+}
+
+} // namespace
+
+bool is_white_space(char32_t c) {
+    if (c < 0x80) {
+        return (c >= 0x09 && c <= 0x0D) || c == 0x20;
+    }
+    return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string_view trim_white_space(std::string_view text) {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    bool seen = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Char c = decode_utf8(text, i);
+        const bool blank = c.valid && is_white_space(c.code);
+        i += c.length;
+        if (!blank) {
+            start = seen ? start : i - c.length;
+            end = i;
+            seen = true;
+        }
+    }
+    return text.substr(start, end - start);
+}
+
+std::vector<ClassTokenRange> class_token_ranges(std::string_view text) {
+    std::vector<ClassTokenRange> ranges;
+    // A closed bracketed section protects the white space inside it from splitting the token.
+    // Only a '[' outside every protected section opens a new one.
+    std::vector<std::size_t> closes;
+    if (text.find('[') != std::string_view::npos) {
+        closes = bracket_close_offsets(text);
+    }
+    std::size_t bracket_ordinal = 0;
+    std::size_t protected_end = 0;
+    std::size_t token_start = 0;
+    bool token_open = false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '[') {
+            const std::size_t close = closes[bracket_ordinal++];
+            if (i >= protected_end && close != no_close) {
+                protected_end = close;
+            }
+        }
+        const Utf8Char c = decode_utf8(text, i);
+        if (c.valid && is_white_space(c.code) && i >= protected_end) {
+            if (token_open) {
+                ranges.push_back({token_start, i});
+                token_open = false;
+            }
+        } else if (!token_open) {
+            token_start = i;
+            token_open = true;
+        }
+        i += c.length;
+    }
+    if (token_open) {
+        ranges.push_back({token_start, text.size()});
+    }
+    return ranges;
+}
+
+std::vector<ClassToken> tokenize_class_name_with_ranges(std::string_view text, std::uint32_t base) {
+    const std::vector<ClassTokenRange> ranges = class_token_ranges(text);
+    std::vector<ClassToken> tokens;
+    tokens.reserve(ranges.size());
+    // The UTF-16 count advances once over the text, from range boundary to range boundary.
+    std::size_t position = 0;
+    std::uint64_t units = 0;
+    auto advance_to = [&](std::size_t target) {
+        while (position < target) {
+            const Utf8Char c = decode_utf8(text, position);
+            units += c.utf16_length();
+            position += c.length;
+        }
+        return saturating_offset(base, units);
+    };
+    for (const ClassTokenRange& range : ranges) {
+        const std::uint32_t start = advance_to(range.start);
+        const std::uint32_t end = advance_to(range.end);
+        tokens.push_back(
+            {std::string(text.substr(range.start, range.end - range.start)), start, end});
+    }
+    return tokens;
+}
+
+std::vector<std::string_view> tokenize_class_name(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    for (const ClassTokenRange& range : class_token_ranges(text)) {
+        tokens.push_back(text.substr(range.start, range.end - range.start));
+    }
+    return tokens;
+}
+
+} // namespace tolv

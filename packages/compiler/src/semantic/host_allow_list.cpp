@@ -1,0 +1,59 @@
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include <tolv/utility_parser.hpp>
+
+namespace tolv {
+
+namespace {
+
+using F = UtilityFamily;
+
+constexpr auto text_hosts = std::to_array<std::string_view>({"textbox", "textlabel", "textbutton"});
+constexpr auto image_hosts = std::to_array<std::string_view>({"imagelabel", "imagebutton"});
+constexpr auto textbox_host = std::to_array<std::string_view>({"textbox"});
+constexpr auto scrolling_host = std::to_array<std::string_view>({"scrollingframe"});
+
+// Families that only make sense on some hosts; every other family suits every host.
+struct HostRestriction {
+    UtilityFamily family;
+    std::span<const std::string_view> hosts;
+};
+
+constexpr auto host_restrictions = std::to_array<HostRestriction>({
+    {F::TextColor, text_hosts},
+    {F::LineHeight, text_hosts},
+    {F::FontStyle, text_hosts},
+    {F::TextTransform, text_hosts},
+    {F::TextDecoration, text_hosts},
+    {F::Whitespace, text_hosts},
+    {F::TextSize, text_hosts},
+    {F::FontWeight, text_hosts},
+    {F::FontFamily, text_hosts},
+    {F::HorizontalTextAlignment, text_hosts},
+    {F::VerticalTextAlignment, text_hosts},
+    {F::TextWrapping, text_hosts},
+    {F::Truncate, text_hosts},
+    {F::ImageColor, image_hosts},
+    {F::ObjectFit, image_hosts},
+    {F::PlaceholderColor, textbox_host},
+    {F::Overscroll, scrolling_host},
+    {F::ScrollingDirection, scrolling_host},
+    {F::ScrollbarThickness, scrolling_host},
+    {F::ScrollbarColor, scrolling_host},
+    {F::CanvasSize, scrolling_host},
+});
+
+} // namespace
+
+bool is_utility_allowed_on_host(std::optional<std::string_view> host, UtilityFamily family) {
+    if (!host) {
+        return true;
+    }
+    const auto restriction = std::ranges::find(host_restrictions, family, &HostRestriction::family);
+    return restriction == host_restrictions.end() ||
+           std::ranges::find(restriction->hosts, *host) != restriction->hosts.end();
+}
+
+} // namespace tolv

@@ -1,0 +1,212 @@
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <tolv/number_text.hpp>
+
+namespace tolv {
+
+namespace {
+
+// Wide enough for the plain text of any finite double (309 integer digits and a sign).
+using NumberBuffer = std::array<char, 400>;
+
+constexpr double integer_tolerance = 1e-9;
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string write_fixed(double x, std::optional<int> decimals) {
+    NumberBuffer buffer;
+    const auto result = decimals ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                                 std::chars_format::fixed, *decimals)
+                                 : std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                                 std::chars_format::fixed);
+    return std::string(buffer.data(), result.ptr);
+}
+
+// The integer text of `x` when it lies within the tolerance of its nearest integer.
+std::optional<std::string> near_integer_text(double x) {
+    const double nearest = std::round(x);
+    if (std::fabs(x - nearest) < integer_tolerance) {
+        return write_fixed(nearest, 0);
+    }
+    return std::nullopt;
+}
+
+std::string strip_trailing_zeros(std::string text) {
+    if (text.find('.') == std::string::npos) {
+        return text;
+    }
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+// The shape of a decimal number text, checked before it is converted.
+struct DecimalShape {
+    bool negative = false;
+    std::size_t sign_length = 0;
+    // Rough decimal exponent of the first significant digit: enough to tell an underflow (the
+    // value is below every double) from an overflow when the conversion reports a range error.
+    long magnitude = 0;
+};
+
+constexpr long exponent_cap = 1'000'000;
+
+std::optional<DecimalShape> decimal_shape(std::string_view text) {
+    DecimalShape shape;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        shape.negative = text[i] == '-';
+        shape.sign_length = 1;
+        ++i;
+    }
+    std::size_t digits = 0;
+    long significant_integer_digits = 0;
+    long fraction_leading_zeros = 0;
+    bool seen_significant = false;
+    for (; i < text.size() && is_digit(text[i]); ++i, ++digits) {
+        seen_significant = seen_significant || text[i] != '0';
+        if (seen_significant && significant_integer_digits < exponent_cap) {
+            ++significant_integer_digits;
+        }
+    }
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && is_digit(text[i]); ++i, ++digits) {
+            if (!seen_significant && text[i] == '0' && fraction_leading_zeros < exponent_cap) {
+                ++fraction_leading_zeros;
+            }
+            seen_significant = seen_significant || text[i] != '0';
+        }
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    long exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool exponent_negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            exponent_negative = text[i] == '-';
+            ++i;
+        }
+        const std::size_t exponent_start = i;
+        for (; i < text.size() && is_digit(text[i]); ++i) {
+            exponent = std::min(exponent * 10 + (text[i] - '0'), exponent_cap);
+        }
+        if (i == exponent_start) {
+            return std::nullopt;
+        }
+        exponent = exponent_negative ? -exponent : exponent;
+    }
+    if (i != text.size()) {
+        return std::nullopt;
+    }
+    shape.magnitude =
+        (significant_integer_digits > 0 ? significant_integer_digits : -fraction_leading_zeros) +
+        exponent;
+    return shape;
+}
+
+template <typename Integer>
+std::optional<Integer> parse_integer(std::string_view text, bool allow_minus) {
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || (allow_minus && text[0] == '-'))) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    // Accumulated as a magnitude in 64 bits, stopping as soon as it leaves the range.
+    const std::int64_t limit = negative
+                                   ? -static_cast<std::int64_t>(std::numeric_limits<Integer>::min())
+                                   : static_cast<std::int64_t>(std::numeric_limits<Integer>::max());
+    std::int64_t magnitude = 0;
+    for (const char c : text) {
+        if (!is_digit(c)) {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<Integer>(negative ? -magnitude : magnitude);
+}
+
+} // namespace
+
+std::string format_number(double x) {
+    if (!std::isfinite(x)) {
+        return {};
+    }
+    if (auto integer = near_integer_text(x)) {
+        return *std::move(integer);
+    }
+    return write_fixed(x, std::nullopt);
+}
+
+std::string format_ratio(double x) {
+    if (!std::isfinite(x)) {
+        return {};
+    }
+    if (auto integer = near_integer_text(x)) {
+        return *std::move(integer);
+    }
+    return strip_trailing_zeros(write_fixed(x, 10));
+}
+
+std::string negate_number(std::string_view text) {
+    if (text == "0") {
+        return "0";
+    }
+    if (text.starts_with('-')) {
+        return std::string(text.substr(1));
+    }
+    std::string negated;
+    negated.reserve(text.size() + 1);
+    negated += '-';
+    negated += text;
+    return negated;
+}
+
+std::optional<double> parse_decimal_number(std::string_view text) {
+    const auto shape = decimal_shape(text);
+    if (!shape) {
+        return std::nullopt;
+    }
+    // The conversion takes no '+', and its range error leaves the value unset.
+    const char* first = text.data() + (shape->negative ? 0 : shape->sign_length);
+    double value = 0;
+    const auto result = std::from_chars(first, text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range && shape->magnitude <= 0) {
+        return shape->negative ? -0.0 : 0.0;
+    }
+    if (result.ec != std::errc{} || result.ptr != text.data() + text.size() ||
+        !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::int32_t> parse_int32(std::string_view text) {
+    return parse_integer<std::int32_t>(text, true);
+}
+
+std::optional<std::uint32_t> parse_uint32(std::string_view text) {
+    return parse_integer<std::uint32_t>(text, false);
+}
+
+std::string negated_integer_text(std::int32_t value) {
+    return std::to_string(-static_cast<std::int64_t>(value));
+}
+
+} // namespace tolv

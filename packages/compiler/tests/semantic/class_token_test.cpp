@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <unicode/uchar.h>
+
+#include <tolv/class_token.hpp>
+
+namespace tolv {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+struct RangeCase {
+    std::string text;
+    std::vector<ClassTokenRange> ranges;
+};
+
+TEST(ClassTokenRanges, SplitsAtUnprotectedWhiteSpace) {
+    const RangeCase cases[] = {
+        {"", {}},
+        {"   \t\n", {}},
+        {"px-4", {{0, 4}}},
+        {"  px-4  py-2 ", {{2, 6}, {8, 12}}},
+        {"px-4  py-2", {{0, 4}, {6, 10}}},
+        {"w-[1px 2px] h-4", {{0, 11}, {12, 15}}},
+        {"a[b c]d e", {{0, 7}, {8, 9}}},
+        // Unclosed brackets protect nothing.
+        {"bg-[a b", {{0, 5}, {6, 7}}},
+        {"[a [b c", {{0, 2}, {3, 5}, {6, 7}}},
+        // Nested brackets: an inner ']' only lowers the depth.
+        {"x-[a [b] c] y", {{0, 11}, {12, 13}}},
+        // The outer '[' never closes; the inner one protects its own space.
+        {"[[a b]", {{0, 6}}},
+        {"[ [a] b", {{0, 1}, {2, 5}, {6, 7}}},
+        // A ']' with no '[' before it is ordinary, and brackets never end a token.
+        {"a] b", {{0, 2}, {3, 4}}},
+        {"[a]b c]", {{0, 4}, {5, 7}}},
+        {"a[b]c[d e]f g", {{0, 11}, {12, 13}}},
+        // Protection covers multi-byte white space too.
+        {"w-[a\u3000b] c", {{0, 9}, {10, 11}}},
+        {"a\u00A0b\u3000c", {{0, 1}, {3, 4}, {7, 8}}},
+        {"a\u200Bb", {{0, 5}}},
+        // Malformed UTF-8 is an ordinary token character.
+        {"a\xff b", {{0, 2}, {3, 4}}},
+        {"\xe2\x80 x", {{0, 2}, {3, 4}}},
+        {"\xe3\x80", {{0, 2}}},
+    };
+    for (const RangeCase& c : cases) {
+        EXPECT_EQ(class_token_ranges(c.text), c.ranges) << c.text;
+    }
+}
+
+// The 25 White_Space code points separate tokens; nothing else does.
+constexpr char32_t white_space[] = {
+    0x09,   0x0A,   0x0B,   0x0C,   0x0D,   0x20,   0x85,   0xA0,   0x1680,
+    0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008,
+    0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000,
+};
+
+std::string utf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+TEST(ClassTokenRanges, WhiteSpaceIsExactlyTheWhiteSpaceProperty) {
+    for (const char32_t c : white_space) {
+        const std::string separator = utf8(c);
+        EXPECT_THAT(tokenize_class_name("a" + separator + "b"), ElementsAre("a", "b"))
+            << std::hex << static_cast<std::uint32_t>(c);
+    }
+    for (const char32_t c : {0x1C, 0x1D, 0x1E, 0x1F, 0x180E, 0x200B, 0xFEFF}) {
+        const std::string text = "a" + utf8(c) + "b";
+        EXPECT_THAT(tokenize_class_name(text), ElementsAre(text))
+            << std::hex << static_cast<std::uint32_t>(c);
+    }
+    std::size_t count = 0;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        EXPECT_EQ(is_white_space(c),
+                  u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE))
+            << std::hex << static_cast<std::uint32_t>(c);
+        count += is_white_space(c) ? 1 : 0;
+    }
+    EXPECT_EQ(count, std::size(white_space));
+}
+
+TEST(ClassTokenRanges, LongBracketRunsStayLinear) {
+    const std::string opens(200'000, '[');
+    EXPECT_EQ(class_token_ranges(opens), (std::vector<ClassTokenRange>{{0, opens.size()}}));
+
+    std::string alternating;
+    for (int i = 0; i < 50'000; ++i) {
+        alternating += "[ ";
+    }
+    EXPECT_EQ(class_token_ranges(alternating).size(), 50'000u);
+
+    const std::string nested = std::string(100'000, '[') + " " + std::string(100'000, ']');
+    EXPECT_EQ(class_token_ranges(nested).size(), 1u);
+}
+
+struct TokenCase {
+    std::string text;
+    std::uint32_t base;
+    std::vector<ClassToken> tokens;
+};
+
+TEST(TokenizeClassName, CountsUtf16UnitsFromTheBase) {
+    const TokenCase cases[] = {
+        {"", 7, {}},
+        {"px-4  py-2", 0, {{"px-4", 0, 4}, {"py-2", 6, 10}}},
+        {"\xc3\xa9 px-4", 10, {{"\xc3\xa9", 10, 11}, {"px-4", 12, 16}}},
+        // A character above U+FFFF counts two units.
+        {"a\xf0\x9f\x98\x80"
+         "b c",
+         0,
+         {{"a\xf0\x9f\x98\x80"
+           "b",
+           0, 4},
+          {"c", 5, 6}}},
+        // A byte-order mark is not white space: it belongs to the token it touches.
+        {"\xef\xbb\xbfpx-4 py-2", 3, {{"\xef\xbb\xbfpx-4", 3, 8}, {"py-2", 9, 13}}},
+        {"w-[1px\xe3\x80\x80"
+         "2px] h",
+         0,
+         {{"w-[1px\xe3\x80\x80"
+           "2px]",
+           0, 11},
+          {"h", 12, 13}}},
+        // Each malformed subsequence counts one unit.
+        {"\xff\xfe a", 0, {{"\xff\xfe", 0, 2}, {"a", 3, 4}}},
+        {"\xf0\x9f\x98 a", 0, {{"\xf0\x9f\x98", 0, 1}, {"a", 2, 3}}},
+    };
+    for (const TokenCase& c : cases) {
+        EXPECT_EQ(tokenize_class_name_with_ranges(c.text, c.base), c.tokens) << c.text;
+    }
+}
+
+TEST(TokenizeClassName, OffsetsSaturateAtTheLargestOffset) {
+    constexpr std::uint32_t last = std::numeric_limits<std::uint32_t>::max();
+    EXPECT_THAT(tokenize_class_name_with_ranges("ab cd", last - 1),
+                ElementsAre(ClassToken{"ab", last - 1, last}, ClassToken{"cd", last, last}));
+}
+
+TEST(TokenizeClassName, TextsAreViewsIntoTheInput) {
+    const std::string text = " hover:bg-red-500  w-[1px 2px]";
+    const std::vector<std::string_view> tokens = tokenize_class_name(text);
+    ASSERT_THAT(tokens, ElementsAre("hover:bg-red-500", "w-[1px 2px]"));
+    EXPECT_EQ(tokens[0].data(), text.data() + 1);
+    EXPECT_THAT(tokenize_class_name(" \t "), IsEmpty());
+}
+
+TEST(TrimWhiteSpace, TrimsUnicodeWhiteSpaceOnly) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"  ", ""},
+        {" 12px ", "12px"},
+        {"\xc2\xa0"
+         "4\xe3\x80\x80",
+         "4"},
+        {"\xe2\x80\x8b"
+         "4",
+         "\xe2\x80\x8b"
+         "4"},
+        {"\t1 2\n", "1 2"},
+    };
+    for (const auto& [input, expected] : cases) {
+        EXPECT_EQ(trim_white_space(input), expected) << input;
+    }
+}
+
+} // namespace
+} // namespace tolv
