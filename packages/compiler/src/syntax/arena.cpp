@@ -1,0 +1,34 @@
+#include "syntax/arena.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tolv::syntax {
+
+namespace {
+constexpr std::size_t kMaxBlockSize = 1024 * 1024;
+}
+
+void* Arena::allocate_slow(std::size_t size, std::size_t align) {
+    const std::size_t needed = size + align;
+    const std::size_t block_size = std::max(next_block_size_, needed);
+    blocks_.push_back(std::make_unique<std::byte[]>(block_size));
+    reserved_ += block_size;
+    next_block_size_ = std::min(next_block_size_ * 2, kMaxBlockSize);
+    cursor_ = reinterpret_cast<std::uintptr_t>(blocks_.back().get());
+    limit_ = cursor_ + block_size;
+    auto at = (cursor_ + (align - 1)) & ~(std::uintptr_t(align) - 1);
+    cursor_ = at + size;
+    return reinterpret_cast<void*>(at);
+}
+
+std::string_view Arena::copy(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    char* bytes = allocate_array<char>(text.size());
+    std::memcpy(bytes, text.data(), text.size());
+    return {bytes, text.size()};
+}
+
+} // namespace tolv::syntax

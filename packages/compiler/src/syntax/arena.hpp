@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace tolv::syntax {
+
+// Bump allocator that owns every node, list and string of one syntax tree. Nothing allocated
+// here is ever destroyed individually: node types are trivially destructible and the memory is
+// released when the arena goes away.
+class Arena {
+  public:
+    Arena() = default;
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+    Arena(Arena&&) noexcept = default;
+    Arena& operator=(Arena&&) noexcept = default;
+
+    void* allocate(std::size_t size, std::size_t align) {
+        auto at = (cursor_ + (align - 1)) & ~(std::uintptr_t(align) - 1);
+        if (at + size > limit_ || cursor_ == 0) {
+            return allocate_slow(size, align);
+        }
+        cursor_ = at + size;
+        return reinterpret_cast<void*>(at);
+    }
+
+    template <class T>
+    T* allocate_array(std::size_t count) {
+        return static_cast<T*>(allocate(sizeof(T) * count, alignof(T)));
+    }
+
+    // Copies the bytes into the arena; the view stays valid as long as the arena lives.
+    std::string_view copy(std::string_view text);
+
+    // Bytes reserved from the system so far (for statistics and tests).
+    std::size_t reserved_bytes() const { return reserved_; }
+
+  private:
+    void* allocate_slow(std::size_t size, std::size_t align);
+
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::uintptr_t cursor_ = 0;
+    std::uintptr_t limit_ = 0;
+    std::size_t next_block_size_ = 16 * 1024;
+    std::size_t reserved_ = 0;
+};
+
+} // namespace tolv::syntax

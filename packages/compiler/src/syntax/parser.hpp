@@ -1,0 +1,66 @@
+#pragma once
+
+// Recursive-descent parser for TypeScript with optional JSX.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/ast.hpp"
+
+namespace tolv::syntax {
+
+struct ParseError {
+    std::string message;
+    Span span; // byte offsets into the parsed text
+};
+
+// Deepest nesting the parser accepts; deeper input is a fatal error, not a stack overflow. Every
+// tree it returns is at most this many nodes deep.
+inline constexpr std::uint32_t kDefaultParseDepth = 1000;
+
+struct ParseOptions {
+    bool jsx = true;        // TSX: `<` in expressions starts JSX, `<T>x` casts are not allowed
+    bool decorators = true; // `@decorator` before classes, members and parameters
+    std::uint32_t max_depth = kDefaultParseDepth;
+};
+
+// Options for each kind of input file.
+inline ParseOptions tsx_options() {
+    return {};
+}
+inline ParseOptions ts_options() {
+    return {.jsx = false};
+}
+inline ParseOptions expression_options() {
+    return {.jsx = false, .decorators = false};
+}
+
+// The outcome of one parse. `fatal` is set when the parser stopped at an error (then `root` is
+// null); `errors` are the non-fatal errors it parsed past. Both count as failure for callers that
+// need a clean parse (see `ok`).
+struct ParseResult {
+    Node* root = nullptr;
+    std::optional<ParseError> fatal;
+    std::vector<ParseError> errors;
+
+    bool ok() const { return root != nullptr && !fatal && errors.empty(); }
+};
+
+// Parses a whole module (Module). The text is copied into the arena, which then owns every node,
+// and spans count bytes from its start.
+ParseResult parse_module(std::string_view text, Arena& arena,
+                         const ParseOptions& options = tsx_options());
+
+// Parses one expression that must span the whole text (trailing text is a fatal error).
+ParseResult parse_expression(std::string_view text, Arena& arena,
+                             const ParseOptions& options = expression_options());
+
+// Parses module items for generated code: the same syntax as parse_module; the caller moves the
+// root's `body` items into another module of the same arena (a hashbang line is kept apart in
+// Module::hashbang and so is dropped).
+ParseResult parse_module_items(std::string_view text, Arena& arena,
+                               const ParseOptions& options = tsx_options());
+
+} // namespace tolv::syntax

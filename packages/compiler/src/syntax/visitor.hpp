@@ -1,0 +1,80 @@
+#pragma once
+
+// Depth-first walks over the syntax tree. A subclass overrides the `visit_<kind>` functions of
+// the node kinds it cares about and calls `visit_children` to go on below them; every other kind
+// is walked through. Children are visited in source order.
+//
+// Both walks stop descending below `max_depth` nested nodes and then report
+// `depth_exceeded()`; a tree made by the parser with the same limit never reaches it.
+
+#include "syntax/ast.hpp"
+
+namespace tolv::syntax {
+
+inline constexpr std::uint32_t kDefaultWalkDepth = 4096;
+
+// Read-only walk.
+class Visitor {
+  public:
+    explicit Visitor(std::uint32_t max_depth = kDefaultWalkDepth) : max_depth_(max_depth) {}
+    virtual ~Visitor() = default;
+
+    // Dispatches to the visit function of the node's kind; ignores null.
+    void visit(const Node* node);
+    // Visits every child of the node.
+    void visit_children(const Node& node);
+
+#define TOLV_SYNTAX_VISIT(kind, type, snake)                                                       \
+    virtual void visit_##snake(const type& node) {                                                 \
+        visit_children(node);                                                                      \
+    }
+    TOLV_SYNTAX_NODE_KINDS(TOLV_SYNTAX_VISIT)
+#undef TOLV_SYNTAX_VISIT
+
+    bool depth_exceeded() const {
+        return depth_exceeded_;
+    }
+
+  private:
+    std::uint32_t max_depth_;
+    std::uint32_t depth_ = 0;
+    bool depth_exceeded_ = false;
+};
+
+// Mutating walk. Each visit function receives the node and returns the node that takes its
+// place in the parent (the node itself by default; another node replaces it; null removes it from
+// a list or empties an optional slot). `visit_list` may be overridden to insert or drop items of
+// a whole list.
+class MutVisitor {
+  public:
+    explicit MutVisitor(std::uint32_t max_depth = kDefaultWalkDepth) : max_depth_(max_depth) {}
+    virtual ~MutVisitor() = default;
+
+    // Dispatches to the visit function of the node's kind and returns its replacement; null
+    // stays null.
+    Node* visit(Node* node);
+    // Visits every child slot and list of the node, storing replacements.
+    void visit_children(Node& node);
+    // Visits the items of a list in order, storing replacements and dropping items replaced by
+    // null.
+    virtual void visit_list(NodeList& list);
+
+#define TOLV_SYNTAX_VISIT(kind, type, snake)                                                       \
+    virtual Node* visit_##snake(type& node) {                                                      \
+        visit_children(node);                                                                      \
+        return &node;                                                                              \
+    }
+    TOLV_SYNTAX_NODE_KINDS(TOLV_SYNTAX_VISIT)
+#undef TOLV_SYNTAX_VISIT
+
+    bool depth_exceeded() const {
+        return depth_exceeded_;
+    }
+
+  private:
+    std::uint32_t max_depth_;
+    std::uint32_t depth_ = 0;
+    bool depth_exceeded_ = false;
+};
+
+} // namespace tolv::syntax
