@@ -3,6 +3,8 @@
 
 #include <tolv/style_ir.hpp>
 
+#include "overloaded.hpp"
+
 namespace tolv {
 namespace {
 
@@ -12,11 +14,6 @@ void set_entry(std::vector<PropEntry>& props, std::string_view name, std::string
     std::erase_if(props, [name](const PropEntry& entry) { return entry.name == name; });
     props.push_back(PropEntry{std::string(name), std::move(value)});
 }
-
-template <typename... Members>
-struct Overloaded : Members... {
-    using Members::operator()...;
-};
 
 bool same_members(const RuntimeCondition::All& a, const RuntimeCondition::All& b) {
     return std::equal(a.conditions.begin(), a.conditions.end(), b.conditions.begin(),

@@ -1,0 +1,201 @@
+// The compact JSON form of the style record: keys in declaration order, absent optional parts
+// left out, non-finite floats as null.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <tolv/style_ir.hpp>
+
+#include "json/json_writer.hpp"
+#include "overloaded.hpp"
+
+namespace tolv {
+namespace {
+
+template <typename Record>
+void write_array(std::string& out, const std::vector<Record>& values) {
+    out += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        values[i].write_json(out);
+    }
+    out += ']';
+}
+
+// Writes one JSON object member by member; the keys are fixed ASCII names needing no escapes.
+class ObjectWriter {
+  public:
+    explicit ObjectWriter(std::string& out) : out_(out) { out_ += '{'; }
+    ObjectWriter(const ObjectWriter&) = delete;
+    ObjectWriter& operator=(const ObjectWriter&) = delete;
+    ~ObjectWriter() { out_ += '}'; }
+
+    // Starts the member and returns the buffer for its value.
+    std::string& key(std::string_view name) {
+        if (!first_) {
+            out_ += ',';
+        }
+        first_ = false;
+        out_ += '"';
+        out_ += name;
+        out_ += "\":";
+        return out_;
+    }
+
+    void text(std::string_view name, std::string_view value) {
+        json::write_json_string(key(name), value);
+    }
+    void number(std::string_view name, double value) { json::write_json_float(key(name), value); }
+    void unsigned_number(std::string_view name, std::uint64_t value) {
+        key(name) += std::to_string(value);
+    }
+    void boolean(std::string_view name, bool value) { key(name) += value ? "true" : "false"; }
+    template <typename Record>
+    void record(std::string_view name, const Record& value) {
+        value.write_json(key(name));
+    }
+    template <typename Record>
+    void list(std::string_view name, const std::vector<Record>& values) {
+        write_array(key(name), values);
+    }
+
+  private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+} // namespace
+
+void PropEntry::write_json(std::string& out) const {
+    ObjectWriter object(out);
+    object.text("name", name);
+    object.text("value", value);
+}
+
+void HelperEntry::write_json(std::string& out) const {
+    ObjectWriter object(out);
+    object.text("tag", tag);
+    object.list("props", props);
+}
+
+void StyleEffectBundle::write_json(std::string& out) const {
+    ObjectWriter object(out);
+    object.list("props", props);
+    object.list("helpers", helpers);
+}
+
+void RuntimeCondition::write_json(std::string& out) const {
+    ObjectWriter object(out);
+    object.text("kind", kind());
+    std::visit(Overloaded{
+                   [&](const All& all) { object.list("conditions", all.conditions); },
+                   [&](const Width& width) {
+                       object.text("alias", width.alias);
+                       object.unsigned_number("minWidth", width.minWidth);
+                       if (width.maxWidth) {
+                           object.unsigned_number("maxWidth", *width.maxWidth);
+                       }
+                   },
+                   [&](const Orientation& orientation) { object.text("value", orientation.value); },
+                   [&](const Input& input) { object.text("value", input.value); },
+                   [&](const ColorScheme& scheme) { object.text("value", scheme.value); },
+                   [](const Hover&) {},
+                   [](const Active&) {},
+                   [](const Focus&) {},
+                   [&](const Attribute& attribute) {
+                       object.text("name", attribute.name);
+                       object.record("value", attribute.value);
+                   },
+                   [&](const Test& test) {
+                       object.unsigned_number("index", test.index);
+                       object.boolean("expected", test.expected);
+                   },
+               },
+               member);
+}
+
+void RuntimeRule::write_json(std::string& out) const {
+    ObjectWriter object(out);
+    object.record("condition", condition);
+    object.record("effects", effects);
+}
+
+void write_runtime_rules_json(std::string& out, const std::vector<RuntimeRule>& rules) {
+    write_array(out, rules);
+}
+
+void TransitionSpec::write_json(std::string& out) const {
+    ObjectWriter object(out);
+    object.number("time", time);
+    object.text("style", style);
+    object.text("direction", direction);
+    object.number("delay", delay);
+    object.text("property", property);
+}
+
+void TextSpec::write_json(std::string& out) const {
+    ObjectWriter object(out);
+    if (transform) {
+        object.text("transform", *transform);
+    }
+    if (decoration) {
+        object.text("decoration", *decoration);
+    }
+}
+
+void MarginSpec::write_json(std::string& out) const {
+    ObjectWriter object(out);
+    object.number("top", top);
+    object.number("right", right);
+    object.number("bottom", bottom);
+    object.number("left", left);
+}
+
+void DivideSpec::write_json(std::string& out) const {
+    ObjectWriter object(out);
+    object.text("axis", axis);
+    object.number("thickness", thickness);
+    if (color) {
+        object.text("color", *color);
+    }
+    if (transparency) {
+        object.number("transparency", *transparency);
+    }
+}
+
+void StyleIr::write_json(std::string& out) const {
+    ObjectWriter object(out);
+    object.record("base", base);
+    object.list("runtimeRules", runtimeRules);
+    object.boolean("runtimeClassValue", runtimeClassValue);
+    if (transition) {
+        object.record("transition", *transition);
+    }
+    if (animation) {
+        object.text("animation", *animation);
+    }
+    if (text) {
+        object.record("text", *text);
+    }
+    if (margin) {
+        object.record("margin", *margin);
+    }
+    if (divide) {
+        object.record("divide", *divide);
+    }
+    if (opacityAlpha) {
+        object.number("opacityAlpha", *opacityAlpha);
+    }
+}
+
+std::string StyleIr::serialize() const {
+    std::string out;
+    write_json(out);
+    return out;
+}
+
+} // namespace tolv
