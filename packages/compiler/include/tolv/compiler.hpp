@@ -4,6 +4,9 @@
 #include <tolv/class_token.hpp>
 #include <tolv/config.hpp>
 #include <tolv/config_input.hpp>
+#include <tolv/config_loading.hpp>
+#include <tolv/config_merge.hpp>
+#include <tolv/default_config.hpp>
 #include <tolv/diagnostic.hpp>
 #include <tolv/diagnostics.hpp>
 #include <tolv/number_text.hpp>

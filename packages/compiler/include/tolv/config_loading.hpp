@@ -1,0 +1,36 @@
+#pragma once
+
+// Turning a configuration JSON text, in its resolved or its input form, into the configuration a
+// library call works on. Loading never fails: an unreadable text gives the built-in defaults and
+// one "invalid-config-json" error; unusable custom variant names are removed with one
+// "invalid-custom-variant" warning each.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <tolv/config.hpp>
+#include <tolv/diagnostic.hpp>
+
+namespace tolv {
+
+struct LoadedConfig {
+    TailwindConfig config;
+    // Empty, only "invalid-custom-variant" warnings, or exactly one "invalid-config-json" error.
+    std::vector<Diagnostic> diagnostics;
+};
+
+// No text (the caller has no configuration) gives the built-in defaults without diagnostics; an
+// empty text is read like any other and fails.
+LoadedConfig parse_config_with_diagnostic(std::optional<std::string_view> text);
+
+// Why a custom variant name cannot work, completing the sentence "... registered "{name}", which
+// {problem}."; nothing when the name is usable.
+std::optional<std::string_view> custom_variant_problem(std::string_view name,
+                                                       const ConfigMap<std::uint32_t>& screens);
+
+// Removes every custom variant whose name has a problem, with one warning each in name order.
+std::vector<Diagnostic> prune_invalid_variants(TailwindConfig& config);
+
+} // namespace tolv

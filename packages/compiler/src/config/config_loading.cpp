@@ -1,0 +1,124 @@
+#include <array>
+#include <string>
+#include <utility>
+
+#include <tolv/config_input.hpp>
+#include <tolv/config_loading.hpp>
+#include <tolv/config_merge.hpp>
+#include <tolv/default_config.hpp>
+#include <tolv/diagnostics.hpp>
+
+#include "config/input_form_shape.hpp"
+
+namespace tolv {
+namespace {
+
+constexpr std::string_view NOT_A_CLASS_PREFIX = "is not a usable class prefix";
+constexpr std::string_view BUILT_IN_VARIANT = "is a built-in tolv variant";
+constexpr std::string_view READ_AS_RANGE_OR_ATTRIBUTE =
+    "tolv reads as a breakpoint range or an inline attribute variant";
+constexpr std::string_view ALREADY_A_BREAKPOINT = "is already a breakpoint in `theme.screens`";
+
+constexpr std::array<std::string_view, 9> BUILT_IN_VARIANTS = {
+    "dark", "touch", "mouse", "hover", "focus", "active", "gamepad", "portrait", "landscape"};
+
+bool is_ascii_alnum(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool is_usable_class_prefix(std::string_view name) {
+    if (name.empty() || !is_ascii_alnum(name.front())) {
+        return false;
+    }
+    for (char c : name) {
+        if (!is_ascii_alnum(c) && c != '-' && c != '_') {
+            return false;
+        }
+    }
+    return true;
+}
+
+Diagnostic invalid_config_json_diagnostic(const JsonError& error) {
+    return Diagnostic{"error", "invalid-config-json",
+                      "configJson is not a valid tolv config (" + error.text() +
+                          "); compiling against the default theme instead.",
+                      std::nullopt, std::nullopt};
+}
+
+LoadedConfig with_default_config(std::vector<Diagnostic> diagnostics) {
+    return LoadedConfig{default_config_ref().clone(), std::move(diagnostics)};
+}
+
+// The input form merged over the defaults, or the input-form reader's error.
+JsonResult<TailwindConfig> read_input_form(std::string_view text) {
+    JsonResult<TailwindConfigInput> input = TailwindConfigInput::deserialize(text);
+    if (!input) {
+        return input.error();
+    }
+    return resolve_config_input_at(std::move(*input), default_config_ref().clone(), 0);
+}
+
+// A resolved form is taken exactly as read; otherwise the input form is tried, and its error is
+// the one the user sees.
+JsonResult<TailwindConfig> read_config(std::string_view text) {
+    if (!config::declares_input_form(text)) {
+        JsonResult<TailwindConfig> resolved = TailwindConfig::deserialize(text);
+        if (resolved) {
+            return resolved;
+        }
+    }
+    return read_input_form(text);
+}
+
+} // namespace
+
+LoadedConfig parse_config_with_diagnostic(std::optional<std::string_view> text) {
+    if (!text) {
+        return with_default_config({});
+    }
+    JsonResult<TailwindConfig> read = read_config(*text);
+    if (!read) {
+        return with_default_config({invalid_config_json_diagnostic(read.error())});
+    }
+    LoadedConfig loaded{std::move(*read), {}};
+    loaded.diagnostics = prune_invalid_variants(loaded.config);
+    return loaded;
+}
+
+std::optional<std::string_view> custom_variant_problem(std::string_view name,
+                                                       const ConfigMap<std::uint32_t>& screens) {
+    if (!is_usable_class_prefix(name)) {
+        return NOT_A_CLASS_PREFIX;
+    }
+    for (std::string_view built_in : BUILT_IN_VARIANTS) {
+        if (name == built_in) {
+            return BUILT_IN_VARIANT;
+        }
+    }
+    if (name.starts_with("max-") || name.starts_with("attr-")) {
+        return READ_AS_RANGE_OR_ATTRIBUTE;
+    }
+    if (screens.contains(name)) {
+        return ALREADY_A_BREAKPOINT;
+    }
+    return std::nullopt;
+}
+
+std::vector<Diagnostic> prune_invalid_variants(TailwindConfig& config) {
+    std::vector<std::pair<std::string, std::string_view>> offending;
+    for (const auto& [name, definition] : config.plugins.variants) {
+        if (std::optional<std::string_view> problem =
+                custom_variant_problem(name, config.theme.screens)) {
+            offending.emplace_back(name, *problem);
+        }
+    }
+    std::vector<Diagnostic> diagnostics;
+    diagnostics.reserve(offending.size());
+    for (const auto& [name, problem] : offending) {
+        config.plugins.variants.erase(name);
+        diagnostics.push_back(invalid_custom_variant_diagnostic(name, problem));
+    }
+    return diagnostics;
+}
+
+} // namespace tolv

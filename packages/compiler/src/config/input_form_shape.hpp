@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace tolv::config {
+
+// Whether a configuration text declares the input form: a top-level `presets` member (whatever
+// its value) or a `theme` object with an `extend` member. Only a text that mentions `"presets"`
+// or `"extend"` is parsed for this; an unreadable text declares nothing.
+bool declares_input_form(std::string_view text);
+
+} // namespace tolv::config
