@@ -9,10 +9,12 @@ namespace tolv {
 namespace {
 
 // Drops every entry of `name` in one pass, keeping the order of the rest, then appends the new
-// entry, so the last setter wins and its property moves to the end.
+// entry, so the last setter wins and its property moves to the end. The entry is built first:
+// `name` may view the text of an entry that the erasure destroys.
 void set_entry(std::vector<PropEntry>& props, std::string_view name, std::string value) {
-    std::erase_if(props, [name](const PropEntry& entry) { return entry.name == name; });
-    props.push_back(PropEntry{std::string(name), std::move(value)});
+    PropEntry entry{std::string(name), std::move(value)};
+    std::erase_if(props, [&entry](const PropEntry& old) { return old.name == entry.name; });
+    props.push_back(std::move(entry));
 }
 
 bool same_members(const RuntimeCondition::All& a, const RuntimeCondition::All& b) {
@@ -81,7 +83,9 @@ void StyleIr::set_helper_prop(std::string_view tag, std::string_view name, std::
 }
 
 void StyleIr::remove_prop(std::string_view name) {
-    std::erase_if(base.props, [name](const PropEntry& entry) { return entry.name == name; });
+    // A copy, because `name` may view the text of an entry that the erasure moves over.
+    const std::string removed(name);
+    std::erase_if(base.props, [&removed](const PropEntry& entry) { return entry.name == removed; });
 }
 
 SizeAxisValue SizeAxisValue::from_scale(std::string scale_text) {

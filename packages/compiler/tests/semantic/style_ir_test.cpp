@@ -41,6 +41,21 @@ TEST(StyleIrSetProp, RemovesEveryEarlierEntryOfTheName) {
     EXPECT_EQ(ir.base.props, expected);
 }
 
+TEST(StyleIrSetProp, NameMayViewAnEntryOfTheRecord) {
+    StyleIr ir;
+    ir.set_prop("Size", "s");
+    ir.set_prop("Visible", "true");
+    ir.set_prop(ir.base.props.front().name, "t");
+    const std::vector<PropEntry> expected{{"Visible", "true"}, {"Size", "t"}};
+    EXPECT_EQ(ir.base.props, expected);
+
+    ir.set_helper_prop("uicorner", "CornerRadius", "a");
+    ir.set_helper_prop(ir.base.helpers.front().tag, ir.base.helpers.front().props.front().name,
+                       "b");
+    const std::vector<HelperEntry> helpers{{"uicorner", {{"CornerRadius", "b"}}}};
+    EXPECT_EQ(ir.base.helpers, helpers);
+}
+
 TEST(StyleIrSetHelperProp, UpdatesTheHelperInPlaceAndAppendsNewTags) {
     StyleIr ir;
     ir.set_helper_prop("uicorner", "CornerRadius", "new UDim(0, 4)");
@@ -68,6 +83,11 @@ TEST(StyleIrRemoveProp, RemovesOnlyBaseEntriesOfTheName) {
     const std::vector<PropEntry> expected{{"Size", "s"}};
     EXPECT_EQ(ir.base.props, expected);
     EXPECT_EQ(ir.base.helpers, before.base.helpers);
+
+    ir.set_prop("Visible", "true");
+    ir.remove_prop(ir.base.props.front().name);
+    const std::vector<PropEntry> remaining{{"Visible", "true"}};
+    EXPECT_EQ(ir.base.props, remaining);
 }
 
 TEST(StyleIrJson, NewRecordWritesOnlyTheRequiredKeys) {
