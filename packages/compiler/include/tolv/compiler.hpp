@@ -10,6 +10,8 @@
 #include <tolv/diagnostic.hpp>
 #include <tolv/diagnostics.hpp>
 #include <tolv/number_text.hpp>
+#include <tolv/plugin_expansion.hpp>
 #include <tolv/style_ir.hpp>
 #include <tolv/utility_parser.hpp>
 #include <tolv/variant_registry.hpp>
+#include <tolv/variant_condition.hpp>
