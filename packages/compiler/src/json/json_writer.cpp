@@ -1,0 +1,138 @@
+#include "json/json_writer.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace tolv::json {
+namespace {
+
+// The shortest round-trip digits of a finite, non-negative value as d.ddd times 10^exponent.
+struct ShortestDigits {
+    char buffer[32];
+    std::string_view digits;
+    int exponent = 0;
+};
+
+ShortestDigits shortest_digits(double magnitude) {
+    ShortestDigits result;
+    // Scientific form: "d[.ddd]e[+-]xx".
+    auto [end, ec] = std::to_chars(result.buffer, result.buffer + sizeof result.buffer, magnitude,
+                                   std::chars_format::scientific);
+    (void)ec; // 32 bytes always hold a double's shortest scientific form.
+    std::string_view text(result.buffer, static_cast<std::size_t>(end - result.buffer));
+    std::size_t e = text.find('e');
+    std::string_view mantissa = text.substr(0, e);
+    std::from_chars(text.data() + e + 2, text.data() + text.size(), result.exponent);
+    if (text[e + 1] == '-') {
+        result.exponent = -result.exponent;
+    }
+    // Drop the point from the mantissa by moving the leading digit next to the fraction.
+    if (mantissa.size() > 1) {
+        result.buffer[1] = result.buffer[0];
+        result.digits = std::string_view(result.buffer + 1, mantissa.size() - 1);
+    } else {
+        result.digits = mantissa;
+    }
+    return result;
+}
+
+void append_plain(std::string& out, std::string_view digits, int exponent) {
+    const int count = static_cast<int>(digits.size());
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    } else if (exponent >= count - 1) {
+        out += digits;
+        out.append(static_cast<std::size_t>(exponent - count + 1), '0');
+        out += ".0";
+    } else {
+        out += digits.substr(0, static_cast<std::size_t>(exponent + 1));
+        out += '.';
+        out += digits.substr(static_cast<std::size_t>(exponent + 1));
+    }
+}
+
+void append_exponent(std::string& out, std::string_view digits, int exponent) {
+    out += digits[0];
+    if (digits.size() > 1) {
+        out += '.';
+        out += digits.substr(1);
+    }
+    out += exponent < 0 ? "e-" : "e+";
+    out += std::to_string(std::abs(exponent));
+}
+
+} // namespace
+
+void write_json_float(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    if (std::signbit(value)) {
+        out += '-';
+    }
+    const ShortestDigits shortest = shortest_digits(std::fabs(value));
+    // Zero has exponent 0 and so falls into the plain range.
+    if (shortest.exponent >= -5 && shortest.exponent < 16) {
+        append_plain(out, shortest.digits, shortest.exponent);
+    } else {
+        append_exponent(out, shortest.digits, shortest.exponent);
+    }
+}
+
+void write_plain_float(std::string& out, double value) {
+    if (std::signbit(value)) {
+        out += '-';
+    }
+    const ShortestDigits shortest = shortest_digits(std::fabs(value));
+    append_plain(out, shortest.digits, shortest.exponent);
+}
+
+void write_json_string(std::string& out, std::string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    out += '"';
+    std::size_t run_start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') {
+            continue;
+        }
+        out.append(text, run_start, i - run_start);
+        run_start = i + 1;
+        switch (byte) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += "\\u00";
+            out += HEX[byte >> 4];
+            out += HEX[byte & 0xF];
+        }
+    }
+    out.append(text, run_start, text.size() - run_start);
+    out += '"';
+}
+
+} // namespace tolv::json

@@ -1,0 +1,25 @@
+#pragma once
+
+// Compact JSON writing shared by every record that the library writes as JSON.
+
+#include <string>
+#include <string_view>
+
+namespace tolv::json {
+
+// The shortest decimal digits that read back to `value`. Magnitudes from 1e-5 up to but not
+// including 1e16 in plain notation, whole values with ".0" (16.0, 0.00001); others with one
+// digit before the point and a signed exponent (1e+16, 1.5e-7); -0.0 keeps its sign; NaN and
+// the infinities as null.
+void write_json_float(std::string& out, double value);
+
+// The text in quotation marks; '"' and '\\' escaped, U+0008, U+0009, U+000A, U+000C, U+000D as
+// \b \t \n \f \r, other control characters below U+0020 as \u00xx (lower-case hex), every
+// other byte as it is.
+void write_json_string(std::string& out, std::string_view text);
+
+// The shortest digits in plain notation at any magnitude, a whole value with ".0" (1e20 as
+// 100000000000000000000.0). Used to quote a number inside a message. `value` must be finite.
+void write_plain_float(std::string& out, double value);
+
+} // namespace tolv::json

@@ -1,0 +1,76 @@
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+#include "json/json_reader.hpp"
+#include "json/json_value.hpp"
+#include "json/json_writer.hpp"
+
+namespace tolv::json {
+namespace {
+
+std::string float_text(double value) {
+    std::string out;
+    write_json_float(out, value);
+    return out;
+}
+
+struct FloatCase {
+    double value;
+    std::string text;
+};
+
+class FloatWriting : public testing::TestWithParam<FloatCase> {};
+
+TEST_P(FloatWriting, ShortestDigitsInTheChosenNotation) {
+    EXPECT_EQ(float_text(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writer, FloatWriting,
+    testing::Values(FloatCase{16.0, "16.0"}, FloatCase{1920.0, "1920.0"}, FloatCase{0.5, "0.5"},
+                    FloatCase{0.00001, "0.00001"}, FloatCase{0.000015, "0.000015"},
+                    FloatCase{9.99e-6, "9.99e-6"}, FloatCase{1.5e-7, "1.5e-7"},
+                    FloatCase{1e16, "1e+16"}, FloatCase{9999999999999998.0, "9999999999999998.0"},
+                    FloatCase{1.25e20, "1.25e+20"}, FloatCase{0.0, "0.0"}, FloatCase{-0.0, "-0.0"},
+                    FloatCase{-2.5, "-2.5"}, FloatCase{0.1, "0.1"}, FloatCase{123.456, "123.456"},
+                    FloatCase{1e300, "1e+300"}, FloatCase{5e-324, "5e-324"},
+                    FloatCase{-1e-7, "-1e-7"},
+                    FloatCase{std::numeric_limits<double>::quiet_NaN(), "null"},
+                    FloatCase{std::numeric_limits<double>::infinity(), "null"},
+                    FloatCase{-std::numeric_limits<double>::infinity(), "null"}));
+
+TEST(Writer, FloatsReadBackToTheSameValue) {
+    for (double value : {0.1, 1.0 / 3.0, 2.0 / 3.0 * 1e-9, 6.02214076e23, 1e16 - 2, 123456.789}) {
+        const std::string text = float_text(value);
+        const JsonResult<Value> back = Value::parse(text);
+        ASSERT_TRUE(back) << text;
+        EXPECT_EQ(*back->as_number(), value) << text;
+    }
+}
+
+TEST(Writer, PlainFloatNeverUsesAnExponent) {
+    std::string out;
+    write_plain_float(out, 1e20);
+    out += ' ';
+    write_plain_float(out, 1.5e-7);
+    out += ' ';
+    write_plain_float(out, -0.0);
+    EXPECT_EQ(out, "100000000000000000000.0 0.00000015 -0.0");
+}
+
+TEST(Writer, StringEscapes) {
+    std::string out;
+    write_json_string(out, "q\"b\\s/\b\t\n\f\r\x01\x1f\x7f \xC3\xA9");
+    EXPECT_EQ(out, "\"q\\\"b\\\\s/\\b\\t\\n\\f\\r\\u0001\\u001f\x7f \xC3\xA9\"");
+}
+
+TEST(Writer, EmptyString) {
+    std::string out;
+    write_json_string(out, "");
+    EXPECT_EQ(out, "\"\"");
+}
+
+} // namespace
+} // namespace tolv::json
