@@ -1,7 +1,9 @@
 #pragma once
 
 // The compiler library's public interface, one module per header.
+#include <tolv/class_analysis.hpp>
 #include <tolv/class_token.hpp>
+#include <tolv/completion_keys.hpp>
 #include <tolv/config.hpp>
 #include <tolv/config_input.hpp>
 #include <tolv/config_loading.hpp>
@@ -9,9 +11,12 @@
 #include <tolv/default_config.hpp>
 #include <tolv/diagnostic.hpp>
 #include <tolv/diagnostics.hpp>
+#include <tolv/font_resolvers.hpp>
+#include <tolv/keyword_resolvers.hpp>
 #include <tolv/number_text.hpp>
 #include <tolv/plugin_expansion.hpp>
 #include <tolv/style_ir.hpp>
+#include <tolv/theme_resolvers.hpp>
 #include <tolv/utility_parser.hpp>
 #include <tolv/variant_registry.hpp>
 #include <tolv/variant_condition.hpp>
