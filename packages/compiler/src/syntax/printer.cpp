@@ -1,0 +1,381 @@
+#include "syntax/printer.hpp"
+
+#include <string>
+
+#include "syntax/printer_impl.hpp"
+#include "syntax/printer_text.hpp"
+
+namespace tolv::syntax {
+
+bool is_type_kind(NodeKind kind) {
+    switch (kind) {
+    case NodeKind::TsKeywordType:
+    case NodeKind::TsTypeRef:
+    case NodeKind::TsQualifiedName:
+    case NodeKind::TsTypeQuery:
+    case NodeKind::TsImportType:
+    case NodeKind::TsTypeLit:
+    case NodeKind::TsArrayType:
+    case NodeKind::TsTupleType:
+    case NodeKind::TsNamedTupleMember:
+    case NodeKind::TsOptionalType:
+    case NodeKind::TsRestType:
+    case NodeKind::TsUnionType:
+    case NodeKind::TsIntersectionType:
+    case NodeKind::TsFunctionType:
+    case NodeKind::TsConstructorType:
+    case NodeKind::TsConditionalType:
+    case NodeKind::TsInferType:
+    case NodeKind::TsTypeOperator:
+    case NodeKind::TsIndexedAccessType:
+    case NodeKind::TsMappedType:
+    case NodeKind::TsTypePredicate:
+    case NodeKind::TsTypeParam:
+    case NodeKind::TsExprWithTypeArgs:
+    case NodeKind::TsPropertySignature:
+    case NodeKind::TsMethodSignature:
+    case NodeKind::TsCallSignature:
+    case NodeKind::TsConstructSignature:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+bool is_statement_kind(NodeKind kind) {
+    switch (kind) {
+    case NodeKind::Block:
+    case NodeKind::Empty:
+    case NodeKind::ExprStmt:
+    case NodeKind::If:
+    case NodeKind::For:
+    case NodeKind::ForIn:
+    case NodeKind::ForOf:
+    case NodeKind::While:
+    case NodeKind::DoWhile:
+    case NodeKind::Return:
+    case NodeKind::Break:
+    case NodeKind::Continue:
+    case NodeKind::Throw:
+    case NodeKind::Try:
+    case NodeKind::Switch:
+    case NodeKind::Labeled:
+    case NodeKind::With:
+    case NodeKind::Debugger:
+    case NodeKind::VarDecl:
+    case NodeKind::FunctionDecl:
+    case NodeKind::ClassDecl:
+    case NodeKind::ImportDecl:
+    case NodeKind::ExportDecl:
+    case NodeKind::ExportNamed:
+    case NodeKind::ExportAll:
+    case NodeKind::ExportDefaultDecl:
+    case NodeKind::ExportDefaultExpr:
+    case NodeKind::TsInterface:
+    case NodeKind::TsTypeAlias:
+    case NodeKind::TsEnum:
+    case NodeKind::TsModule:
+    case NodeKind::TsImportEquals:
+    case NodeKind::TsExportAssign:
+    case NodeKind::TsNamespaceExport:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool is_jsx_kind(NodeKind kind) {
+    switch (kind) {
+    case NodeKind::JsxElement:
+    case NodeKind::JsxFragment:
+    case NodeKind::JsxText:
+    case NodeKind::JsxExprContainer:
+    case NodeKind::JsxSpreadChild:
+    case NodeKind::JsxAttr:
+    case NodeKind::JsxSpreadAttr:
+    case NodeKind::JsxNamespacedName:
+    case NodeKind::JsxMemberExpr:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+PrintResult Printer::finish() {
+    if (too_deep_) {
+        return {{},
+                "syntax tree nested deeper than " + std::to_string(options_.max_depth) + " levels"};
+    }
+    return {w_.take(), std::nullopt};
+}
+
+bool Printer::enter() {
+    if (too_deep_) {
+        return false;
+    }
+    if (++depth_ > options_.max_depth) {
+        too_deep_ = true;
+        --depth_;
+        return false;
+    }
+    return true;
+}
+
+void Printer::node(const Node* node) {
+    if (node == nullptr || !enter()) {
+        return;
+    }
+    dispatch(*node);
+    leave();
+}
+
+void Printer::expr(const Node* node, int min_level) {
+    if (node == nullptr) {
+        return;
+    }
+    const bool parens = node->parenthesized() || expression_level(*node) < min_level;
+    if (parens) {
+        w_.token("(");
+    }
+    this->node(node);
+    if (parens) {
+        w_.token(")");
+    }
+}
+
+void Printer::type(const Node* node, int min_level) {
+    if (node == nullptr) {
+        return;
+    }
+    const bool parens = node->parenthesized() || type_level(*node) < min_level;
+    if (parens) {
+        w_.token("(");
+    }
+    this->node(node);
+    if (parens) {
+        w_.token(")");
+    }
+}
+
+void Printer::statement(const Node* node) {
+    if (node == nullptr) {
+        return;
+    }
+    this->node(node);
+    w_.newline();
+}
+
+void Printer::dispatch(const Node& node) {
+    if (node.kind == NodeKind::Module) {
+        module(node.as<Module>());
+    } else if (is_statement_kind(node.kind)) {
+        statement_kind(node);
+    } else if (is_type_kind(node.kind)) {
+        type_kind(node);
+    } else if (is_jsx_kind(node.kind)) {
+        jsx(node);
+    } else {
+        expression(node);
+    }
+}
+
+void Printer::module(const Module& node) {
+    if (!node.hashbang.empty()) {
+        w_.verbatim(to_valid_utf8(node.hashbang));
+        w_.newline();
+    }
+    for (const Node* item : node.body) {
+        statement(item);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared pieces
+
+void Printer::comma_list(const NodeList& list, int min_level) {
+    bool first = true;
+    for (const Node* item : list) {
+        if (!first) {
+            w_.token(",");
+            w_.space();
+        }
+        first = false;
+        expr(item, min_level);
+    }
+}
+
+void Printer::type_args(const NodeList& args) {
+    if (args.empty()) {
+        return;
+    }
+    w_.token("<");
+    bool first = true;
+    for (const Node* arg : args) {
+        if (!first) {
+            w_.token(",");
+            w_.space();
+        }
+        first = false;
+        type(arg);
+    }
+    w_.token(">");
+}
+
+void Printer::type_params(const NodeList& params, bool arrow) {
+    if (params.empty()) {
+        return;
+    }
+    w_.token("<");
+    bool first = true;
+    for (const Node* param : params) {
+        if (!first) {
+            w_.token(",");
+            w_.space();
+        }
+        first = false;
+        node(param);
+    }
+    // `<T>(x) => x` would open a JSX element in TSX; `<T,>` does not.
+    const auto* only = params.size() == 1 ? dyn<TsTypeParam>(params[0]) : nullptr;
+    if (arrow && only != nullptr && only->constraint == nullptr) {
+        w_.token(",");
+    }
+    w_.token(">");
+}
+
+void Printer::params(const NodeList& list) {
+    w_.token("(");
+    bool first = true;
+    for (const Node* item : list) {
+        if (!first) {
+            w_.token(",");
+            w_.space();
+        }
+        first = false;
+        node(item);
+    }
+    w_.token(")");
+}
+
+void Printer::type_annotation(const Node* type) {
+    if (type == nullptr) {
+        return;
+    }
+    w_.token(":");
+    w_.space();
+    this->type(type);
+}
+
+void Printer::decorators(const NodeList& list, bool own_lines) {
+    for (const Node* decorator : list) {
+        node(decorator);
+        if (own_lines) {
+            w_.newline();
+        } else {
+            w_.space();
+        }
+    }
+}
+
+void Printer::modifiers(std::uint16_t bits) {
+    // The order TypeScript requires: accessibility, static, abstract, override, readonly,
+    // accessor; `declare` may stand anywhere.
+    static constexpr std::pair<std::uint16_t, std::string_view> kOrder[] = {
+        {kModDeclare, "declare"},     {kModPublic, "public"},     {kModPrivate, "private"},
+        {kModProtected, "protected"}, {kModStatic, "static"},     {kModAbstract, "abstract"},
+        {kModOverride, "override"},   {kModReadonly, "readonly"}, {kModAccessor, "accessor"},
+    };
+    for (const auto& [bit, text] : kOrder) {
+        if ((bits & bit) != 0) {
+            w_.token(text);
+            w_.space();
+        }
+    }
+}
+
+void Printer::property_key(const Node* key) {
+    if (const auto* name = dyn<Ident>(key)) {
+        w_.token(name->name); // a property name never carries a type
+    } else {
+        expr(key, kAssignLevel);
+    }
+}
+
+void Printer::block_body(const NodeList& statements) {
+    w_.token("{");
+    if (statements.empty()) {
+        w_.token("}");
+        return;
+    }
+    w_.newline();
+    w_.indent();
+    for (const Node* item : statements) {
+        statement(item);
+    }
+    w_.dedent();
+    w_.token("}");
+}
+
+void Printer::braced_members(const NodeList& members) {
+    w_.token("{");
+    if (members.empty()) {
+        w_.token("}");
+        return;
+    }
+    w_.newline();
+    w_.indent();
+    for (const Node* member : members) {
+        node(member);
+        if (is_type_kind(member->kind) || member->kind == NodeKind::TsIndexSignature) {
+            w_.token(";");
+        }
+        w_.newline();
+    }
+    w_.dedent();
+    w_.token("}");
+}
+
+void Printer::attributes_clause(const Node* attributes, bool assert) {
+    if (attributes == nullptr) {
+        return;
+    }
+    w_.space();
+    w_.token(assert ? "assert" : "with");
+    w_.space();
+    expr(attributes, kAssignLevel);
+}
+
+void Printer::leading_safe_expression(const Node* expr, int min_level, bool brace_only) {
+    if (expr == nullptr) {
+        return;
+    }
+    const LeadingToken leading = leading_token(*expr);
+    if (brace_only ? leading == LeadingToken::Brace : leading != LeadingToken::Other) {
+        w_.token("(");
+        this->expr(expr, kSequenceLevel);
+        w_.token(")");
+    } else {
+        this->expr(expr, min_level);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry points
+
+PrintResult print_module(const Module& module, const PrintOptions& options) {
+    Printer printer(options);
+    printer.node(&module);
+    return printer.finish();
+}
+
+PrintResult print_node(const Node& node, const PrintOptions& options) {
+    Printer printer(options);
+    printer.expr(&node, kSequenceLevel); // keeps the node's own written parentheses
+    return printer.finish();
+}
+
+} // namespace tolv::syntax

@@ -1,0 +1,39 @@
+#pragma once
+
+// Writes a syntax tree back as readable TSX: four-space indentation, "\n" line ends, a semicolon
+// after every statement that takes one, no comments. Parentheses written in the source are kept
+// and those that precedence needs around built nodes are added; literals keep their source
+// text, and built ones are quoted and escaped. The output is always valid UTF-8.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "syntax/ast.hpp"
+
+namespace tolv::syntax {
+
+// Deepest nesting the printer follows; deeper trees fail to print instead of overflowing the
+// stack.
+inline constexpr std::uint32_t kDefaultPrintDepth = 2000;
+
+struct PrintOptions {
+    std::uint32_t max_depth = kDefaultPrintDepth;
+};
+
+// The printed text, or why the tree could not be printed (then `text` is empty).
+struct PrintResult {
+    std::string text;
+    std::optional<std::string> error;
+
+    bool ok() const { return !error; }
+};
+
+// Prints a module: one line per statement and member, ending with "\n" unless empty.
+PrintResult print_module(const Module& module, const PrintOptions& options = {});
+
+// Prints any single node the way it appears inside a module: an expression without a trailing
+// semicolon, a statement with it, a type, a JSX element.
+PrintResult print_node(const Node& node, const PrintOptions& options = {});
+
+} // namespace tolv::syntax

@@ -1,0 +1,111 @@
+// JSX. Children are written inline exactly as parsed: whitespace in JSX text is meaningful, so
+// the printer adds none between them.
+
+#include "syntax/printer_impl.hpp"
+#include "syntax/printer_text.hpp"
+
+namespace tolv::syntax {
+
+void Printer::jsx(const Node& node) {
+    switch (node.kind) {
+    case NodeKind::JsxElement:
+        jsx_element(node.as<JsxElement>());
+        return;
+    case NodeKind::JsxFragment:
+        w_.token("<>");
+        for (const Node* child : node.as<JsxFragment>().children) {
+            this->node(child);
+        }
+        w_.token("</>");
+        return;
+    case NodeKind::JsxText:
+        jsx_text(node.as<JsxText>());
+        return;
+    case NodeKind::JsxExprContainer:
+        w_.token("{");
+        expr(node.as<JsxExprContainer>().expr, kAssignLevel);
+        w_.token("}");
+        return;
+    case NodeKind::JsxSpreadChild:
+        w_.token("{...");
+        expr(node.as<JsxSpreadChild>().expr, kAssignLevel);
+        w_.token("}");
+        return;
+    case NodeKind::JsxAttr:
+        jsx_attr(node.as<JsxAttr>());
+        return;
+    case NodeKind::JsxSpreadAttr:
+        w_.token("{...");
+        expr(node.as<JsxSpreadAttr>().arg, kAssignLevel);
+        w_.token("}");
+        return;
+    case NodeKind::JsxNamespacedName: {
+        const auto& name = node.as<JsxNamespacedName>();
+        this->node(name.ns);
+        w_.token(":");
+        this->node(name.name);
+        return;
+    }
+    case NodeKind::JsxMemberExpr: {
+        const auto& name = node.as<JsxMemberExpr>();
+        this->node(name.object);
+        w_.token(".");
+        this->node(name.property);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void Printer::jsx_element(const JsxElement& node) {
+    w_.token("<");
+    this->node(node.name);
+    type_args(node.type_args);
+    for (const Node* attr : node.attrs) {
+        w_.space();
+        this->node(attr);
+    }
+    if (node.self_closing && node.children.empty()) {
+        w_.space();
+        w_.token("/>");
+        return;
+    }
+    w_.token(">");
+    for (const Node* child : node.children) {
+        this->node(child);
+    }
+    w_.token("</");
+    this->node(node.closing_name != nullptr ? node.closing_name : node.name);
+    w_.token(">");
+}
+
+void Printer::jsx_attr(const JsxAttr& node) {
+    this->node(node.name);
+    if (node.value == nullptr) {
+        return;
+    }
+    w_.token("=");
+    const auto* text = dyn<StringLit>(node.value);
+    if (text == nullptr) {
+        this->node(node.value);
+    } else if (!text->raw.empty() && is_valid_utf8(text->raw)) {
+        w_.token(text->raw);
+    } else if (jsx_string_needs_container(text->value)) {
+        w_.token("{" + quote_string(text->value) + "}");
+    } else {
+        w_.token("\"" + std::string(text->value) + "\"");
+    }
+}
+
+void Printer::jsx_text(const JsxText& node) {
+    if (!node.raw.empty()) {
+        w_.verbatim(to_valid_utf8(node.raw));
+    } else if (jsx_text_needs_container(node.value)) {
+        w_.token("{" + quote_string(node.value) + "}");
+    } else {
+        w_.verbatim(node.value);
+    }
+}
+
+} // namespace tolv::syntax

@@ -1,0 +1,193 @@
+#include "syntax/printer_text.hpp"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <unicode/utf8.h>
+
+namespace tolv::syntax {
+namespace {
+
+constexpr std::string_view replacement_character = "\xEF\xBF\xBD";
+
+// A lone surrogate in generalised UTF-8: ED A0..BF 80..BF. Returns the code unit, or 0.
+std::uint32_t surrogate_at(std::string_view text, std::size_t i) {
+    if (i + 2 >= text.size()) {
+        return 0;
+    }
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    const auto b1 = static_cast<unsigned char>(text[i + 1]);
+    const auto b2 = static_cast<unsigned char>(text[i + 2]);
+    if (b0 != 0xED || b1 < 0xA0 || b1 > 0xBF || (b2 & 0xC0) != 0x80) {
+        return 0;
+    }
+    return 0xD000u | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+}
+
+void append_hex(std::string& out, std::string_view prefix, std::uint32_t value, int digits) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    out += prefix;
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
+        out += hex[(value >> shift) & 0xF];
+    }
+}
+
+// Calls on_char(code_point, bytes, rest) for each valid character (rest: the text after it),
+// on_surrogate(unit) for each lone surrogate and on_invalid() for each other invalid sequence.
+template <class Char, class Surrogate, class Invalid>
+void scan(std::string_view text, Char&& on_char, Surrogate&& on_surrogate, Invalid&& on_invalid) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t i = 0; i < length;) {
+        if (const std::uint32_t unit = surrogate_at(text, static_cast<std::size_t>(i))) {
+            on_surrogate(unit);
+            i += 3;
+            continue;
+        }
+        const std::int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) {
+            on_invalid();
+        } else {
+            on_char(
+                c,
+                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)),
+                text.substr(static_cast<std::size_t>(i)));
+        }
+    }
+}
+
+std::string escape(std::string_view value, char quote) {
+    std::string out;
+    out.reserve(value.size() + 2);
+    scan(
+        value,
+        [&](UChar32 c, std::string_view bytes, std::string_view rest) {
+            switch (c) {
+            case '\\':
+                out += "\\\\";
+                return;
+            case '\n':
+                out += "\\n";
+                return;
+            case '\r':
+                out += "\\r";
+                return;
+            case '\t':
+                out += "\\t";
+                return;
+            case '\b':
+                out += "\\b";
+                return;
+            case '\f':
+                out += "\\f";
+                return;
+            case '\v':
+                out += "\\v";
+                return;
+            case 0:
+                out +=
+                    !rest.empty() && rest.front() >= '0' && rest.front() <= '9' ? "\\x00" : "\\0";
+                return;
+            case 0x2028:
+            case 0x2029:
+                append_hex(out, "\\u", static_cast<std::uint32_t>(c), 4);
+                return;
+            default:
+                break;
+            }
+            if (c == quote) {
+                out += '\\';
+                out += quote;
+            } else if (c < 0x20 || c == 0x7F) {
+                append_hex(out, "\\x", static_cast<std::uint32_t>(c), 2);
+            } else {
+                out += bytes;
+            }
+        },
+        [&](std::uint32_t unit) { append_hex(out, "\\u", unit, 4); }, [&] { out += "\\uFFFD"; });
+    return out;
+}
+
+bool looks_like_character_reference(std::string_view text) {
+    for (std::size_t at = text.find('&'); at != std::string_view::npos;
+         at = text.find('&', at + 1)) {
+        std::size_t i = at + 1;
+        const bool numeric = i < text.size() && text[i] == '#';
+        if (numeric) {
+            ++i;
+        }
+        const std::size_t name_start = i;
+        while (i < text.size() && i - name_start <= 32 &&
+               (std::isalnum(static_cast<unsigned char>(text[i])) != 0)) {
+            ++i;
+        }
+        if (i > name_start && i < text.size() && text[i] == ';') {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string quote_string(std::string_view value) {
+    return '"' + escape(value, '"') + '"';
+}
+
+std::string escape_template_part(std::string_view cooked) {
+    std::string out = escape(cooked, '`');
+    // `${` would open a substitution.
+    for (std::size_t at = out.find("${"); at != std::string::npos; at = out.find("${", at + 3)) {
+        out.insert(at, "\\");
+    }
+    return out;
+}
+
+bool is_valid_utf8(std::string_view text) {
+    bool valid = true;
+    scan(
+        text, [](UChar32, std::string_view, std::string_view) {},
+        [&](std::uint32_t) { valid = false; }, [&] { valid = false; });
+    return valid;
+}
+
+std::string to_valid_utf8(std::string_view text) {
+    if (is_valid_utf8(text)) {
+        return std::string(text);
+    }
+    std::string out;
+    out.reserve(text.size() + 8);
+    scan(
+        text, [&](UChar32, std::string_view bytes, std::string_view) { out += bytes; },
+        [&](std::uint32_t) { out += replacement_character; },
+        [&] { out += replacement_character; });
+    return out;
+}
+
+bool jsx_string_needs_container(std::string_view value) {
+    return value.find_first_of("\"\\") != std::string_view::npos ||
+           looks_like_character_reference(value) || !is_valid_utf8(value);
+}
+
+bool jsx_text_needs_container(std::string_view value) {
+    return value.find_first_of("{}<>") != std::string_view::npos ||
+           looks_like_character_reference(value) || !is_valid_utf8(value);
+}
+
+std::string format_number(double value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-Infinity" : "Infinity";
+    }
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+} // namespace tolv::syntax
