@@ -1,0 +1,31 @@
+#pragma once
+
+// Small builders of Roblox value expression texts shared by the value resolvers.
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tolv {
+
+// The pieces one after another, in a single allocation.
+inline std::string concat_text(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces) {
+        size += piece.size();
+    }
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view piece : pieces) {
+        text += piece;
+    }
+    return text;
+}
+
+// "new UDim(scale, offset)".
+inline std::string udim_text(std::string_view scale, std::string_view offset) {
+    return concat_text({"new UDim(", scale, ", ", offset, ")"});
+}
+
+} // namespace tolv

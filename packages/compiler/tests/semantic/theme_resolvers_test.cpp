@@ -1,0 +1,369 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <tolv/theme_resolvers.hpp>
+
+#include "resolver_fixture.hpp"
+
+namespace tolv {
+namespace {
+
+using testing::codes;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::resolver_theme;
+
+constexpr const char* none = nullptr;
+
+std::optional<std::string> text_or_none(const char* text) {
+    return text ? std::optional<std::string>(text) : std::nullopt;
+}
+
+TEST(ColorOpacity, SplitsAValidModifierOffTheLastSlash) {
+    struct Case {
+        const char* value;
+        const char* color;
+        std::optional<std::uint32_t> opacity;
+    };
+    const Case cases[] = {
+        {"red-500/50", "red-500", 50},
+        {"red-500/0", "red-500", 0},
+        {"red-500/100", "red-500", 100},
+        {"red-500/+25", "red-500", 25},
+        {"a/b/25", "a/b", 25},
+        {"/7", "", 7},
+        {"red-500/150", "red-500/150", std::nullopt},
+        {"red-500/-5", "red-500/-5", std::nullopt},
+        {"red-500/ 5", "red-500/ 5", std::nullopt},
+        {"red-500/4294967296", "red-500/4294967296", std::nullopt},
+        {"white/", "white/", std::nullopt},
+        {"white", "white", std::nullopt},
+        {"", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const ColorOpacitySplit split = split_color_opacity(c.value);
+        EXPECT_EQ(split.color, c.color) << c.value;
+        EXPECT_EQ(split.opacity, c.opacity) << c.value;
+    }
+}
+
+TEST(ColorValue, ResolvesHexColoursAndThemeKeys) {
+    struct Case {
+        const char* value;
+        const char* expression;
+    };
+    const Case cases[] = {
+        {"[#FF0000]", "Color3.fromRGB(255, 0, 0)"},  {"[#1e90fF]", "Color3.fromRGB(30, 144, 255)"},
+        {"[#abc]", "Color3.fromRGB(170, 187, 204)"}, {"[#f80]", "Color3.fromRGB(255, 136, 0)"},
+        {"red-500", "Color3.fromRGB(239, 68, 68)"},  {"red", "Color3.fromRGB(255, 0, 0)"},
+        {"primary", "Color3.fromRGB(1, 2, 3)"},
+    };
+    const TailwindConfig config = resolver_theme();
+    for (const Case& c : cases) {
+        std::vector<Diagnostic> diagnostics;
+        const auto resolved =
+            resolve_color_value(config, diagnostics, "background color", c.value, "bg-x");
+        ASSERT_TRUE(resolved && resolved->as_color_expression()) << c.value;
+        EXPECT_EQ(*resolved->as_color_expression(), c.expression) << c.value;
+        EXPECT_THAT(diagnostics, IsEmpty()) << c.value;
+    }
+}
+
+TEST(ColorValue, TransparentHasItsOwnResult) {
+    std::vector<Diagnostic> diagnostics;
+    const auto resolved =
+        resolve_color_value(resolver_theme(), diagnostics, "text color", "transparent", "t");
+    ASSERT_TRUE(resolved);
+    EXPECT_TRUE(resolved->is_transparent());
+    EXPECT_THAT(diagnostics, IsEmpty());
+}
+
+TEST(ColorValue, ReportsOneDiagnosticWhenUnresolved) {
+    struct Case {
+        const char* value;
+        const char* code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"[#abcd]", "unsupported-arbitrary-value",
+         R"(Arbitrary value "[#abcd]" is not supported yet; use a theme key from `tolv.config.ts` instead.)"},
+        {"[rgb(0,0,0)]", "unsupported-arbitrary-value", nullptr},
+        {"[#ggg]", "unsupported-arbitrary-value", nullptr},
+        {"[#\xc3\xa9\xc3\xa9\xc3\xa9]", "unsupported-arbitrary-value", nullptr},
+        {"[]", "unsupported-arbitrary-value", nullptr},
+        {"current", "unsupported-color-key",
+         R"(Unsupported color keyword "current" for background color utility in className literal.)"},
+        {"inherit", "unsupported-color-key", nullptr},
+        {"red-550", "unknown-theme-key",
+         R"(Unknown theme key "red-550" for background color utility in className literal.)"},
+        {"blue-500", "unknown-theme-key",
+         R"(Unknown theme key "blue-500" for background color utility in className literal.)"},
+        {"red-950", "color-invalid-shade",
+         R"(Color palette "red" for background color utility does not define shade "950" in className literal.)"},
+        {"primary-500", "color-invalid-shade",
+         R"(Color "primary" for background color utility is a singleton semantic color and does not accept shade "500" in className literal.)"},
+        {"slate", "color-missing-shade",
+         R"(Color palette "slate" for background color utility has no "DEFAULT" shade, so it requires an explicit shade such as "slate-500" in className literal.)"},
+        {"", "unknown-theme-key", nullptr},
+    };
+    const TailwindConfig config = resolver_theme();
+    for (const Case& c : cases) {
+        std::vector<Diagnostic> diagnostics;
+        EXPECT_FALSE(
+            resolve_color_value(config, diagnostics, "background color", c.value, "hover:bg-x"))
+            << c.value;
+        ASSERT_THAT(codes(diagnostics), ElementsAre(c.code)) << c.value;
+        EXPECT_EQ(diagnostics[0].token, "hover:bg-x");
+        EXPECT_EQ(diagnostics[0].range, std::nullopt);
+        if (c.message) {
+            EXPECT_EQ(diagnostics[0].message, c.message);
+        }
+    }
+}
+
+TEST(ColorValue, OnlyAppendsToTheList) {
+    std::vector<Diagnostic> diagnostics(1);
+    resolve_color_value(resolver_theme(), diagnostics, "text color", "nope", "text-nope");
+    EXPECT_THAT(codes(diagnostics), ElementsAre("", "unknown-theme-key"));
+}
+
+TEST(Opacity, GivesTheComplementaryTransparency) {
+    struct Case {
+        const char* value;
+        const char* transparency;
+    };
+    const Case cases[] = {
+        {"0", "1"},     {"100", "0"},   {"50", "0.5"},        {"70", "0.3"},  {"5", "0.95"},
+        {"95", "0.05"}, {"25", "0.75"}, {"33", "0.67"},       {"+40", "0.6"}, {"099", "0.01"},
+        {"101", none},  {"-1", none},   {"", none},           {"4.5", none},  {"+", none},
+        {" 50", none},  {"1e1", none},  {"4294967396", none},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(resolve_opacity_value(c.value), text_or_none(c.transparency)) << c.value;
+    }
+}
+
+TEST(ArbitraryUdim, WritesScaleOrOffset) {
+    EXPECT_EQ(arbitrary_udim({ArbitraryValue::Percent, 0.5}, 16), "new UDim(0.5, 0)");
+    EXPECT_EQ(arbitrary_udim({ArbitraryValue::Px, 12}, 16), "new UDim(0, 12)");
+    EXPECT_EQ(arbitrary_udim({ArbitraryValue::Rem, 1.5}, 16), "new UDim(0, 24)");
+    EXPECT_EQ(arbitrary_udim({ArbitraryValue::Rem, 1e308}, 16), std::nullopt);
+}
+
+TEST(Spacing, ResolvesLengthsThemeKeysAndHalfSteps) {
+    struct Case {
+        const char* value;
+        const char* udim;
+    };
+    const Case cases[] = {
+        {"[12px]", "new UDim(0, 12)"},
+        {"[1.5rem]", "new UDim(0, 24)"},
+        {"[25%]", "new UDim(0.25, 0)"},
+        {"3", "new UDim(0, 12)"},
+        {"0", "new UDim(0, 0)"},
+        {"0.5", "new UDim(0, 2)"},
+        {"2.5", "new UDim(0, 10)"},
+        {"1.", "new UDim(0, 4)"},
+        {".5", "new UDim(0, 2)"},
+        {"1e1", "new UDim(0, 40)"},
+        {"1.25", none},
+        {"-1", none},
+        {"+1", none},
+        {"", none},
+        {" 4", none},
+        {"0x10", none},
+        {"inf", none},
+        {"nan", none},
+        {"1e308", none},
+        {"1e999", none},
+        {"[1e308rem]", none},
+        {"[]", none},
+    };
+    const TailwindConfig config;
+    for (const Case& c : cases) {
+        EXPECT_EQ(resolve_spacing_value(config, c.value), text_or_none(c.udim)) << c.value;
+    }
+}
+
+TEST(Spacing, WritesLargeStepsWithoutExponent) {
+    const auto udim = resolve_spacing_value(TailwindConfig{}, "4e307");
+    ASSERT_TRUE(udim);
+    ASSERT_TRUE(udim->starts_with("new UDim(0, 1") && udim->ends_with(")"));
+    const std::string offset = udim->substr(12, udim->size() - 13);
+    EXPECT_EQ(offset.size(), 309u);
+    EXPECT_EQ(offset.find_first_not_of("0123456789"), std::string::npos);
+}
+
+TEST(Spacing, ThemeKeysComeBeforeTheNumberRule) {
+    TailwindConfig config;
+    config.theme.spacing = {{"4", "new UDim(0, 99)"}, {"-2", "new UDim(0, -8)"}};
+    EXPECT_EQ(resolve_spacing_value(config, "4"), "new UDim(0, 99)");
+    EXPECT_EQ(resolve_spacing_value(config, "-2"), "new UDim(0, -8)");
+    config.theme.rem.base = 10;
+    EXPECT_EQ(resolve_spacing_value(config, "[2rem]"), "new UDim(0, 20)");
+}
+
+TEST(Spacing, ReadsTheOffsetOfOffsetOnlyUdims) {
+    struct Case {
+        const char* expression;
+        const char* offset;
+    };
+    const Case cases[] = {
+        {"new UDim(0, 16)", "16"},
+        {"  new UDim( 0 , 2.5 )  ", "2.5"},
+        {"new UDim(0.0000000001, 3)", "3"},
+        {"new UDim(-0, -4)", "-4"},
+        {"new UDim(0.5, 0)", none},
+        {"UDim.new(0, 16)", none},
+        {"new UDim (0, 16)", none},
+        {"new UDim(0, 16, 1)", none},
+        {"new UDim(0)", none},
+        {"new UDim(0, )", none},
+        {"new UDim(0, inf)", none},
+        {"new UDim(0, 1e999)", none},
+        {"new UDim()", none},
+        {"new UDim(", none},
+        {"new UDim)", none},
+        {"", none},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(spacing_value_to_offset(c.expression), text_or_none(c.offset)) << c.expression;
+    }
+}
+
+TEST(SizeFraction, AcceptsOnlyTheListedFractions) {
+    struct Case {
+        const char* value;
+        const char* scale;
+    };
+    const Case cases[] = {
+        {"1/2", "0.5"},
+        {"1/3", "0.3333333333"},
+        {"2/3", "0.6666666667"},
+        {"1/4", "0.25"},
+        {"3/4", "0.75"},
+        {"1/5", "0.2"},
+        {"4/5", "0.8"},
+        {"1/6", "0.1666666667"},
+        {"5/6", "0.8333333333"},
+        {"1/12", "0.0833333333"},
+        {"6/12", "0.5"},
+        {"11/12", "0.9166666667"},
+        {"+1/+2", "0.5"},
+        {"01/02", "0.5"},
+        {"2/4", none},
+        {"3/6", none},
+        {"0/5", none},
+        {"5/5", none},
+        {"1/7", none},
+        {"12/12", none},
+        {"1/2/3", none},
+        {"1 /2", none},
+        {"-1/2", none},
+        {"1/", none},
+        {"/2", none},
+        {"1", none},
+        {"4294967297/2", none},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(resolve_size_fraction_scale(c.value), text_or_none(c.scale)) << c.value;
+    }
+}
+
+struct AxisCase {
+    const char* value;
+    std::optional<SizeAxisValue> axis;
+    std::vector<std::string> codes;
+};
+
+SizeAxisValue axis(const char* scale, const char* offset) {
+    return SizeAxisValue{scale, offset};
+}
+
+TEST(SizeAxis, ResolvesEachForm) {
+    const AxisCase cases[] = {
+        {"[50%]", axis("0.5", "0"), {}},
+        {"[10px]", axis("0", "10"), {}},
+        {"[2rem]", axis("0", "32"), {}},
+        {"px", axis("0", "1"), {}},
+        {"full", axis("1", "0"), {}},
+        {"1/3", axis("0.3333333333", "0"), {}},
+        {"4", axis("0", "16"), {}},
+        {"2.5", axis("0", "10"), {}},
+        {"nope", std::nullopt, {"unknown-theme-key"}},
+        {"auto", std::nullopt, {"unknown-theme-key"}},
+        {"half", std::nullopt, {"unsupported-size-spacing-value"}},
+        {"[1e308rem]", std::nullopt, {"unsupported-arbitrary-value"}},
+    };
+    const TailwindConfig config = resolver_theme();
+    for (const AxisCase& c : cases) {
+        std::vector<Diagnostic> diagnostics;
+        EXPECT_EQ(resolve_size_axis_value(config, diagnostics, c.value, "w-x"), c.axis) << c.value;
+        EXPECT_EQ(codes(diagnostics), c.codes) << c.value;
+    }
+}
+
+TEST(SizeAxis, SpacingDiagnosticsNameTheValueAndExpression) {
+    const TailwindConfig config = resolver_theme();
+    std::vector<Diagnostic> diagnostics;
+    resolve_size_spacing_offset(config, diagnostics, "nope", "w-nope");
+    resolve_size_spacing_offset(config, diagnostics, "half", "w-half");
+    ASSERT_EQ(diagnostics.size(), 2u);
+    EXPECT_EQ(diagnostics[0].message,
+              R"(Unknown theme key "nope" for spacing utility in className literal.)");
+    EXPECT_EQ(diagnostics[0].token, "w-nope");
+    EXPECT_EQ(
+        diagnostics[1].message,
+        R"msg(Spacing value "new UDim(0.5, 0)" for size utility must be an offset-only UDim expression.)msg");
+    EXPECT_EQ(diagnostics[1].token, "w-half");
+}
+
+TEST(PositionAxis, NegatesBothPartsOfNegativeForms) {
+    const AxisCase cases[] = {
+        {"4", axis("0", "-16"), {}},
+        {"[10%]", axis("-0.1", "0"), {}},
+        {"[-8px]", axis("0", "8"), {}},
+        {"full", axis("-1", "0"), {}},
+        {"nope", std::nullopt, {"unknown-theme-key"}},
+    };
+    const TailwindConfig config = resolver_theme();
+    for (const AxisCase& c : cases) {
+        std::vector<Diagnostic> diagnostics;
+        EXPECT_EQ(resolve_position_axis_value(config, diagnostics, c.value, "-top-x", true), c.axis)
+            << c.value;
+        EXPECT_EQ(codes(diagnostics), c.codes) << c.value;
+    }
+    std::vector<Diagnostic> diagnostics;
+    EXPECT_EQ(resolve_position_axis_value(config, diagnostics, "4", "top-4", false),
+              axis("0", "16"));
+}
+
+TEST(PositionAxis, MeasuresFarEdgeAxesFromTheNearEdge) {
+    const std::pair<SizeAxisValue, SizeAxisValue> cases[] = {
+        {axis("0", "16"), axis("1", "-16")},
+        {axis("0.25", "0"), axis("0.75", "0")},
+        {axis("0.1", "-8"), axis("0.9", "8")},
+        {axis("0.3333333333", "0"), axis("0.6666666667", "0")},
+        {axis("-1", "0"), axis("2", "0")},
+        {axis("abc", "4"), axis("1", "-4")},
+        {axis("inf", "4"), axis("1", "-4")},
+    };
+    for (const auto& [far, near] : cases) {
+        EXPECT_EQ(end_relative_position_axis(far), near) << far.scale;
+    }
+}
+
+TEST(Radius, ResolvesLengthsAndThemeKeys) {
+    const TailwindConfig config = resolver_theme();
+    EXPECT_EQ(resolve_radius_value(config, "DEFAULT"), "new UDim(0, 4)");
+    EXPECT_EQ(resolve_radius_value(config, "lg"), "new UDim(0, 8)");
+    EXPECT_EQ(resolve_radius_value(config, "[6px]"), "new UDim(0, 6)");
+    EXPECT_EQ(resolve_radius_value(config, "[50%]"), "new UDim(0.5, 0)");
+    EXPECT_EQ(resolve_radius_value(config, "[0.5rem]"), "new UDim(0, 8)");
+    EXPECT_EQ(resolve_radius_value(config, "xl"), std::nullopt);
+    EXPECT_EQ(resolve_radius_value(config, "[1e308rem]"), std::nullopt);
+    EXPECT_EQ(resolve_radius_value(config, "[abc]"), std::nullopt);
+}
+
+} // namespace
+} // namespace tolv
