@@ -10,8 +10,8 @@ const Value* Value::find(std::string_view key) const {
         return nullptr;
     }
     for (auto it = object->rbegin(); it != object->rend(); ++it) {
-        if (it->first == key) {
-            return &it->second;
+        if (it->key == key) {
+            return &it->value;
         }
     }
     return nullptr;
@@ -79,7 +79,7 @@ std::optional<Value> Value::read(Reader& in) {
             if (!member) {
                 return std::nullopt;
             }
-            members.emplace_back(std::move(key), std::move(*member));
+            members.push_back(Member{std::move(key), std::move(*member)});
         }
         if (!in.ok()) {
             return std::nullopt;

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -15,10 +14,12 @@ namespace tolv::json {
 
 class Reader;
 
+struct Member;
+
 struct Value {
     using Array = std::vector<Value>;
     // Members in document order; a repeated key is kept each time it occurs.
-    using Object = std::vector<std::pair<std::string, Value>>;
+    using Object = std::vector<Member>;
 
     std::variant<std::nullptr_t, bool, double, std::string, Array, Object> data;
 
@@ -37,6 +38,11 @@ struct Value {
     // every read (MAX_DEPTH) and numbers must fit a 64-bit float.
     static JsonResult<Value> parse(std::string_view text);
     static std::optional<Value> read(Reader& in);
+};
+
+struct Member {
+    std::string key;
+    Value value;
 };
 
 } // namespace tolv::json
