@@ -268,6 +268,10 @@ class NodeList {
         return k == kKind;                                                                         \
     }
 
+// Property, ClassMethod, TsMethodSignature and VarDecl have a field `kind` of their own enum
+// type, which hides Node::kind on those structs (use `node.Node::kind` or a Node& for the node
+// kind there).
+
 // `each_child(f)` calls f(Node*&) for every child slot (also null ones) and f(NodeList&) for
 // every child list, in source order.
 
@@ -886,7 +890,7 @@ struct JsxNamespacedName : Node {
     }
 };
 
-// `a.b.c` as an element name: object is Ident, This or JsxMemberExpr; property an Ident.
+// `a.b.c` as an element name: object is Ident (also `this`) or JsxMemberExpr; property an Ident.
 struct JsxMemberExpr : Node {
     TOLV_SYNTAX_ONE_KIND(JsxMemberExpr)
     Node* object = nullptr;
@@ -1881,7 +1885,7 @@ template <class T>
 T* make(Arena& arena, Span span = {}) {
     static_assert(std::is_trivially_destructible_v<T>);
     T* node = new (arena.allocate(sizeof(T), alignof(T))) T();
-    node->kind = T::kKind;
+    static_cast<Node*>(node)->kind = T::kKind;
     node->span = span;
     return node;
 }
@@ -1892,7 +1896,7 @@ T* make(Arena& arena, NodeKind kind, Span span = {}) {
     static_assert(std::is_trivially_destructible_v<T>);
     assert(T::is(kind));
     T* node = new (arena.allocate(sizeof(T), alignof(T))) T();
-    node->kind = kind;
+    static_cast<Node*>(node)->kind = kind;
     node->span = span;
     return node;
 }

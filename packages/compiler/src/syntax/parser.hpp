@@ -23,6 +23,7 @@ inline constexpr std::uint32_t kDefaultParseDepth = 1000;
 struct ParseOptions {
     bool jsx = true;        // TSX: `<` in expressions starts JSX, `<T>x` casts are not allowed
     bool decorators = true; // `@decorator` before classes, members and parameters
+    bool ambient = false;   // a declaration file (.d.ts): declarations need no bodies or values
     std::uint32_t max_depth = kDefaultParseDepth;
 };
 
@@ -32,6 +33,9 @@ inline ParseOptions tsx_options() {
 }
 inline ParseOptions ts_options() {
     return {.jsx = false};
+}
+inline ParseOptions dts_options() {
+    return {.jsx = false, .ambient = true};
 }
 inline ParseOptions expression_options() {
     return {.jsx = false, .decorators = false};

@@ -1,0 +1,971 @@
+#include "syntax/lexer.hpp"
+
+#include <array>
+#include <string>
+#include <unicode/uchar.h>
+
+namespace tolv::syntax {
+
+namespace {
+
+constexpr std::uint32_t kLineSeparator = 0x2028;
+constexpr std::uint32_t kParagraphSeparator = 0x2029;
+
+bool is_ascii_id_start(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+}
+
+bool is_ascii_id_continue(unsigned char c) {
+    return is_ascii_id_start(c) || (c >= '0' && c <= '9');
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool is_hex_digit(char c) {
+    return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+int hex_value(char c) {
+    return is_digit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
+}
+
+bool is_unicode_space(std::int32_t c) {
+    return c == 0xA0 || c == 0xFEFF || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+struct KeywordEntry {
+    std::string_view word;
+    Kw kw;
+};
+
+constexpr KeywordEntry kKeywords[] = {
+    {"break", Kw::Break},
+    {"case", Kw::Case},
+    {"catch", Kw::Catch},
+    {"class", Kw::Class},
+    {"const", Kw::Const},
+    {"continue", Kw::Continue},
+    {"debugger", Kw::Debugger},
+    {"default", Kw::Default},
+    {"delete", Kw::Delete},
+    {"do", Kw::Do},
+    {"else", Kw::Else},
+    {"enum", Kw::Enum},
+    {"export", Kw::Export},
+    {"extends", Kw::Extends},
+    {"false", Kw::False},
+    {"finally", Kw::Finally},
+    {"for", Kw::For},
+    {"function", Kw::Function},
+    {"if", Kw::If},
+    {"import", Kw::Import},
+    {"in", Kw::In},
+    {"instanceof", Kw::InstanceOf},
+    {"new", Kw::New},
+    {"null", Kw::Null},
+    {"return", Kw::Return},
+    {"super", Kw::Super},
+    {"switch", Kw::Switch},
+    {"this", Kw::This},
+    {"throw", Kw::Throw},
+    {"true", Kw::True},
+    {"try", Kw::Try},
+    {"typeof", Kw::Typeof},
+    {"var", Kw::Var},
+    {"void", Kw::Void},
+    {"while", Kw::While},
+    {"with", Kw::With},
+    {"abstract", Kw::Abstract},
+    {"accessor", Kw::Accessor},
+    {"as", Kw::As},
+    {"asserts", Kw::Asserts},
+    {"assert", Kw::Assert},
+    {"async", Kw::Async},
+    {"await", Kw::Await},
+    {"constructor", Kw::Constructor},
+    {"declare", Kw::Declare},
+    {"from", Kw::From},
+    {"get", Kw::Get},
+    {"global", Kw::Global},
+    {"implements", Kw::Implements},
+    {"infer", Kw::Infer},
+    {"interface", Kw::Interface},
+    {"is", Kw::Is},
+    {"keyof", Kw::KeyOf},
+    {"let", Kw::Let},
+    {"module", Kw::Module},
+    {"namespace", Kw::Namespace},
+    {"of", Kw::Of},
+    {"out", Kw::Out},
+    {"override", Kw::Override},
+    {"private", Kw::Private},
+    {"protected", Kw::Protected},
+    {"public", Kw::Public},
+    {"readonly", Kw::Readonly},
+    {"require", Kw::Require},
+    {"satisfies", Kw::Satisfies},
+    {"set", Kw::Set},
+    {"static", Kw::Static},
+    {"type", Kw::Type},
+    {"unique", Kw::Unique},
+    {"using", Kw::Using},
+    {"yield", Kw::Yield},
+};
+
+} // namespace
+
+std::int32_t decode_utf8(std::string_view text, std::uint32_t& pos) {
+    const auto byte = [&](std::uint32_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    }
+    int length = 0;
+    std::int32_t code_point = 0;
+    std::int32_t minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code_point = lead & 0x1F;
+        minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code_point = lead & 0x0F;
+        minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code_point = lead & 0x07;
+        minimum = 0x10000;
+    } else {
+        ++pos;
+        return -1;
+    }
+    if (pos + length > text.size()) {
+        ++pos;
+        return -1;
+    }
+    for (int i = 1; i < length; ++i) {
+        const unsigned char next = byte(pos + i);
+        if ((next & 0xC0) != 0x80) {
+            ++pos;
+            return -1;
+        }
+        code_point = (code_point << 6) | (next & 0x3F);
+    }
+    if (code_point < minimum || code_point > 0x10FFFF ||
+        (code_point >= 0xD800 && code_point <= 0xDFFF)) {
+        ++pos;
+        return -1;
+    }
+    pos += length;
+    return code_point;
+}
+
+void append_utf8(std::string& out, std::uint32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+bool is_id_start(std::int32_t c) {
+    if (c < 0x80) {
+        return c >= 0 && is_ascii_id_start(static_cast<unsigned char>(c));
+    }
+    return u_hasBinaryProperty(c, UCHAR_ID_START) != 0;
+}
+
+bool is_id_continue(std::int32_t c) {
+    if (c < 0x80) {
+        return c >= 0 && is_ascii_id_continue(static_cast<unsigned char>(c));
+    }
+    return c == 0x200C || c == 0x200D || u_hasBinaryProperty(c, UCHAR_ID_CONTINUE) != 0;
+}
+
+Kw keyword_of(std::string_view word) {
+    // Buckets by first letter keep the lookup to a handful of comparisons.
+    static const auto buckets = [] {
+        std::array<std::array<std::uint8_t, 12>, 26> table{};
+        std::array<std::uint8_t, 26> counts{};
+        for (std::size_t i = 0; i < std::size(kKeywords); ++i) {
+            const int letter = kKeywords[i].word[0] - 'a';
+            table[letter][counts[letter]++] = static_cast<std::uint8_t>(i + 1);
+        }
+        return table;
+    }();
+    if (word.size() < 2 || word.size() > 11 || word[0] < 'a' || word[0] > 'z') {
+        return Kw::None;
+    }
+    for (std::uint8_t index : buckets[word[0] - 'a']) {
+        if (index == 0) {
+            break;
+        }
+        if (kKeywords[index - 1].word == word) {
+            return kKeywords[index - 1].kw;
+        }
+    }
+    return Kw::None;
+}
+
+namespace {
+
+// Reads the hex digits of \uXXXX or \u{X...} starting after the 'u'; returns -1 when invalid.
+std::int32_t read_unicode_escape(std::string_view raw, std::size_t& i) {
+    if (i < raw.size() && raw[i] == '{') {
+        std::size_t j = i + 1;
+        std::int64_t value = 0;
+        while (j < raw.size() && is_hex_digit(raw[j])) {
+            value = value * 16 + hex_value(raw[j]);
+            if (value > 0x10FFFF) {
+                return -1;
+            }
+            ++j;
+        }
+        if (j == i + 1 || j >= raw.size() || raw[j] != '}') {
+            return -1;
+        }
+        i = j + 1;
+        return static_cast<std::int32_t>(value);
+    }
+    if (i + 4 > raw.size()) {
+        return -1;
+    }
+    std::int32_t value = 0;
+    for (std::size_t j = i; j < i + 4; ++j) {
+        if (!is_hex_digit(raw[j])) {
+            return -1;
+        }
+        value = value * 16 + hex_value(raw[j]);
+    }
+    i += 4;
+    return value;
+}
+
+} // namespace
+
+bool cook_escapes(std::string_view raw, std::string& out) {
+    out.clear();
+    out.reserve(raw.size());
+    std::size_t i = 0;
+    std::int32_t pending_high = -1; // a high surrogate escape waiting for its low half
+    auto flush_high = [&] {
+        if (pending_high >= 0) {
+            append_utf8(out, static_cast<std::uint32_t>(pending_high));
+            pending_high = -1;
+        }
+    };
+    auto emit = [&](std::int32_t c) {
+        if (c >= 0xDC00 && c <= 0xDFFF && pending_high >= 0) {
+            const std::int32_t combined = 0x10000 + ((pending_high - 0xD800) << 10) + (c - 0xDC00);
+            pending_high = -1;
+            append_utf8(out, static_cast<std::uint32_t>(combined));
+            return;
+        }
+        flush_high();
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            pending_high = c;
+            return;
+        }
+        append_utf8(out, static_cast<std::uint32_t>(c));
+    };
+    while (i < raw.size()) {
+        const char c = raw[i];
+        if (c != '\\') {
+            flush_high();
+            // Template raw text normalises CR and CRLF to LF in the cooked value.
+            if (c == '\r') {
+                out.push_back('\n');
+                i += (i + 1 < raw.size() && raw[i + 1] == '\n') ? 2 : 1;
+                continue;
+            }
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        if (i + 1 >= raw.size()) {
+            return false;
+        }
+        const char e = raw[i + 1];
+        i += 2;
+        switch (e) {
+        case 'n':
+            emit('\n');
+            break;
+        case 't':
+            emit('\t');
+            break;
+        case 'r':
+            emit('\r');
+            break;
+        case 'b':
+            emit('\b');
+            break;
+        case 'f':
+            emit('\f');
+            break;
+        case 'v':
+            emit('\v');
+            break;
+        case '\r':
+            if (i < raw.size() && raw[i] == '\n') {
+                ++i;
+            }
+            break;
+        case '\n':
+            break;
+        case 'x': {
+            if (i + 2 > raw.size() || !is_hex_digit(raw[i]) || !is_hex_digit(raw[i + 1])) {
+                return false;
+            }
+            emit(hex_value(raw[i]) * 16 + hex_value(raw[i + 1]));
+            i += 2;
+            break;
+        }
+        case 'u': {
+            const std::int32_t value = read_unicode_escape(raw, i);
+            if (value < 0) {
+                return false;
+            }
+            emit(value);
+            break;
+        }
+        case '0':
+            if (i < raw.size() && is_digit(raw[i])) {
+                return false; // legacy octal
+            }
+            emit(0);
+            break;
+        default:
+            if (e >= '1' && e <= '9') {
+                return false; // legacy octal or \8 \9
+            }
+            if (static_cast<unsigned char>(e) >= 0x80) {
+                // An escaped line or paragraph separator is a line continuation.
+                std::uint32_t at = static_cast<std::uint32_t>(i - 1);
+                const std::int32_t cp = decode_utf8(raw, at);
+                if (cp == static_cast<std::int32_t>(kLineSeparator) ||
+                    cp == static_cast<std::int32_t>(kParagraphSeparator)) {
+                    i = at;
+                    break;
+                }
+                flush_high();
+                out.append(raw.substr(i - 1, at - (i - 1)));
+                i = at;
+                break;
+            }
+            emit(static_cast<unsigned char>(e));
+        }
+    }
+    flush_high();
+    return true;
+}
+
+Lexer::Lexer(std::string_view text) : text_(text) {}
+
+void Lexer::fail(const char* message, std::uint32_t start, std::uint32_t end) {
+    throw LexError{message, start, end};
+}
+
+void Lexer::reset(std::uint32_t pos, bool newline_before) {
+    pos_ = pos;
+    next();
+    token_.newline_before = token_.newline_before || newline_before;
+}
+
+void Lexer::skip_trivia() {
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    while (pos_ < size) {
+        const char c = text_[pos_];
+        switch (c) {
+        case ' ':
+        case '\t':
+        case '\v':
+        case '\f':
+            ++pos_;
+            continue;
+        case '\n':
+        case '\r':
+            token_.newline_before = true;
+            ++pos_;
+            continue;
+        case '/':
+            if (pos_ + 1 < size && text_[pos_ + 1] == '/') {
+                pos_ += 2;
+                while (pos_ < size && text_[pos_] != '\n' && text_[pos_] != '\r') {
+                    ++pos_;
+                }
+                continue;
+            }
+            if (pos_ + 1 < size && text_[pos_ + 1] == '*') {
+                const std::uint32_t start = pos_;
+                const std::size_t close = text_.find("*/", pos_ + 2);
+                if (close == std::string_view::npos) {
+                    fail("'*/' expected.", start, size);
+                }
+                const std::string_view body = text_.substr(pos_, close - pos_);
+                if (body.find_first_of("\n\r") != std::string_view::npos ||
+                    body.find("\xE2\x80\xA8") != std::string_view::npos ||
+                    body.find("\xE2\x80\xA9") != std::string_view::npos) {
+                    token_.newline_before = true;
+                }
+                pos_ = static_cast<std::uint32_t>(close + 2);
+                continue;
+            }
+            return;
+        default:
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                std::uint32_t at = pos_;
+                const std::int32_t cp = decode_utf8(text_, at);
+                if (cp == static_cast<std::int32_t>(kLineSeparator) ||
+                    cp == static_cast<std::int32_t>(kParagraphSeparator)) {
+                    token_.newline_before = true;
+                    pos_ = at;
+                    continue;
+                }
+                if (is_unicode_space(cp)) {
+                    pos_ = at;
+                    continue;
+                }
+            }
+            return;
+        }
+    }
+}
+
+void Lexer::next() {
+    token_.newline_before = false;
+    token_.escaped = false;
+    token_.kw = Kw::None;
+    skip_trivia();
+    token_.start = pos_;
+    if (pos_ >= text_.size()) {
+        token_.kind = Tok::Eof;
+        token_.end = pos_;
+        return;
+    }
+    const auto c = static_cast<unsigned char>(text_[pos_]);
+    if (is_ascii_id_start(c) || c == '\\' || c >= 0x80) {
+        scan_identifier_rest(pos_);
+        return;
+    }
+    if (is_digit(static_cast<char>(c)) ||
+        (c == '.' && pos_ + 1 < text_.size() && is_digit(text_[pos_ + 1]))) {
+        scan_number();
+        return;
+    }
+    switch (c) {
+    case '"':
+    case '\'':
+        scan_string(static_cast<char>(c));
+        return;
+    case '`':
+        ++pos_;
+        scan_template_part(pos_, true);
+        return;
+    case '#': {
+        std::uint32_t at = pos_ + 1;
+        if (at < text_.size()) {
+            const auto next_byte = static_cast<unsigned char>(text_[at]);
+            const std::int32_t cp = next_byte < 0x80 ? next_byte : decode_utf8(text_, at);
+            if (is_id_start(cp) || next_byte == '\\') {
+                scan_identifier_rest(pos_ + 1); // the token keeps its '#'
+                token_.kind = Tok::PrivateName;
+                token_.kw = Kw::None;
+                return;
+            }
+        }
+        fail("Invalid character.", pos_, pos_ + 1);
+    }
+    default:
+        scan_punctuation();
+    }
+}
+
+void Lexer::scan_identifier_rest(std::uint32_t start) {
+    const std::uint32_t token_start = token_.start;
+    std::uint32_t at = start;
+    bool first = true;
+    bool escaped = false;
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    while (at < size) {
+        const auto c = static_cast<unsigned char>(text_[at]);
+        if (c < 0x80 && c != '\\') {
+            if (first ? !is_ascii_id_start(c) : !is_ascii_id_continue(c)) {
+                break;
+            }
+            ++at;
+        } else if (c == '\\') {
+            if (at + 1 >= size || text_[at + 1] != 'u') {
+                fail("Invalid character.", at, at + 1);
+            }
+            std::size_t i = at + 2;
+            const std::int32_t cp = read_unicode_escape(text_, i);
+            if (cp < 0 || (first ? !is_id_start(cp) : !is_id_continue(cp))) {
+                fail("Invalid Unicode escape sequence.", at, static_cast<std::uint32_t>(i));
+            }
+            escaped = true;
+            at = static_cast<std::uint32_t>(i);
+        } else {
+            std::uint32_t next = at;
+            const std::int32_t cp = decode_utf8(text_, next);
+            if (cp < 0) {
+                fail("Invalid character.", at, at + 1);
+            }
+            if (first ? !is_id_start(cp) : !is_id_continue(cp)) {
+                if (first) {
+                    fail("Invalid character.", at, next);
+                }
+                break;
+            }
+            at = next;
+        }
+        first = false;
+    }
+    if (first) {
+        fail("Invalid character.", start, start + 1);
+    }
+    token_.kind = Tok::Ident;
+    token_.start = token_start;
+    token_.end = at;
+    token_.escaped = escaped;
+    token_.kw = escaped ? Kw::None : keyword_of(text_.substr(start, at - start));
+    pos_ = at;
+}
+
+void Lexer::scan_number() {
+    const std::uint32_t start = pos_;
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    auto digits = [&](auto accept) {
+        while (pos_ < size && (accept(text_[pos_]) || text_[pos_] == '_')) {
+            ++pos_;
+        }
+    };
+    bool may_be_bigint = true;
+    token_.kind = Tok::Number;
+    if (text_[pos_] == '0' && pos_ + 1 < size &&
+        std::string_view("xXoObB").find(text_[pos_ + 1]) != std::string_view::npos) {
+        const char radix = static_cast<char>(text_[pos_ + 1] | 0x20);
+        pos_ += 2;
+        const std::uint32_t digits_start = pos_;
+        if (radix == 'x') {
+            digits(is_hex_digit);
+        } else if (radix == 'o') {
+            digits([](char c) { return c >= '0' && c <= '7'; });
+        } else {
+            digits([](char c) { return c == '0' || c == '1'; });
+        }
+        if (pos_ == digits_start) {
+            fail(radix == 'x' ? "Hexadecimal digit expected." : "Digit expected.", start, pos_);
+        }
+    } else if (text_[pos_] == '0' && pos_ + 1 < size && is_digit(text_[pos_ + 1])) {
+        // Legacy octal (017) or decimal with a leading zero (08).
+        digits(is_digit);
+        may_be_bigint = false;
+        if (pos_ < size && text_[pos_] == '.') {
+            ++pos_;
+            digits(is_digit);
+        }
+    } else {
+        digits(is_digit);
+        if (pos_ < size && text_[pos_] == '.') {
+            may_be_bigint = false;
+            ++pos_;
+            digits(is_digit);
+        }
+        if (pos_ < size && (text_[pos_] | 0x20) == 'e') {
+            std::uint32_t at = pos_ + 1;
+            if (at < size && (text_[at] == '+' || text_[at] == '-')) {
+                ++at;
+            }
+            if (at < size && is_digit(text_[at])) {
+                may_be_bigint = false;
+                pos_ = at;
+                digits(is_digit);
+            } else {
+                fail("Digit expected.", start, at);
+            }
+        }
+    }
+    if (pos_ < size && text_[pos_] == 'n' && may_be_bigint) {
+        ++pos_;
+        token_.kind = Tok::BigInt;
+    }
+    if (pos_ < size) {
+        std::uint32_t at = pos_;
+        const auto c = static_cast<unsigned char>(text_[at]);
+        const std::int32_t cp = c < 0x80 ? c : decode_utf8(text_, at);
+        if (is_id_start(cp) || is_digit(static_cast<char>(c)) || c == '\\') {
+            fail("An identifier or keyword cannot immediately follow a numeric literal.", pos_,
+                 pos_ + 1);
+        }
+    }
+    token_.end = pos_;
+}
+
+void Lexer::scan_string(char quote) {
+    const std::uint32_t start = pos_;
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    ++pos_;
+    bool escaped = false;
+    while (true) {
+        if (pos_ >= size) {
+            fail("Unterminated string literal.", start, pos_);
+        }
+        const char c = text_[pos_];
+        if (c == quote) {
+            ++pos_;
+            break;
+        }
+        if (c == '\\') {
+            escaped = true;
+            pos_ += 2;
+            if (pos_ <= size && text_[pos_ - 1] == '\r' && pos_ < size && text_[pos_] == '\n') {
+                ++pos_;
+            }
+            continue;
+        }
+        if (c == '\n' || c == '\r') {
+            fail("Unterminated string literal.", start, pos_);
+        }
+        ++pos_;
+    }
+    token_.kind = Tok::String;
+    token_.escaped = escaped;
+    token_.end = pos_;
+}
+
+void Lexer::scan_template_part(std::uint32_t content_start, bool head) {
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    pos_ = content_start;
+    while (true) {
+        if (pos_ >= size) {
+            fail("Unterminated template literal.", token_.start, size);
+        }
+        const char c = text_[pos_];
+        if (c == '`') {
+            ++pos_;
+            token_.kind = head ? Tok::NoSubstTemplate : Tok::TemplateTail;
+            break;
+        }
+        if (c == '$' && pos_ + 1 < size && text_[pos_ + 1] == '{') {
+            pos_ += 2;
+            token_.kind = head ? Tok::TemplateHead : Tok::TemplateMiddle;
+            break;
+        }
+        pos_ += c == '\\' ? 2 : 1;
+    }
+    token_.end = pos_;
+}
+
+void Lexer::rescan_template_continuation() {
+    pos_ = token_.start;
+    scan_template_part(pos_ + 1, false);
+}
+
+void Lexer::rescan_regex() {
+    const std::uint32_t start = token_.start;
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    pos_ = start + 1;
+    bool in_class = false;
+    while (true) {
+        if (pos_ >= size || text_[pos_] == '\n' || text_[pos_] == '\r') {
+            fail("Unterminated regular expression literal.", start, pos_);
+        }
+        const char c = text_[pos_];
+        if (c == '\\') {
+            pos_ += 2;
+            if (pos_ > size || text_[pos_ - 1] == '\n' || text_[pos_ - 1] == '\r') {
+                fail("Unterminated regular expression literal.", start, pos_ - 1);
+            }
+            continue;
+        }
+        if (c == '[') {
+            in_class = true;
+        } else if (c == ']') {
+            in_class = false;
+        } else if (c == '/' && !in_class) {
+            ++pos_;
+            break;
+        }
+        ++pos_;
+    }
+    while (pos_ < size) {
+        std::uint32_t at = pos_;
+        const auto c = static_cast<unsigned char>(text_[at]);
+        const std::int32_t cp = c < 0x80 ? c : decode_utf8(text_, at);
+        if (!is_id_continue(cp)) {
+            break;
+        }
+        pos_ = c < 0x80 ? pos_ + 1 : at;
+    }
+    token_.kind = Tok::Regex;
+    token_.end = pos_;
+}
+
+void Lexer::rescan_greater() {
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    std::uint32_t at = token_.start + 1;
+    Tok kind = Tok::Gt;
+    if (at < size && text_[at] == '>') {
+        ++at;
+        kind = Tok::GtGt;
+        if (at < size && text_[at] == '>') {
+            ++at;
+            kind = Tok::GtGtGt;
+        }
+    }
+    if (at < size && text_[at] == '=') {
+        ++at;
+        kind = kind == Tok::Gt ? Tok::GtEq : kind == Tok::GtGt ? Tok::GtGtEq : Tok::GtGtGtEq;
+    }
+    token_.kind = kind;
+    token_.end = at;
+    pos_ = at;
+}
+
+void Lexer::split_first_char() {
+    token_.kind = text_[token_.start] == '<' ? Tok::Lt : Tok::Gt;
+    token_.end = token_.start + 1;
+    pos_ = token_.end;
+}
+
+void Lexer::rescan_jsx_identifier() {
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    std::uint32_t at = token_.end;
+    while (at < size) {
+        const auto c = static_cast<unsigned char>(text_[at]);
+        if (c == '-' || is_ascii_id_continue(c)) {
+            ++at;
+            continue;
+        }
+        if (c < 0x80) {
+            break;
+        }
+        std::uint32_t next = at;
+        const std::int32_t cp = decode_utf8(text_, next);
+        if (!is_id_continue(cp)) {
+            break;
+        }
+        at = next;
+    }
+    if (at != token_.end) {
+        token_.end = at;
+        token_.kw = Kw::None;
+    }
+    pos_ = at;
+}
+
+void Lexer::next_jsx_attribute_value() {
+    const std::uint32_t saved = pos_;
+    token_.newline_before = false;
+    skip_trivia();
+    if (pos_ < text_.size() && (text_[pos_] == '"' || text_[pos_] == '\'')) {
+        token_.start = pos_;
+        token_.kw = Kw::None;
+        scan_jsx_string();
+        return;
+    }
+    pos_ = saved;
+    next();
+}
+
+void Lexer::scan_jsx_string() {
+    const std::uint32_t start = token_.start;
+    const char quote = text_[start];
+    const std::size_t close = text_.find(quote, start + 1);
+    if (close == std::string_view::npos) {
+        fail("Unterminated string literal.", start, static_cast<std::uint32_t>(text_.size()));
+    }
+    token_.kind = Tok::String;
+    token_.escaped = false;
+    token_.end = static_cast<std::uint32_t>(close + 1);
+    pos_ = token_.end;
+}
+
+void Lexer::scan_jsx_child(std::uint32_t pos) {
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    pos_ = pos;
+    token_.start = pos;
+    token_.newline_before = false;
+    token_.escaped = false;
+    token_.kw = Kw::None;
+    if (pos_ >= size) {
+        token_.kind = Tok::Eof;
+        token_.end = pos_;
+        return;
+    }
+    if (text_[pos_] == '<' || text_[pos_] == '{') {
+        token_.kind = text_[pos_] == '<' ? Tok::Lt : Tok::LBrace;
+        token_.end = ++pos_;
+        return;
+    }
+    while (pos_ < size && text_[pos_] != '<' && text_[pos_] != '{') {
+        ++pos_;
+    }
+    token_.kind = Tok::JsxText;
+    token_.end = pos_;
+}
+
+void Lexer::scan_punctuation() {
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    const std::uint32_t start = pos_;
+    auto at = [&](std::uint32_t offset) -> char {
+        return start + offset < size ? text_[start + offset] : '\0';
+    };
+    Tok kind;
+    std::uint32_t length = 1;
+    auto pick = [&](Tok one, char second, Tok two, Tok two_eq = Tok::Eof) {
+        if (at(1) == second) {
+            kind = two;
+            length = 2;
+        } else if (two_eq != Tok::Eof && at(1) == '=') {
+            kind = two_eq;
+            length = 2;
+        } else {
+            kind = one;
+        }
+    };
+    switch (text_[start]) {
+    case '{':
+        kind = Tok::LBrace;
+        break;
+    case '}':
+        kind = Tok::RBrace;
+        break;
+    case '(':
+        kind = Tok::LParen;
+        break;
+    case ')':
+        kind = Tok::RParen;
+        break;
+    case '[':
+        kind = Tok::LBracket;
+        break;
+    case ']':
+        kind = Tok::RBracket;
+        break;
+    case ';':
+        kind = Tok::Semi;
+        break;
+    case ',':
+        kind = Tok::Comma;
+        break;
+    case ':':
+        kind = Tok::Colon;
+        break;
+    case '~':
+        kind = Tok::Tilde;
+        break;
+    case '@':
+        kind = Tok::At;
+        break;
+    case '.':
+        if (at(1) == '.' && at(2) == '.') {
+            kind = Tok::Ellipsis;
+            length = 3;
+        } else {
+            kind = Tok::Dot;
+        }
+        break;
+    case '<':
+        if (at(1) == '<') {
+            kind = at(2) == '=' ? Tok::LtLtEq : Tok::LtLt;
+            length = at(2) == '=' ? 3 : 2;
+        } else {
+            pick(Tok::Lt, '=', Tok::LtEq);
+        }
+        break;
+    case '>':
+        // Always a single '>': the expression grammar joins '>>', '>=' ... with rescan_greater,
+        // so that type argument lists can close one '>' at a time.
+        kind = Tok::Gt;
+        break;
+    case '=':
+        if (at(1) == '=') {
+            kind = at(2) == '=' ? Tok::EqEqEq : Tok::EqEq;
+            length = at(2) == '=' ? 3 : 2;
+        } else {
+            pick(Tok::Eq, '>', Tok::Arrow);
+        }
+        break;
+    case '!':
+        if (at(1) == '=') {
+            kind = at(2) == '=' ? Tok::NotEqEq : Tok::NotEq;
+            length = at(2) == '=' ? 3 : 2;
+        } else {
+            kind = Tok::Bang;
+        }
+        break;
+    case '+':
+        pick(Tok::Plus, '+', Tok::PlusPlus, Tok::PlusEq);
+        break;
+    case '-':
+        pick(Tok::Minus, '-', Tok::MinusMinus, Tok::MinusEq);
+        break;
+    case '*':
+        if (at(1) == '*') {
+            kind = at(2) == '=' ? Tok::StarStarEq : Tok::StarStar;
+            length = at(2) == '=' ? 3 : 2;
+        } else {
+            pick(Tok::Star, '=', Tok::StarEq);
+        }
+        break;
+    case '/':
+        pick(Tok::Slash, '=', Tok::SlashEq);
+        break;
+    case '%':
+        pick(Tok::Percent, '=', Tok::PercentEq);
+        break;
+    case '^':
+        pick(Tok::Caret, '=', Tok::CaretEq);
+        break;
+    case '&':
+        if (at(1) == '&') {
+            kind = at(2) == '=' ? Tok::AmpAmpEq : Tok::AmpAmp;
+            length = at(2) == '=' ? 3 : 2;
+        } else {
+            pick(Tok::Amp, '=', Tok::AmpEq);
+        }
+        break;
+    case '|':
+        if (at(1) == '|') {
+            kind = at(2) == '=' ? Tok::PipePipeEq : Tok::PipePipe;
+            length = at(2) == '=' ? 3 : 2;
+        } else {
+            pick(Tok::Pipe, '=', Tok::PipeEq);
+        }
+        break;
+    case '?':
+        if (at(1) == '?') {
+            kind = at(2) == '=' ? Tok::QuestionQuestionEq : Tok::QuestionQuestion;
+            length = at(2) == '=' ? 3 : 2;
+        } else if (at(1) == '.' && !is_digit(at(2))) {
+            kind = Tok::QuestionDot;
+            length = 2;
+        } else {
+            kind = Tok::Question;
+        }
+        break;
+    default:
+        fail("Invalid character.", start, start + 1);
+    }
+    token_.kind = kind;
+    pos_ = start + length;
+    token_.end = pos_;
+}
+
+} // namespace tolv::syntax

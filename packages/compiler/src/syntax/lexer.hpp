@@ -1,0 +1,263 @@
+#pragma once
+
+// On-demand tokenizer. The parser drives it: `next()` reads the next token in the ordinary
+// goal, and the `rescan_*` functions re-read the current token where the grammar decides what a
+// character means (a '/' that starts a regular expression, a '}' that continues a template, a
+// '>' that is part of '>>=', JSX text and names).
+
+#include <cstdint>
+#include <string_view>
+
+#include "syntax/arena.hpp"
+
+namespace tolv::syntax {
+
+enum class Tok : std::uint8_t {
+    Eof,
+    Ident, // also every keyword; see Token::kw
+    PrivateName,
+    String,
+    Number,
+    BigInt,
+    NoSubstTemplate, // `...`
+    TemplateHead,    // `...${
+    TemplateMiddle,  // }...${
+    TemplateTail,    // }...`
+    Regex,
+    JsxText,
+    // punctuation
+    LBrace,
+    RBrace,
+    LParen,
+    RParen,
+    LBracket,
+    RBracket,
+    Dot,
+    Ellipsis,
+    Semi,
+    Comma,
+    Lt,
+    Gt,
+    LtEq,
+    GtEq,
+    EqEq,
+    NotEq,
+    EqEqEq,
+    NotEqEq,
+    Arrow,
+    Plus,
+    Minus,
+    Star,
+    StarStar,
+    Slash,
+    Percent,
+    PlusPlus,
+    MinusMinus,
+    LtLt,
+    GtGt,
+    GtGtGt,
+    Amp,
+    Pipe,
+    Caret,
+    Bang,
+    Tilde,
+    AmpAmp,
+    PipePipe,
+    Question,
+    QuestionQuestion,
+    QuestionDot,
+    Colon,
+    At,
+    Eq,
+    PlusEq,
+    MinusEq,
+    StarEq,
+    StarStarEq,
+    SlashEq,
+    PercentEq,
+    LtLtEq,
+    GtGtEq,
+    GtGtGtEq,
+    AmpEq,
+    PipeEq,
+    CaretEq,
+    AmpAmpEq,
+    PipePipeEq,
+    QuestionQuestionEq,
+};
+
+// Words the parser tests for. Reserved words come first (up to Kw::LastReserved).
+enum class Kw : std::uint8_t {
+    None,
+    Break,
+    Case,
+    Catch,
+    Class,
+    Const,
+    Continue,
+    Debugger,
+    Default,
+    Delete,
+    Do,
+    Else,
+    Enum,
+    Export,
+    Extends,
+    False,
+    Finally,
+    For,
+    Function,
+    If,
+    Import,
+    In,
+    InstanceOf,
+    New,
+    Null,
+    Return,
+    Super,
+    Switch,
+    This,
+    Throw,
+    True,
+    Try,
+    Typeof,
+    Var,
+    Void,
+    While,
+    With,
+    LastReserved = With,
+    // contextual words
+    Abstract,
+    Accessor,
+    As,
+    Asserts,
+    Assert,
+    Async,
+    Await,
+    Constructor,
+    Declare,
+    From,
+    Get,
+    Global,
+    Implements,
+    Infer,
+    Interface,
+    Is,
+    KeyOf,
+    Let,
+    Module,
+    Namespace,
+    Of,
+    Out,
+    Override,
+    Private,
+    Protected,
+    Public,
+    Readonly,
+    Require,
+    Satisfies,
+    Set,
+    Static,
+    Type,
+    Unique,
+    Using,
+    Yield,
+};
+
+struct Token {
+    Tok kind = Tok::Eof;
+    Kw kw = Kw::None;
+    bool newline_before = false; // a line terminator lies between the previous token and this
+    bool escaped = false;        // identifier or string written with escapes
+    std::uint32_t start = 0;
+    std::uint32_t end = 0;
+};
+
+struct LexError {
+    const char* message;
+    std::uint32_t start;
+    std::uint32_t end;
+};
+
+class Lexer {
+  public:
+    // The text must outlive the lexer (the parser keeps it in the arena).
+    explicit Lexer(std::string_view text);
+
+    const Token& token() const { return token_; }
+    std::string_view text() const { return text_; }
+    std::string_view token_text() const {
+        return text_.substr(token_.start, token_.end - token_.start);
+    }
+
+    // Reads the next token. Lexical errors are thrown as LexError.
+    void next();
+
+    // Re-reads a '/' or '/=' token as a regular expression.
+    void rescan_regex();
+    // Re-reads a '}' token as the continuation of a template (TemplateMiddle or TemplateTail).
+    void rescan_template_continuation();
+    // Re-reads a '>' token as '>=', '>>', '>>=', '>>>' or '>>>=' when those characters follow.
+    void rescan_greater();
+    // Re-reads an identifier token as a JSX name, which may contain '-'.
+    void rescan_jsx_identifier();
+    // Reads the next token where a JSX attribute value starts: a quoted value is a JSX string
+    // (no escapes, may span lines); anything else is read as usual.
+    void next_jsx_attribute_value();
+    // Reads a JSX child from `pos`: text up to '<' or '{', or one of those two tokens.
+    void scan_jsx_child(std::uint32_t pos);
+    // Splits a compound token that starts with '<' or '>' (such as '<<' or '>=') so that only
+    // its first character stays the current token.
+    void split_first_char();
+    // Reads a new token from `pos` as the start of a token in the ordinary goal.
+    void reset(std::uint32_t pos, bool newline_before = false);
+
+    // The end of the current token (where the next scan starts).
+    std::uint32_t pos() const { return pos_; }
+
+    // Snapshot for lookahead and speculative parsing.
+    struct State {
+        Token token;
+        std::uint32_t pos;
+    };
+    State save() const { return {token_, pos_}; }
+    void restore(const State& state) {
+        token_ = state.token;
+        pos_ = state.pos;
+    }
+
+  private:
+    void skip_trivia();
+    void scan_jsx_string();
+    void scan_identifier_rest(std::uint32_t start);
+    void scan_number();
+    void scan_string(char quote);
+    void scan_template_part(std::uint32_t content_start, bool head);
+    void scan_punctuation();
+    [[noreturn]] void fail(const char* message, std::uint32_t start, std::uint32_t end);
+
+    std::string_view text_;
+    std::uint32_t pos_ = 0;
+    Token token_;
+};
+
+// Decodes one UTF-8 character at `pos`; returns its code point and advances `pos`, or returns
+// -1 (and advances by one byte) for an invalid sequence.
+std::int32_t decode_utf8(std::string_view text, std::uint32_t& pos);
+// Appends the UTF-8 form of a code point (a surrogate gets its three-byte generalised form).
+void append_utf8(std::string& out, std::uint32_t code_point);
+
+bool is_id_start(std::int32_t c);
+bool is_id_continue(std::int32_t c);
+
+// Keyword of an identifier text (Kw::None for an ordinary name).
+Kw keyword_of(std::string_view word);
+
+// The cooked value of a string literal or template part `raw` (without delimiters). Returns false
+// when an escape is invalid. Lone surrogates are kept in generalised UTF-8.
+bool cook_escapes(std::string_view raw, std::string& out);
+
+// Decodes the JSX character references (&amp; &#123; &#x7B;) of a text; unknown ones stay.
+void decode_jsx_entities(std::string_view raw, std::string& out);
+
+} // namespace tolv::syntax

@@ -1,0 +1,288 @@
+#pragma once
+
+// The parser's internal state, shared by the parse_*.cpp files.
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "syntax/ast.hpp"
+#include "syntax/lexer.hpp"
+#include "syntax/parser.hpp"
+
+namespace tolv::syntax::detail {
+
+// Thrown to unwind to the entry point (or to the start of a speculative parse).
+struct Fatal {
+    ParseError error;
+};
+
+class Parser {
+  public:
+    Parser(std::string_view text, Arena& arena, const ParseOptions& options);
+
+    Module* parse_module();
+    Node* parse_single_expression();
+
+    std::vector<ParseError>& errors() { return errors_; }
+    // Fails when the tree is deeper than the depth limit, so that every walk stays bounded.
+    void check_tree_depth(Node* root);
+
+  private:
+    friend class DepthGuard;
+
+    // ----- tokens
+    const Token& tok() const { return lex_.token(); }
+    Tok kind() const { return lex_.token().kind; }
+    bool at(Tok k) const { return kind() == k; }
+    bool at_kw(Kw k) const { return kind() == Tok::Ident && tok().kw == k; }
+    bool at_ident() const { return kind() == Tok::Ident; }
+    // An identifier that is not a reserved word.
+    bool at_binding_ident() const {
+        return kind() == Tok::Ident && (tok().kw == Kw::None || tok().kw > Kw::LastReserved);
+    }
+    void next();
+    bool eat(Tok k);
+    bool eat_kw(Kw k);
+    void expect(Tok k);
+    void expect_kw(Kw k);
+    // Closes a type argument or parameter list: takes one '>' off the current token.
+    void expect_closing_angle();
+    bool can_insert_semicolon() const;
+    void semicolon();
+    std::string_view token_text() const { return lex_.token_text(); }
+    Token peek();
+    Span span_from(std::uint32_t start) const { return {start, prev_end_}; }
+    template <class T>
+    T* finish(T* node) {
+        node->span.end = prev_end_;
+        return node;
+    }
+    template <class T>
+    T* node_at(std::uint32_t start) {
+        return make<T>(arena_, Span{start, start});
+    }
+    std::string_view copy(const std::string& text) { return arena_.copy(text); }
+
+    // ----- errors
+    [[noreturn]] void fatal(std::string message, Span span);
+    [[noreturn]] void fatal_here(std::string message);
+    [[noreturn]] void unexpected();
+    void error(std::string message, Span span);
+
+    // ----- speculation: runs f; on a fatal error restores the state and returns null.
+    template <class F>
+    auto speculate(F&& f) -> decltype(f()) {
+        const Lexer::State saved = lex_.save();
+        const std::uint32_t saved_prev = prev_end_;
+        const std::size_t saved_errors = errors_.size();
+        const Context saved_context = ctx_;
+        const std::uint32_t saved_depth = depth_;
+        try {
+            return f();
+        } catch (const Fatal&) {
+            lex_.restore(saved);
+            prev_end_ = saved_prev;
+            errors_.resize(saved_errors);
+            ctx_ = saved_context;
+            depth_ = saved_depth;
+            return {};
+        }
+    }
+    // Runs f on a copy of the lexer state and restores it afterwards (lookahead).
+    template <class F>
+    auto look_ahead(F&& f) -> decltype(f()) {
+        const Lexer::State saved = lex_.save();
+        const std::uint32_t saved_prev = prev_end_;
+        decltype(f()) result{};
+        try {
+            result = f();
+        } catch (const Fatal&) {
+            result = {};
+        }
+        lex_.restore(saved);
+        prev_end_ = saved_prev;
+        return result;
+    }
+
+    // ----- names
+    Ident* parse_ident();      // a binding or reference name
+    Ident* parse_ident_name(); // any identifier, reserved words included
+    std::string_view ident_value(const Token& token);
+    Node* parse_string_lit();
+    Node* parse_number_lit();
+    Node* parse_bigint_lit();
+    Node* parse_property_key(); // identifier name, string, number, bigint, computed, private
+
+    // ----- statements (parser.cpp)
+    Node* parse_statement();
+    Node* parse_statement_inner();
+    Node* parse_block();
+    void parse_statement_list(NodeList& list, Tok end);
+    Node* parse_var_decl(VarKind kind, std::uint32_t start, bool declare, bool in_for);
+    Node* parse_if();
+    Node* parse_for();
+    Node* parse_while();
+    Node* parse_do_while();
+    Node* parse_return();
+    Node* parse_jump(bool is_break);
+    Node* parse_throw();
+    Node* parse_try();
+    Node* parse_switch();
+    Node* parse_with();
+    Node* parse_import();
+    Node* parse_export(NodeList* decorators, std::uint32_t start);
+    Node* parse_import_attributes(bool& is_assert);
+    Node* parse_module_export_name();
+    bool specifier_type_is_modifier();
+    bool at_declaration_start();
+    Node* try_parse_declaration(std::uint32_t start, bool declare, NodeList* decorators);
+    Node* parse_declare(std::uint32_t start);
+    Node* parse_interface(std::uint32_t start, bool declare);
+    Node* parse_type_alias(std::uint32_t start, bool declare);
+    Node* parse_enum(std::uint32_t start, bool is_const, bool declare);
+    Node* parse_ts_module(std::uint32_t start, bool declare);
+    Node* parse_module_block();
+    Node* parse_import_equals(std::uint32_t start, Ident* id, bool is_export, bool type_only);
+    Node* parse_entity_name(bool allow_reserved_first);
+
+    // ----- expressions (parse_expression.cpp)
+    Node* parse_expression();
+    Node* parse_expression_no_in();
+    Node* parse_assignment();
+    Node* parse_assignment_no_in();
+    Node* parse_binary(int min_precedence);
+    Node* parse_unary();
+    Node* parse_update();
+    Node* parse_lhs();
+    Node* parse_member_tail(Node* expr, std::uint32_t start, bool allow_calls);
+    Node* parse_new();
+    Node* parse_primary();
+    Node* parse_paren_expr();
+    Node* parse_array_lit();
+    Node* parse_object_lit();
+    Node* parse_object_member();
+    Node* parse_template(bool tagged, bool in_type);
+    bool can_follow_type_args();
+    void rescan(void (Lexer::*rescan)()); // runs a lexer rescan, lexical errors made fatal
+    Node* parse_regex();
+    void parse_arguments(NodeList& args);
+    bool try_parse_type_args_in_expression(NodeList& out);
+    Node* try_parse_arrow();
+    Node* parse_arrow_body(ArrowFn* arrow);
+    bool arrow_may_start();
+    Node* parse_yield();
+    bool await_is_expression();
+    Node* to_pattern(Node* expr, bool binding);
+    void check_assign_target(Node* target);
+    bool at_start_of_expression();
+    bool at_binary_operator();
+
+    // ----- functions, classes, patterns (parse_class.cpp)
+    Node* parse_function(NodeKind kind, std::uint32_t start, bool is_async, bool declare);
+    void parse_function_rest(Function* fn, bool allow_no_body);
+    Node* parse_function_body();
+    void parse_params(NodeList& params);
+    Node* parse_param();
+    Node* parse_binding_target();  // Ident, ArrayPat, ObjectPat
+    Node* parse_binding_element(); // a target with type annotation and default
+    Node* parse_array_pattern();
+    Node* parse_object_pattern();
+    Node* parse_class(NodeKind kind, std::uint32_t start, NodeList* decorators, bool is_abstract,
+                      bool declare);
+    Node* parse_class_member();
+    void parse_decorators(NodeList& list);
+    Node* parse_decorator();
+    std::uint16_t parse_member_modifiers(bool in_class, NodeList* decorators);
+    bool modifier_applies();
+    Node* parse_index_signature(std::uint32_t start, std::uint16_t modifiers);
+    bool at_index_signature();
+    void parse_heritage(NodeList& list);
+
+    // ----- types (parse_type.cpp)
+    Node* parse_type();
+    Node* parse_type_no_conditional();
+    Node* parse_return_type();
+    Node* parse_type_annotation(); // after ':' (the ':' already taken)
+    Node* parse_union_type();
+    Node* parse_intersection_type();
+    Node* parse_type_operator();
+    Node* parse_postfix_type();
+    Node* parse_primary_type();
+    Node* parse_function_type(std::uint32_t start, NodeKind kind, bool is_abstract);
+    bool at_function_type_start();
+    Node* parse_type_lit_or_mapped();
+    Node* parse_mapped_type(std::uint32_t start);
+    bool at_mapped_type_start();
+    Node* parse_tuple_type();
+    Node* parse_type_query();
+    Node* parse_import_type();
+    Node* parse_type_member();
+    void parse_type_members(NodeList& list);
+    void parse_type_params(NodeList& params);
+    Node* parse_type_param();
+    void parse_type_args(NodeList& args);
+    Node* parse_type_ref();
+
+    // ----- JSX (parse_jsx.cpp)
+    Node* parse_jsx(bool as_child);
+    Node* parse_jsx_element_name();
+    Node* parse_jsx_attr();
+    Node* parse_jsx_attr_value();
+    void parse_jsx_children(NodeList& children, Span owner);
+    void scan_jsx_child_after_token();
+    Ident* parse_jsx_ident();
+    Node* parse_jsx_expr_container(bool as_child);
+    Node* parse_jsx_text();
+    void finish_jsx_tag(bool as_child);
+    std::string jsx_name_text(const Node* name) const;
+
+    struct Context {
+        bool in_async = false;
+        bool in_generator = false;
+        bool in_function = false;
+        bool no_in = false;
+        bool disallow_conditional_types = false;
+        bool in_decorator = false;
+        bool in_ambient = false; // inside `declare` or a declaration file
+    };
+
+    std::string_view text_;
+    Arena& arena_;
+    ParseOptions options_;
+    Lexer lex_;
+    std::uint32_t prev_end_ = 0;
+    std::uint32_t depth_ = 0;
+    Context ctx_;
+    std::vector<ParseError> errors_;
+    std::unordered_set<std::uint32_t> failed_arrows_;
+    std::string scratch_;
+};
+
+// Counts one level of nesting while alive and stops the parse beyond the limit.
+class DepthGuard {
+  public:
+    explicit DepthGuard(Parser& parser);
+    ~DepthGuard() { --parser_.depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+  private:
+    Parser& parser_;
+};
+
+// Saves the context flags and restores them on scope exit.
+template <class Ctx>
+class ContextScope {
+  public:
+    explicit ContextScope(Ctx& ctx) : ctx_(ctx), saved_(ctx) {}
+    ~ContextScope() { ctx_ = saved_; }
+    ContextScope(const ContextScope&) = delete;
+    ContextScope& operator=(const ContextScope&) = delete;
+
+  private:
+    Ctx& ctx_;
+    Ctx saved_;
+};
+
+} // namespace tolv::syntax::detail
