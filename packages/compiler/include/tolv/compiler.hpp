@@ -2,6 +2,7 @@
 
 // The compiler library's public interface, one module per header.
 #include <tolv/class_analysis.hpp>
+#include <tolv/class_resolution.hpp>
 #include <tolv/class_token.hpp>
 #include <tolv/completion_keys.hpp>
 #include <tolv/config.hpp>
@@ -14,9 +15,12 @@
 #include <tolv/font_resolvers.hpp>
 #include <tolv/keyword_resolvers.hpp>
 #include <tolv/number_text.hpp>
+#include <tolv/opacity_composition.hpp>
+#include <tolv/pending_axes.hpp>
 #include <tolv/plugin_expansion.hpp>
+#include <tolv/rem_scaling.hpp>
 #include <tolv/style_ir.hpp>
 #include <tolv/theme_resolvers.hpp>
 #include <tolv/utility_parser.hpp>
-#include <tolv/variant_registry.hpp>
 #include <tolv/variant_condition.hpp>
+#include <tolv/variant_registry.hpp>

@@ -1,0 +1,69 @@
+#pragma once
+
+// Resolution of the class tokens of one element into its style record: plugin expansion, the
+// analysis of each class, the reports about variant prefixes, one run-time rule per class with
+// variants, the family dispatch for plain classes, and the composition of everything several
+// classes build together. The transform calls it per element; the editor calls it with one token
+// at a time, on every keystroke.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <tolv/class_analysis.hpp>
+#include <tolv/config.hpp>
+#include <tolv/diagnostic.hpp>
+#include <tolv/style_ir.hpp>
+#include <tolv/variant_registry.hpp>
+
+namespace tolv {
+
+// The style of the classes `tokens` (in source order) of an element whose lower-case host tag is
+// `host` (absent for components and wherever no supported host element is known; the host only
+// decides which transparency properties an opacity class folds into). Appends every problem to
+// `diagnostics`, each carrying its class text and no range. Never fails.
+StyleIr resolve_class_tokens(std::span<const std::string_view> tokens, const TailwindConfig& config,
+                             std::optional<std::string_view> host,
+                             std::vector<Diagnostic>& diagnostics);
+StyleIr resolve_class_tokens(std::span<const std::string> tokens, const TailwindConfig& config,
+                             std::optional<std::string_view> host,
+                             std::vector<Diagnostic>& diagnostics);
+
+// One variant-bearing class resolved on its own, as the effects of one run-time rule: widths and
+// heights come out per axis and an opacity class becomes transparency properties of the host.
+StyleIr resolve_single_analyzed_token(const AnalyzedClassToken& token, const TailwindConfig& config,
+                                      std::optional<std::string_view> host,
+                                      std::vector<Diagnostic>& diagnostics);
+
+// Reports each variant problem of `token` once. True when the class must be skipped (an unknown
+// variant or breakpoint, or a malformed attribute variant); an impossible breakpoint range is
+// reported but the class is still applied.
+bool push_variant_diagnostics(const AnalyzedClassToken& token, const VariantRegistry& registry,
+                              std::vector<Diagnostic>& diagnostics);
+
+// Rewords problems raised inside a class-list plugin's expansion so they point at the class the
+// author wrote (`origin`) and name the expanded class; their ranges are dropped.
+void repoint_plugin_diagnostics(std::span<Diagnostic> diagnostics, std::string_view origin,
+                                std::string_view expanded);
+
+// A property-map plugin: without variants its pairs are set like plain classes; with variants
+// they become one run-time rule (even when there are no pairs); an unrecognised variant is
+// reported against `token` and nothing is applied.
+void apply_plugin_props(std::string_view token, const std::vector<ParsedVariant>& variants,
+                        std::vector<std::pair<std::string, std::string>> props,
+                        const VariantRegistry& registry, std::vector<Diagnostic>& diagnostics,
+                        StyleIr& style);
+
+// A rule that sets a colour without its transparency gets transparency "0", when that
+// transparency is set anywhere else, so that a hover colour does not inherit the transparency of
+// a base colour's opacity modifier.
+void reset_variant_color_opacity(StyleIr& style);
+
+// The first `uilistlayout` helper orders its children by `LayoutOrder` unless a class chose
+// otherwise.
+void default_list_layout_sort_order(std::vector<HelperEntry>& helpers);
+
+} // namespace tolv

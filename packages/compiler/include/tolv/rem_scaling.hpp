@@ -1,0 +1,47 @@
+#pragma once
+
+// Pixel sizes that follow the viewport: values with a pixel offset are wrapped in calls of the
+// run-time rem scaler (`__TolvRem.scale(value, n)`, `__TolvRem.scaleText(value, n)`), each call
+// site numbered through the whole module.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <tolv/style_ir.hpp>
+
+namespace tolv {
+
+// Whether a Roblox value text carries a nonzero pixel offset: "new UDim(0, 16)", "16" and
+// "new Vector2(math.huge, 200)" do; "new UDim(1, 0)", "UDim2.fromScale(1, 1)" and "0" do not. A
+// text that is not a plain constructor call or number is assumed to carry one.
+bool carries_offset(std::string_view value);
+
+// Whether `name` is an element property whose offsets follow the rem scale.
+bool is_scalable_prop(std::string_view name);
+// The same for a property of the helper `tag` (a shadow's `Offset` as well).
+bool is_scalable_helper_prop(std::string_view tag, std::string_view name);
+
+// The names of the entries, in order, whose values the scaler would wrap.
+std::vector<std::string> scaled_prop_names(const std::vector<PropEntry>& props);
+
+// One per transformed module: numbers the wrapped values from 0 and remembers whether any was.
+class RemScaler {
+  public:
+    PropEntry prop(PropEntry entry);
+    PropEntry helper_prop(std::string_view tag, PropEntry entry);
+    std::vector<PropEntry> helper(std::string_view tag, std::vector<PropEntry> props);
+
+    std::uint64_t next_index() const { return next_index_; }
+    // Set once a value was wrapped: the module then needs the scaler constant.
+    bool used() const { return used_; }
+
+  private:
+    PropEntry wrap(PropEntry entry);
+
+    std::uint64_t next_index_ = 0;
+    bool used_ = false;
+};
+
+} // namespace tolv
