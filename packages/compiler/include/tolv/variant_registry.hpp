@@ -126,8 +126,6 @@ struct ParsedVariant {
     std::optional<VariantKind> kind;
     std::optional<VariantError> error;
 
-    bool recognised() const { return kind.has_value(); }
-
     friend bool operator==(const ParsedVariant&, const ParsedVariant&) = default;
 };
 
@@ -184,8 +182,6 @@ class VariantRegistry {
     std::vector<std::pair<std::string, std::string>> documented_variants() const;
     // The list that the "unknown-variant" diagnostic names.
     std::string supported_variant_list() const;
-
-    const ScreenMap& screen_map() const { return *screens_; }
 
   private:
     const ScreenMap* screens_;
