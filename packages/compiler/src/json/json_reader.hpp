@@ -7,8 +7,9 @@
 // Positions in errors: `line` is 1-based; `column` counts the bytes of that line up to and
 // including the byte at which reading stopped (the offending byte of a syntax error, the first
 // byte of a value of the wrong type or range, the opening quote of a duplicate key, the closing
-// brace of an object that lacks a field). An error at the end of the text is placed just after
-// its last byte, so the empty text fails at line 1 column 1.
+// brace of an object that lacks a field; for a surrogate escape that has no partner, the last
+// hex digit of the escape at fault). An error at the end of the text is placed just after its
+// last byte, so the empty text fails at line 1 column 1.
 //
 // Strings must be valid UTF-8: a malformed, overlong, surrogate or out-of-range byte sequence
 // fails with "invalid unicode code point" at its first byte, so every text the readers hand out
