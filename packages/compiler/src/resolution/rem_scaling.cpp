@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <array>
+
+#include <tolv/class_token.hpp>
+#include <tolv/number_text.hpp>
+#include <tolv/rem_scaling.hpp>
+
+namespace tolv {
+
+namespace {
+
+// Sorted, for a binary search.
+constexpr std::array<std::string_view, 33> kScalableProps{
+    "BlurRadius",
+    "BottomLeftRadius",
+    "BottomRightRadius",
+    "CellPadding",
+    "CellSize",
+    "CornerRadius",
+    "GapOffset",
+    "GridCrossExtent",
+    "MaxHeight",
+    "MaxSize",
+    "MaxWidth",
+    "MinHeight",
+    "MinSize",
+    "MinWidth",
+    "Padding",
+    "PaddingBottom",
+    "PaddingLeft",
+    "PaddingRight",
+    "PaddingTop",
+    "Position",
+    "PositionX",
+    "PositionY",
+    "ScrollBarThickness",
+    "Size",
+    "SizeX",
+    "SizeY",
+    "Spread",
+    "TextSize",
+    "Thickness",
+    "TopLeftRadius",
+    "TopRightRadius",
+    "TranslateX",
+    "TranslateY",
+};
+static_assert(std::is_sorted(kScalableProps.begin(), kScalableProps.end()));
+
+// A text that is not a number may hold anything, so it is taken to hold an offset.
+bool counts_as_offset(std::string_view text) {
+    const auto number = parse_decimal_number(text);
+    return !number || *number != 0.0;
+}
+
+struct CallForm {
+    std::string_view callee;
+    std::vector<std::string_view> arguments;
+};
+
+// `callee(a, b, ...)` with no nested parentheses; nothing for any other shape.
+std::optional<CallForm> call_form(std::string_view value) {
+    const std::size_t open = value.find('(');
+    if (open == std::string_view::npos || !value.ends_with(')')) {
+        return std::nullopt;
+    }
+    const std::string_view inside = value.substr(open + 1, value.size() - open - 2);
+    if (inside.find('(') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    CallForm call{trim_white_space(value.substr(0, open)), {}};
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = inside.find(',', start);
+        call.arguments.push_back(trim_white_space(inside.substr(start, comma - start)));
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return call;
+}
+
+bool argument_counts(const CallForm& call, std::size_t index) {
+    return index < call.arguments.size() && counts_as_offset(call.arguments[index]);
+}
+
+} // namespace
+
+bool carries_offset(std::string_view value) {
+    const auto call = call_form(value);
+    if (!call) {
+        return counts_as_offset(value);
+    }
+    if (call->callee == "new UDim") {
+        return argument_counts(*call, 1);
+    }
+    if (call->callee == "new UDim2") {
+        return argument_counts(*call, 1) || argument_counts(*call, 3);
+    }
+    if (call->callee == "new Vector2" || call->callee == "UDim2.fromOffset") {
+        return std::any_of(call->arguments.begin(), call->arguments.end(), counts_as_offset);
+    }
+    return call->callee != "UDim2.fromScale";
+}
+
+bool is_scalable_prop(std::string_view name) {
+    return std::binary_search(kScalableProps.begin(), kScalableProps.end(), name);
+}
+
+bool is_scalable_helper_prop(std::string_view tag, std::string_view name) {
+    return is_scalable_prop(name) || (tag == "uishadow" && name == "Offset");
+}
+
+std::vector<std::string> scaled_prop_names(const std::vector<PropEntry>& props) {
+    std::vector<std::string> names;
+    for (const PropEntry& prop : props) {
+        if (is_scalable_prop(prop.name) && carries_offset(prop.value)) {
+            names.push_back(prop.name);
+        }
+    }
+    return names;
+}
+
+PropEntry RemScaler::prop(PropEntry entry) {
+    if (!is_scalable_prop(entry.name) || !carries_offset(entry.value)) {
+        return entry;
+    }
+    return wrap(std::move(entry));
+}
+
+PropEntry RemScaler::helper_prop(std::string_view tag, PropEntry entry) {
+    if (!is_scalable_helper_prop(tag, entry.name) || !carries_offset(entry.value)) {
+        return entry;
+    }
+    return wrap(std::move(entry));
+}
+
+std::vector<PropEntry> RemScaler::helper(std::string_view tag, std::vector<PropEntry> props) {
+    for (PropEntry& entry : props) {
+        entry = helper_prop(tag, std::move(entry));
+    }
+    return props;
+}
+
+PropEntry RemScaler::wrap(PropEntry entry) {
+    used_ = true;
+    const std::uint64_t index = next_index_++;
+    std::string value = "__TolvRem.";
+    value += entry.name == "TextSize" ? "scaleText" : "scale";
+    value += '(';
+    value += entry.value;
+    value += ", ";
+    value += std::to_string(index);
+    value += ')';
+    entry.value = std::move(value);
+    return entry;
+}
+
+} // namespace tolv

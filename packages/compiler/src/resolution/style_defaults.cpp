@@ -1,0 +1,58 @@
+#include <algorithm>
+#include <array>
+
+#include <tolv/class_resolution.hpp>
+
+namespace tolv {
+
+namespace {
+
+struct ColorChannel {
+    std::string_view color;
+    std::string_view transparency;
+};
+
+constexpr std::array<ColorChannel, 3> kResetChannels{{
+    {"BackgroundColor3", "BackgroundTransparency"},
+    {"TextColor3", "TextTransparency"},
+    {"ImageColor3", "ImageTransparency"},
+}};
+
+bool sets(const std::vector<PropEntry>& props, std::string_view name) {
+    return std::any_of(props.begin(), props.end(),
+                       [&](const PropEntry& prop) { return prop.name == name; });
+}
+
+bool transparency_in_play(const StyleIr& style, std::string_view transparency) {
+    return sets(style.base.props, transparency) ||
+           std::any_of(
+               style.runtimeRules.begin(), style.runtimeRules.end(),
+               [&](const RuntimeRule& rule) { return sets(rule.effects.props, transparency); });
+}
+
+} // namespace
+
+void reset_variant_color_opacity(StyleIr& style) {
+    for (const ColorChannel& channel : kResetChannels) {
+        if (!transparency_in_play(style, channel.transparency)) {
+            continue;
+        }
+        for (RuntimeRule& rule : style.runtimeRules) {
+            std::vector<PropEntry>& props = rule.effects.props;
+            if (sets(props, channel.color) && !sets(props, channel.transparency)) {
+                props.push_back(PropEntry{std::string(channel.transparency), "0"});
+            }
+        }
+    }
+}
+
+void default_list_layout_sort_order(std::vector<HelperEntry>& helpers) {
+    const auto layout = std::find_if(helpers.begin(), helpers.end(), [](const HelperEntry& helper) {
+        return helper.tag == "uilistlayout";
+    });
+    if (layout != helpers.end() && !sets(layout->props, "SortOrder")) {
+        layout->props.push_back(PropEntry{"SortOrder", "Enum.SortOrder.LayoutOrder"});
+    }
+}
+
+} // namespace tolv
