@@ -1077,9 +1077,9 @@ Node* Parser::parse_entity_name(bool allow_reserved_first) {
 }
 
 Node* Parser::parse_export(NodeList* decorators, std::uint32_t start) {
-    next(); // export
+    next();        // export
+    NodeList more; // decorators written after `export`
     if (at(Tok::At)) {
-        NodeList more;
         parse_decorators(more);
         if (decorators == nullptr) {
             decorators = &more;
@@ -1127,7 +1127,6 @@ Node* Parser::parse_export(NodeList* decorators, std::uint32_t start) {
         } else if (at_kw(Kw::Class)) {
             decl = parse_class(NodeKind::ClassDecl, decl_start, decorators, false, false);
         } else if (at(Tok::At)) {
-            NodeList more;
             parse_decorators(more);
             const bool is_abstract = eat_kw(Kw::Abstract);
             decl = parse_class(NodeKind::ClassDecl, decl_start, &more, is_abstract, false);

@@ -1,0 +1,79 @@
+// Input nested deeper than the limit is a fatal parse error, never a stack overflow, and every
+// tree the parser returns stays within the limit.
+#include <gtest/gtest.h>
+#include <string>
+
+#include "syntax/parser.hpp"
+
+namespace tolv::syntax {
+namespace {
+
+std::string repeat(std::string_view part, std::size_t count) {
+    std::string out;
+    out.reserve(part.size() * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        out += part;
+    }
+    return out;
+}
+
+struct NestingCase {
+    const char* what;
+    std::string open; // repeated before the middle
+    std::string middle;
+    std::string close; // repeated after the middle
+    std::string prefix = {};
+    std::string suffix = {};
+};
+
+class DepthLimitTest : public ::testing::TestWithParam<NestingCase> {
+  protected:
+    std::string nested(std::size_t depth) const {
+        const NestingCase& c = GetParam();
+        return c.prefix + repeat(c.open, depth) + c.middle + repeat(c.close, depth) + c.suffix;
+    }
+};
+
+TEST_P(DepthLimitTest, ShallowNestingParses) {
+    Arena arena;
+    const ParseResult result = parse_module(nested(50), arena);
+    EXPECT_TRUE(result.ok()) << GetParam().what << ": "
+                             << (result.fatal ? result.fatal->message : "");
+}
+
+TEST_P(DepthLimitTest, DeepNestingIsAFatalError) {
+    Arena arena;
+    const ParseResult result = parse_module(nested(100000), arena);
+    ASSERT_TRUE(result.fatal.has_value()) << GetParam().what;
+    EXPECT_EQ(result.fatal->message, "Input is nested too deeply.") << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parser, DepthLimitTest,
+    ::testing::Values(
+        NestingCase{"parentheses", "(", "x", ")"}, NestingCase{"arrays", "[", "", "]"},
+        NestingCase{"objects", "({a:", "1", "})"}, NestingCase{"unary operators", "- ", "x", ""},
+        NestingCase{"arrow functions", "() => ", "x", ""},
+        NestingCase{"conditionals", "a ? b : ", "c", ""},
+        NestingCase{"assignments", "a = ", "b", ""}, NestingCase{"binary chain", "a + ", "b", ""},
+        NestingCase{"member chain", "", "a", ".b"}, NestingCase{"call chain", "", "f", "()"},
+        NestingCase{"blocks", "{", "", "}"},
+        NestingCase{"else-if chain", "if (a) {} else ", "{}", ""},
+        NestingCase{"JSX elements", "<a>", "", "</a>"},
+        NestingCase{"types", "Array<", "string", ">", "let x: "},
+        NestingCase{"array types", "", "string", "[]", "let x: "},
+        NestingCase{"parenthesised union types", "(a | ", "b", ")", "let x: "},
+        NestingCase{"template literals", "`${", "x", "}`"},
+        NestingCase{"destructuring patterns", "[", "a", "]", "let ", " = b"}));
+
+TEST(DepthLimit, ConfigurableLimit) {
+    Arena arena;
+    ParseOptions options;
+    options.max_depth = 20;
+    EXPECT_TRUE(parse_module(repeat("(", 5) + "x" + repeat(")", 5), arena, options).ok());
+    EXPECT_TRUE(
+        parse_module(repeat("(", 40) + "x" + repeat(")", 40), arena, options).fatal.has_value());
+}
+
+} // namespace
+} // namespace tolv::syntax

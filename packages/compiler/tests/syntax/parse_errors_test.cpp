@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+#include <string>
+
+#include "syntax/parser.hpp"
+#include "tree_dump.hpp"
+
+namespace tolv::syntax {
+namespace {
+
+struct ErrorCase {
+    const char* what;
+    std::string source;
+    bool fatal;
+    std::string message;
+    Span span;
+};
+
+class ParseErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ParseErrorTest, ReportsTheMessageAtTheOffendingToken) {
+    const ErrorCase& c = GetParam();
+    Arena arena;
+    const ParseResult result = parse_module(c.source, arena);
+    EXPECT_FALSE(result.ok()) << c.what;
+    if (c.fatal) {
+        ASSERT_TRUE(result.fatal.has_value()) << c.what;
+        EXPECT_EQ(result.root, nullptr) << c.what;
+        EXPECT_EQ(result.fatal->message, c.message) << c.what;
+        EXPECT_EQ(result.fatal->span, c.span) << c.what << ": " << result.fatal->span.start;
+    } else {
+        ASSERT_FALSE(result.fatal.has_value()) << c.what << ": " << result.fatal->message;
+        ASSERT_NE(result.root, nullptr) << c.what;
+        ASSERT_EQ(result.errors.size(), 1u) << c.what;
+        EXPECT_EQ(result.errors[0].message, c.message) << c.what;
+        EXPECT_EQ(result.errors[0].span, c.span) << c.what << ": " << result.errors[0].span.start;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fatal, ParseErrorTest,
+    ::testing::Values(
+        ErrorCase{"missing operand", "let x = ;", true, "Expression expected.", {8, 9}},
+        ErrorCase{"missing semicolon", "a b", true, "';' expected.", {2, 3}},
+        ErrorCase{
+            "end of input inside an expression", "x = 1 +", true, "Expression expected.", {7, 7}},
+        ErrorCase{"unclosed block", "if (a) {\n  b;\n", true, "'}' expected.", {14, 14}},
+        ErrorCase{
+            "unterminated string", "a = 'abc\n", true, "Unterminated string literal.", {4, 8}},
+        ErrorCase{"unterminated comment", "a; /* x", true, "'*/' expected.", {3, 7}},
+        ErrorCase{"invalid character", "a = #;", true, "Invalid character.", {4, 5}},
+        ErrorCase{"identifier right after a number",
+                  "3in x",
+                  true,
+                  "An identifier or keyword cannot immediately follow a numeric literal.",
+                  {1, 2}},
+        ErrorCase{"reserved word as a binding",
+                  "let if = 1;",
+                  true,
+                  "Identifier expected. 'if' is a reserved word that cannot be used here.",
+                  {4, 6}},
+        ErrorCase{"unclosed JSX element",
+                  "<a>text",
+                  true,
+                  "JSX element has no corresponding closing tag.",
+                  {1, 2}},
+        ErrorCase{
+            "unterminated template", "`a${b}", true, "Unterminated template literal.", {5, 6}},
+        ErrorCase{"error on the second line", "let a;\nab!c;", true, "';' expected.", {10, 11}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Recoverable, ParseErrorTest,
+    ::testing::Values(
+        ErrorCase{"mismatched JSX closing tag",
+                  "<a></b>;",
+                  false,
+                  "Expected corresponding JSX closing tag for 'a'.",
+                  {5, 6}},
+        ErrorCase{"const without initialiser",
+                  "const x;",
+                  false,
+                  "'const' declarations must be initialized.",
+                  {6, 7}},
+        ErrorCase{"destructuring without initialiser",
+                  "let {a};",
+                  false,
+                  "A destructuring declaration must have an initializer.",
+                  {4, 7}},
+        ErrorCase{"assignment to a literal",
+                  "1 = 2;",
+                  false,
+                  "The left-hand side of an assignment expression must be a variable or a "
+                  "property access.",
+                  {0, 1}},
+        ErrorCase{"increment of a call",
+                  "f()++;",
+                  false,
+                  "The left-hand side of an assignment expression must be a variable or a "
+                  "property access.",
+                  {0, 3}},
+        ErrorCase{"greater-than in JSX text",
+                  "<a>x > y</a>;",
+                  false,
+                  "Unexpected token. Did you mean `{'>'}` or `&gt;`?",
+                  {5, 6}},
+        ErrorCase{"invalid escape in an untagged template",
+                  "`\\unicode`;",
+                  false,
+                  "Invalid escape sequence in template.",
+                  {1, 9}}));
+
+TEST(ParseModes, ExpressionModeParsesOneExpression) {
+    Arena arena;
+    const ParseResult result = parse_expression("Color3.fromRGB(0, 0, 0)", arena);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(testing::dump(result.root), "Call(Member(Color3, fromRGB), 0, 0, 0)");
+}
+
+TEST(ParseModes, ExpressionModeFailsOnTrailingText) {
+    Arena arena;
+    const ParseResult result = parse_expression("new UDim(0, 16) extra", arena);
+    ASSERT_TRUE(result.fatal.has_value());
+    EXPECT_EQ(result.fatal->message, "Unexpected token after the expression.");
+    EXPECT_EQ(result.fatal->span, (Span{16, 21}));
+}
+
+TEST(ParseModes, ExpressionModeRejectsEmptyJsxAndDecorators) {
+    for (const char* text : {"", "a +", "<frame />", "@dec class A {}", "a; b"}) {
+        Arena arena;
+        EXPECT_TRUE(parse_expression(text, arena).fatal.has_value()) << text;
+    }
+}
+
+TEST(ParseModes, ExpressionModeAllowsTypeScript) {
+    Arena arena;
+    const ParseResult result = parse_expression("(value as never)", arena);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(testing::dump(result.root), "TsAs^(value, never)");
+}
+
+TEST(ParseModes, ModuleItemsKeepOrderAndDropTheHashbang) {
+    Arena arena;
+    const ParseResult result =
+        parse_module_items("#!/usr/bin/env node\nimport a from \"a\";\nimport { b } from \"b\";\n"
+                           "const c = <frame />;\nconst d = 1;\n",
+                           arena);
+    ASSERT_TRUE(result.ok());
+    const auto& module = result.root->as<Module>();
+    EXPECT_EQ(module.hashbang, "#!/usr/bin/env node");
+    ASSERT_EQ(module.body.size(), 4u);
+    EXPECT_EQ(testing::dump(module.body[3]), "VarDecl(VarDeclarator(d, 1))");
+}
+
+TEST(ParseModes, ModuleItemsWithASyntaxErrorFail) {
+    Arena arena;
+    EXPECT_FALSE(parse_module_items("import a from;", arena).ok());
+}
+
+TEST(ParseModes, TsFilesParseAngleBracketCastsAndTsxFilesJsx) {
+    Arena arena;
+    EXPECT_TRUE(parse_module("const a = <T>b;", arena, ts_options()).ok());
+    EXPECT_TRUE(parse_module("const a = <T>b</T>;", arena, tsx_options()).ok());
+    EXPECT_FALSE(parse_module("const a = <T>b;", arena, tsx_options()).ok());
+}
+
+TEST(ParseModes, DeclarationFilesNeedNoInitialisers) {
+    Arena arena;
+    EXPECT_TRUE(parse_module("export const a: number;", arena, dts_options()).ok());
+    EXPECT_TRUE(parse_module("declare const a: number;", arena, ts_options()).ok());
+    EXPECT_FALSE(parse_module("export const a: number;", arena, ts_options()).ok());
+}
+
+TEST(ParseModes, SpansCoverTheWrittenText) {
+    Arena arena;
+    const std::string text = "const answer = f(a, (b));";
+    const ParseResult result = parse_module(text, arena);
+    ASSERT_TRUE(result.ok());
+    const auto& decl = result.root->as<Module>().body[0]->as<VarDecl>();
+    EXPECT_EQ(decl.span, (Span{0, 25}));
+    const auto& call = decl.decls[0]->as<VarDeclarator>().init->as<Call>();
+    EXPECT_EQ(text.substr(call.span.start, call.span.size()), "f(a, (b))");
+    EXPECT_EQ(text.substr(call.args[1]->span.start, call.args[1]->span.size()), "b");
+    EXPECT_TRUE(call.args[1]->parenthesized());
+}
+
+TEST(ParseModes, LiteralsKeepRawTextAndCookedValues) {
+    Arena arena;
+    const ParseResult result =
+        parse_expression("['a\\u0041\\n', 0x1_0, 1e3, 10n, `x\\ty`, \"\\uD83D\\uDE00\"]", arena);
+    ASSERT_TRUE(result.ok());
+    const auto& array = result.root->as<ArrayLit>();
+    EXPECT_EQ(array.elements[0]->as<StringLit>().value, "aA\n");
+    EXPECT_EQ(array.elements[0]->as<StringLit>().raw, "'a\\u0041\\n'");
+    EXPECT_EQ(array.elements[1]->as<NumberLit>().value, 16);
+    EXPECT_EQ(array.elements[2]->as<NumberLit>().value, 1000);
+    EXPECT_EQ(array.elements[3]->as<BigIntLit>().raw, "10n");
+    EXPECT_EQ(array.elements[4]->as<TemplateLit>().quasi(0)->as<TemplateElement>().cooked, "x\ty");
+    EXPECT_EQ(array.elements[5]->as<StringLit>().value, "\xF0\x9F\x98\x80");
+}
+
+TEST(ParseModes, LoneSurrogateEscapeKeepsItsGeneralisedForm) {
+    Arena arena;
+    const ParseResult result = parse_expression("'\\uD800x'", arena);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.root->as<StringLit>().value, "\xED\xA0\x80x");
+}
+
+} // namespace
+} // namespace tolv::syntax

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+#include <string>
+
+#include "syntax/parser.hpp"
+#include "tree_dump.hpp"
+
+namespace tolv::syntax {
+namespace {
+
+using testing::dump;
+
+enum class Dialect { Tsx, Ts };
+
+struct ShapeCase {
+    const char* what;
+    Dialect dialect;
+    std::string source;
+    std::string expected; // the module's statements, dumped and joined by "; "
+};
+
+std::string dump_module(const Node& root) {
+    std::string out;
+    for (const Node* item : root.as<Module>().body) {
+        if (!out.empty()) {
+            out += "; ";
+        }
+        out += dump(item);
+    }
+    return out;
+}
+
+class ParseShapeTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ParseShapeTest, ParsesToTheExpectedTree) {
+    const ShapeCase& c = GetParam();
+    Arena arena;
+    const ParseResult result =
+        parse_module(c.source, arena, c.dialect == Dialect::Tsx ? tsx_options() : ts_options());
+    ASSERT_FALSE(result.fatal) << c.what << ": " << result.fatal->message << " at "
+                               << result.fatal->span.start;
+    ASSERT_TRUE(result.errors.empty()) << c.what << ": " << result.errors.front().message;
+    EXPECT_EQ(dump_module(*result.root), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Expressions, ParseShapeTest,
+    ::testing::Values(
+        ShapeCase{"parenthesised expression", Dialect::Tsx, "(a, b);", "ExprStmt(Seq^(a, b))"},
+        ShapeCase{"arrow with parameters", Dialect::Tsx, "(a, b) => a;",
+                  "ExprStmt(ArrowFn(Param(a), Param(b), a))"},
+        ShapeCase{"arrow with typed parameter and return type", Dialect::Tsx,
+                  "(a: string): void => {};", "ExprStmt(ArrowFn(Param(a(string)), void, Block))"},
+        ShapeCase{"parenthesised call is not an arrow", Dialect::Tsx, "(a)(b);",
+                  "ExprStmt(Call(a^, b))"},
+        ShapeCase{"conditional with parenthesised consequent", Dialect::Tsx, "x ? (a) : b;",
+                  "ExprStmt(Cond(x, a^, b))"},
+        ShapeCase{"arrow in conditional branches", Dialect::Tsx, "x ? (a) => a : (b) => b;",
+                  "ExprStmt(Cond(x, ArrowFn(Param(a), a), ArrowFn(Param(b), b)))"},
+        ShapeCase{"single-parameter and async arrows", Dialect::Tsx,
+                  "x => x; async y => y; async (z) => z;",
+                  "ExprStmt(ArrowFn(Param(x), x)); ExprStmt(ArrowFn(Param(y), y)); "
+                  "ExprStmt(ArrowFn(Param(z), z))"},
+        ShapeCase{"call of a function named async", Dialect::Tsx, "async(a);",
+                  "ExprStmt(Call(async, a))"},
+        ShapeCase{"destructuring arrow parameters", Dialect::Tsx, "({ a, b: [c] }) => a;",
+                  "ExprStmt(ArrowFn(Param(ObjectPat(Property(a), Property(b, ArrayPat(c)))), "
+                  "a))"},
+        ShapeCase{"generic arrow with trailing comma in TSX", Dialect::Tsx, "<T,>(x: T) => x;",
+                  "ExprStmt(ArrowFn(TsTypeParam(T), Param(x(TsTypeRef(T))), x))"},
+        ShapeCase{"generic arrow with constraint in TSX", Dialect::Tsx,
+                  "<T extends object>(x: T) => x;",
+                  "ExprStmt(ArrowFn(TsTypeParam(T, object), Param(x(TsTypeRef(T))), x))"},
+        ShapeCase{"generic arrow in TS", Dialect::Ts, "<T>(x: T) => x;",
+                  "ExprStmt(ArrowFn(TsTypeParam(T), Param(x(TsTypeRef(T))), x))"},
+        ShapeCase{"type assertion in TS", Dialect::Ts, "<T>x;",
+                  "ExprStmt(TsTypeAssertion(TsTypeRef(T), x))"},
+        ShapeCase{"a < b > (c) is a call with type arguments", Dialect::Tsx, "a < b > (c);",
+                  "ExprStmt(Call(a, TsTypeRef(b), c))"},
+        ShapeCase{"comparisons stay comparisons", Dialect::Tsx, "a < b && c > d;",
+                  "ExprStmt(Binary(Binary(a, b), Binary(c, d)))"},
+        ShapeCase{"instantiation expression", Dialect::Tsx, "const f = g<string>;",
+                  "VarDecl(VarDeclarator(f, TsInstantiation(g, string)))"},
+        ShapeCase{"shift operators from split greater-than tokens", Dialect::Tsx,
+                  "a >> b; c >>>= d; e >= f;",
+                  "ExprStmt(Binary(a, b)); ExprStmt(Assign(c, d)); ExprStmt(Binary(e, f))"},
+        ShapeCase{"nested generic closes two angles", Dialect::Tsx, "let x: Array<Array<number>>;",
+                  "VarDecl(VarDeclarator(x(TsTypeRef(Array, TsTypeRef(Array, number)))))"},
+        ShapeCase{"regular expression after an operator", Dialect::Tsx, "a = /b[/]c/gi;",
+                  "ExprStmt(Assign(a, RegexLit))"},
+        ShapeCase{"division after an identifier", Dialect::Tsx, "a / b / c;",
+                  "ExprStmt(Binary(Binary(a, b), c))"},
+        ShapeCase{"regular expression at statement start", Dialect::Tsx, "/=a/.test(s);",
+                  "ExprStmt(Call(Member(RegexLit, test), s))"},
+        ShapeCase{"satisfies, as const and non-null", Dialect::Tsx,
+                  "x satisfies T; y as const; z!.w;",
+                  "ExprStmt(TsSatisfies(x, TsTypeRef(T))); ExprStmt(TsAs(y, TsTypeRef(const))); "
+                  "ExprStmt(Member(TsNonNull(z), w))"},
+        ShapeCase{"optional chaining", Dialect::Tsx, "a?.b?.[c]?.(d);",
+                  "ExprStmt(Call(Member(Member(a, b), c), d))"},
+        ShapeCase{"optional chain is not a conditional", Dialect::Tsx, "a?.5:1;",
+                  "ExprStmt(Cond(a, .5, 1))"},
+        ShapeCase{"template literal with substitutions", Dialect::Tsx, "`a${b}c${d}`;",
+                  "ExprStmt(TemplateLit(TemplateElement, b, TemplateElement, d, "
+                  "TemplateElement))"},
+        ShapeCase{"tagged template with type arguments", Dialect::Tsx, "tag<T>`x`;",
+                  "ExprStmt(TaggedTemplate(tag, TsTypeRef(T), TemplateLit(TemplateElement)))"},
+        ShapeCase{"exponent is right-associative", Dialect::Tsx, "a ** b ** c;",
+                  "ExprStmt(Binary(a, Binary(b, c)))"},
+        ShapeCase{"destructuring assignment", Dialect::Tsx, "[a, ...b] = c; ({ d = 1 } = e);",
+                  "ExprStmt(Assign(ArrayPat(a, RestElement(b)), c)); "
+                  "ExprStmt(Assign^(ObjectPat(Property(d, 1)), e))"},
+        ShapeCase{"new with and without arguments", Dialect::Tsx, "new A; new B<T>(c); new.target;",
+                  "ExprStmt(New(A)); ExprStmt(New(B, TsTypeRef(T), c)); "
+                  "ExprStmt(MetaProperty)"},
+        ShapeCase{"object literal members", Dialect::Tsx,
+                  "({ a, b: 1, [c]: 2, d() {}, get e() { return 1; }, async *f() {}, ...g });",
+                  "ExprStmt(ObjectLit^(Property(a), Property(b, 1), Property(ComputedKey(c), 2), "
+                  "Property(d, FunctionExpr(Block)), Property(e, FunctionExpr(Block(Return(1)))), "
+                  "Property(f, FunctionExpr(Block)), Spread(g)))"},
+        ShapeCase{"get and set as plain keys", Dialect::Tsx, "({ get: 1, set() {} });",
+                  "ExprStmt(ObjectLit^(Property(get, 1), Property(set, FunctionExpr(Block))))"},
+        ShapeCase{"dynamic import and import.meta", Dialect::Tsx, "import(a); import.meta.url;",
+                  "ExprStmt(Call(ImportCallee, a)); ExprStmt(Member(MetaProperty, url))"},
+        ShapeCase{"await and yield", Dialect::Tsx,
+                  "async function f() { await x; } function* g() { yield* y; }",
+                  "FunctionDecl(f, Block(ExprStmt(Await(x)))); "
+                  "FunctionDecl(g, Block(ExprStmt(Yield(y))))"},
+        ShapeCase{"private name in", Dialect::Tsx, "class A { #x; m(o) { return #x in o; } }",
+                  "ClassDecl(A, ClassProperty(PrivateName), ClassMethod(m, FunctionExpr(Param(o), "
+                  "Block(Return(Binary(PrivateName, o))))))"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, ParseShapeTest,
+    ::testing::Values(
+        ShapeCase{"ASI between statements", Dialect::Tsx, "a = 1\nb = 2",
+                  "ExprStmt(Assign(a, 1)); ExprStmt(Assign(b, 2))"},
+        ShapeCase{"ASI after return", Dialect::Tsx, "function f() { return\n1 }",
+                  "FunctionDecl(f, Block(Return, ExprStmt(1)))"},
+        ShapeCase{"ASI before postfix increment", Dialect::Tsx, "a\n++b",
+                  "ExprStmt(a); ExprStmt(Update(b))"},
+        ShapeCase{"no ASI before a parenthesis", Dialect::Tsx, "a\n(b)", "ExprStmt(Call(a, b))"},
+        ShapeCase{"let as an identifier", Dialect::Tsx, "let = 1; let\nx = 2;",
+                  "ExprStmt(Assign(let, 1)); VarDecl(VarDeclarator(x, 2))"},
+        ShapeCase{"labels, loops and switch", Dialect::Tsx,
+                  "l: for (const [k, v] of m) { if (k) continue l; else break; }\n"
+                  "for (let i = 0; i < n; i++);\nfor (k in o);\n"
+                  "switch (x) { case 1: y(); default: }",
+                  "Labeled(l, ForOf(VarDecl(VarDeclarator(ArrayPat(k, v))), m, "
+                  "Block(If(k, Continue(l), Break)))); "
+                  "For(VarDecl(VarDeclarator(i, 0)), Binary(i, n), Update(i), Empty); "
+                  "ForIn(k, o, Empty); "
+                  "Switch(x, SwitchCase(1, ExprStmt(Call(y))), SwitchCase)"},
+        ShapeCase{"using declarations", Dialect::Tsx,
+                  "async function f() { using a = b; await using c = d; }",
+                  "FunctionDecl(f, Block(VarDecl(VarDeclarator(a, b)), "
+                  "VarDecl(VarDeclarator(c, d))))"},
+        ShapeCase{"try with optional catch binding", Dialect::Tsx,
+                  "try {} catch {} try {} catch (e: unknown) {} finally {}",
+                  "Try(Block, CatchClause(Block)); "
+                  "Try(Block, CatchClause(e(unknown), Block), Block)"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Declarations, ParseShapeTest,
+    ::testing::Values(
+        ShapeCase{"imports", Dialect::Tsx,
+                  "import a, { b as c, type d, \"e\" as f } from \"m\";\n"
+                  "import * as ns from \"n\" with { type: \"json\" };\nimport type T from \"t\";\n"
+                  "import \"side\";",
+                  "ImportDecl(ImportDefaultSpecifier(a), ImportSpecifier(b, c), "
+                  "ImportSpecifier(d), ImportSpecifier(\"e\", f), \"m\"); "
+                  "ImportDecl(ImportNamespaceSpecifier(ns), \"n\", "
+                  "ObjectLit(Property(type, \"json\"))); "
+                  "ImportDecl(ImportDefaultSpecifier(T), \"t\"); ImportDecl(\"side\")"},
+        ShapeCase{"type as an imported name", Dialect::Tsx,
+                  "import { type } from \"a\"; import { type as } from \"b\"; "
+                  "import { type as as } from \"c\";",
+                  "ImportDecl(ImportSpecifier(type), \"a\"); ImportDecl(ImportSpecifier(as), "
+                  "\"b\"); ImportDecl(ImportSpecifier(type, as), \"c\")"},
+        ShapeCase{"exports", Dialect::Tsx,
+                  "export { a as default, b }; export * from \"m\"; export * as ns from \"n\";\n"
+                  "export default function () {}\nexport = x;\nexport as namespace N;",
+                  "ExportNamed(ExportSpecifier(a, default), ExportSpecifier(b)); "
+                  "ExportAll(\"m\"); ExportNamed(ExportNamespaceSpecifier(ns), \"n\"); "
+                  "ExportDefaultDecl(FunctionDecl(Block)); TsExportAssign(x); "
+                  "TsNamespaceExport(N)"},
+        ShapeCase{
+            "enums, namespaces and declare", Dialect::Ts,
+            "const enum E { A = 1, B }\ndeclare namespace N.M { const x: number; }\n"
+            "declare module \"m\";\ndeclare global { interface W {} }",
+            "TsEnum(E, TsEnumMember(A, 1), TsEnumMember(B)); "
+            "TsModule(TsQualifiedName(N, M), TsModuleBlock(VarDecl(VarDeclarator(x(number)))))"
+            "; TsModule(\"m\"); TsModule(global, TsModuleBlock(TsInterface(W)))"},
+        ShapeCase{"abstract class with parameter properties, overloads and accessors", Dialect::Ts,
+                  "abstract class A<T> extends B<T> implements C {\n"
+                  "  constructor(private readonly x: T) { super(); }\n"
+                  "  abstract m(): void;\n  f(a: string): void;\n  f(a: any) {}\n"
+                  "  get v() { return 1; }\n  static accessor w = 1;\n"
+                  "  [key: string]: any;\n  declare d?: number;\n}",
+                  "ClassDecl(A, TsTypeParam(T), B, TsTypeRef(T), TsExprWithTypeArgs(C), "
+                  "ClassMethod(constructor, FunctionExpr(Param(x(TsTypeRef(T))), "
+                  "Block(ExprStmt(Call(Super))))), ClassMethod(m, FunctionExpr(void)), "
+                  "ClassMethod(f, FunctionExpr(Param(a(string)), void)), "
+                  "ClassMethod(f, FunctionExpr(Param(a(any)), Block)), "
+                  "ClassMethod(v, FunctionExpr(Block(Return(1)))), ClassProperty(w, 1), "
+                  "TsIndexSignature(Param(key(string)), any), ClassProperty(d, number))"},
+        ShapeCase{"decorators", Dialect::Tsx, "@dec() export class A { @a.b m(@p x) {} }",
+                  "ExportDecl(ClassDecl(Decorator(Call(dec)), A, "
+                  "ClassMethod(Decorator(Member(a, b)), m, "
+                  "FunctionExpr(Param(Decorator(p), x), Block))))"},
+        ShapeCase{"interface members", Dialect::Ts,
+                  "interface I extends J<K> {\n  (a: T): U;\n  new (): I;\n"
+                  "  readonly [k: string]: V;\n  m?<X>(): X;\n  get p(): string;\n  q: number\n}",
+                  "TsInterface(I, TsExprWithTypeArgs(J, TsTypeRef(K)), "
+                  "TsCallSignature(Param(a(TsTypeRef(T))), TsTypeRef(U)), "
+                  "TsConstructSignature(TsTypeRef(I)), "
+                  "TsIndexSignature(Param(k(string)), TsTypeRef(V)), "
+                  "TsMethodSignature(m, TsTypeParam(X), TsTypeRef(X)), "
+                  "TsMethodSignature(p, string), TsPropertySignature(q, number))"},
+        ShapeCase{"conditional, mapped, template literal and indexed types", Dialect::Ts,
+                  "type A<T> = T extends (infer U)[] ? U : never;\n"
+                  "type B = { readonly [K in keyof T as `get${K}`]-?: T[K] };\n"
+                  "type C = typeof import(\"m\").x<D>;",
+                  "TsTypeAlias(A, TsTypeParam(T), TsConditionalType(TsTypeRef(T), "
+                  "TsArrayType(TsInferType^(TsTypeParam(U))), TsTypeRef(U), never)); "
+                  "TsTypeAlias(B, TsMappedType(TsTypeParam(K, TsTypeOperator(TsTypeRef(T))), "
+                  "TemplateLit(TemplateElement, TsTypeRef(K), TemplateElement), "
+                  "TsIndexedAccessType(TsTypeRef(T), TsTypeRef(K)))); "
+                  "TsTypeAlias(C, TsTypeQuery(TsImportType(\"m\", x, TsTypeRef(D))))"},
+        ShapeCase{"function, tuple and predicate types", Dialect::Ts,
+                  "type F = new (...a: [x: number, y?: string, ...z: T[]]) => void;\n"
+                  "function g(x): x is string {}\nfunction h(x): asserts x {}",
+                  "TsTypeAlias(F, TsConstructorType(Param(RestElement(a, "
+                  "TsTupleType(TsNamedTupleMember(x, number), TsNamedTupleMember(y, string), "
+                  "TsNamedTupleMember(z, TsArrayType(TsTypeRef(T)))))), void)); "
+                  "FunctionDecl(g, Param(x), TsTypePredicate(x, string), Block); "
+                  "FunctionDecl(h, Param(x), TsTypePredicate(x), Block)"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Jsx, ParseShapeTest,
+    ::testing::Values(
+        ShapeCase{"names: identifier, dashed, member and namespaced", Dialect::Tsx,
+                  "<a><b-c /><D.E.F /><g:h /></a>;",
+                  "ExprStmt(JsxElement(a, JsxElement(b-c), "
+                  "JsxElement(JsxMemberExpr(JsxMemberExpr(D, E), F)), "
+                  "JsxElement(JsxNamespacedName(g, h)), a))"},
+        ShapeCase{"attributes of every kind", Dialect::Tsx,
+                  "<a b c=\"d\" e={f} g={} h=<i /> j=<></> {...k} l:m=\"n\" data-x='y' />;",
+                  "ExprStmt(JsxElement(a, JsxAttr(b), JsxAttr(c, \"d\"), "
+                  "JsxAttr(e, JsxExprContainer(f)), JsxAttr(g, JsxExprContainer), "
+                  "JsxAttr(h, JsxElement(i)), JsxAttr(j, JsxFragment), JsxSpreadAttr(k), "
+                  "JsxAttr(JsxNamespacedName(l, m), \"n\"), JsxAttr(data-x, \"y\")))"},
+        ShapeCase{"children: text with entities, containers, spread", Dialect::Tsx,
+                  "<p>a &amp; b &#65;&#x42; &bogus; {x}{/* c */}{...y}</p>;",
+                  "ExprStmt(JsxElement(p, Text'a & b AB &bogus; ', JsxExprContainer(x), "
+                  "JsxExprContainer, JsxSpreadChild(y), p))"},
+        ShapeCase{"attribute string keeps backslashes and decodes entities", Dialect::Tsx,
+                  "<a b=\"x\\n &quot;\" />;", "ExprStmt(JsxElement(a, JsxAttr(b, \"x\\n \"\")))"},
+        ShapeCase{"text with quotes and apostrophes", Dialect::Tsx, "<a>don't \"x\"</a>;",
+                  "ExprStmt(JsxElement(a, Text'don't \"x\"', a))"},
+        ShapeCase{"element with type arguments", Dialect::Tsx, "<C<T> p={1} />;",
+                  "ExprStmt(JsxElement(C, TsTypeRef(T), JsxAttr(p, JsxExprContainer(1))))"},
+        ShapeCase{"JSX inside an arrow in an attribute", Dialect::Tsx,
+                  "<A render={() => <b>{c}</b>} />;",
+                  "ExprStmt(JsxElement(A, JsxAttr(render, JsxExprContainer(ArrowFn("
+                  "JsxElement(b, JsxExprContainer(c), b))))))"}));
+
+} // namespace
+} // namespace tolv::syntax
