@@ -12,6 +12,7 @@
 #include <tolv/default_config.hpp>
 #include <tolv/diagnostic.hpp>
 #include <tolv/diagnostics.hpp>
+#include <tolv/family_dispatch.hpp>
 #include <tolv/font_resolvers.hpp>
 #include <tolv/keyword_resolvers.hpp>
 #include <tolv/number_text.hpp>

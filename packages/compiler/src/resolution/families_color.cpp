@@ -1,0 +1,155 @@
+#include <array>
+#include <string>
+
+#include <tolv/diagnostics.hpp>
+#include <tolv/family_dispatch.hpp>
+#include <tolv/theme_resolvers.hpp>
+
+#include "resolution/family_arms.hpp"
+#include "resolution/modified_color.hpp"
+
+namespace tolv {
+
+std::string opacity_to_transparency(std::uint32_t opacity) {
+    return resolve_opacity_value(std::to_string(opacity)).value_or("0");
+}
+
+void apply_color_utility(StyleIr& style, const TailwindConfig& config,
+                         std::vector<Diagnostic>& diagnostics, const ColorTarget& target,
+                         std::string_view value, std::string_view token) {
+    const auto color =
+        families::resolve_modified_color(config, diagnostics, target.label, value, token);
+    if (!color) {
+        return;
+    }
+    const std::string* expression = color->color.as_color_expression();
+    if (!expression) {
+        if (!target.transparency_property) {
+            diagnostics.push_back(
+                unsupported_color_keyword_diagnostic(target.label, color->color_text, token));
+            return;
+        }
+        style.remove_prop(target.color_property);
+        style.set_prop(*target.transparency_property, "1");
+        return;
+    }
+    // A colour without modifier must not keep the transparency of an earlier modified colour.
+    if (target.transparency_property) {
+        style.remove_prop(*target.transparency_property);
+        if (color->opacity) {
+            style.set_prop(*target.transparency_property, opacity_to_transparency(*color->opacity));
+        }
+    }
+    style.set_prop(target.color_property, *expression);
+}
+
+std::optional<GradientStop> resolve_gradient_stop(const TailwindConfig& config,
+                                                  std::vector<Diagnostic>& diagnostics,
+                                                  std::string_view value, std::string_view token) {
+    const auto color =
+        families::resolve_modified_color(config, diagnostics, "gradient color", value, token);
+    if (!color) {
+        return std::nullopt;
+    }
+    const std::string* expression = color->color.as_color_expression();
+    if (!expression) {
+        return std::nullopt;
+    }
+    GradientStop stop;
+    stop.color = *expression;
+    if (color->opacity) {
+        stop.transparency = opacity_to_transparency(*color->opacity);
+    }
+    return stop;
+}
+
+namespace families {
+
+std::optional<ModifiedColor> resolve_modified_color(const TailwindConfig& config,
+                                                    std::vector<Diagnostic>& diagnostics,
+                                                    std::string_view label, std::string_view value,
+                                                    std::string_view token) {
+    const ColorOpacitySplit split = split_color_opacity(value);
+    auto color = resolve_color_value(config, diagnostics, label, split.color, token);
+    if (!color) {
+        return std::nullopt;
+    }
+    return ModifiedColor{std::move(*color), split.color, split.opacity};
+}
+
+namespace {
+
+struct ElementColorFamily {
+    UtilityFamily family;
+    ColorTarget target;
+};
+
+constexpr std::array kElementColors{
+    ElementColorFamily{UtilityFamily::BackgroundColor,
+                       {"background color", "BackgroundColor3", "BackgroundTransparency"}},
+    ElementColorFamily{UtilityFamily::TextColor, {"text color", "TextColor3", "TextTransparency"}},
+    ElementColorFamily{UtilityFamily::ImageColor,
+                       {"image color", "ImageColor3", "ImageTransparency"}},
+    ElementColorFamily{UtilityFamily::PlaceholderColor,
+                       {"placeholder color", "PlaceholderColor3", std::nullopt}},
+    ElementColorFamily{UtilityFamily::ScrollbarColor,
+                       {"scrollbar color", "ScrollBarImageColor3", "ScrollBarImageTransparency"}},
+};
+
+void apply_element_color(const FamilyInput& in) {
+    for (const ElementColorFamily& row : kElementColors) {
+        if (row.family == in.utility.family) {
+            apply_color_utility(in.style, in.config, in.diagnostics, row.target, *in.value,
+                                in.token);
+            return;
+        }
+    }
+}
+
+// The stop is replaced even when the class does not resolve, so a later unresolved or
+// transparent stop removes an earlier one.
+template <std::optional<GradientStop> PendingAxes::*Stop>
+void apply_gradient_stop(const FamilyInput& in) {
+    in.pending.*Stop = resolve_gradient_stop(in.config, in.diagnostics, *in.value, in.token);
+}
+
+void apply_divider_color(const FamilyInput& in) {
+    constexpr std::string_view label = "divide color";
+    const auto color =
+        resolve_modified_color(in.config, in.diagnostics, label, *in.value, in.token);
+    if (!color) {
+        return;
+    }
+    const std::string* expression = color->color.as_color_expression();
+    if (!expression) {
+        in.report(unsupported_color_keyword_diagnostic(label, color->color_text, in.token));
+        return;
+    }
+    in.pending.divide_color = *expression;
+    in.pending.divide_transparency =
+        color->opacity ? std::optional<double>((100.0 - *color->opacity) / 100.0) : std::nullopt;
+}
+
+constexpr std::array kColorArms{
+    FamilyArm{UtilityFamily::BackgroundColor, true, apply_element_color},
+    FamilyArm{UtilityFamily::TextColor, true, apply_element_color},
+    FamilyArm{UtilityFamily::ImageColor, true, apply_element_color},
+    FamilyArm{UtilityFamily::PlaceholderColor, true, apply_element_color},
+    FamilyArm{UtilityFamily::ScrollbarColor, true, apply_element_color},
+    FamilyArm{UtilityFamily::DividerColor, true, apply_divider_color},
+    FamilyArm{UtilityFamily::GradientStartColor, true,
+              apply_gradient_stop<&PendingAxes::gradient_from>},
+    FamilyArm{UtilityFamily::GradientMiddleColor, true,
+              apply_gradient_stop<&PendingAxes::gradient_via>},
+    FamilyArm{UtilityFamily::GradientEndColor, true,
+              apply_gradient_stop<&PendingAxes::gradient_to>},
+};
+
+} // namespace
+
+std::span<const FamilyArm> color_family_arms() {
+    return kColorArms;
+}
+
+} // namespace families
+} // namespace tolv

@@ -1,0 +1,55 @@
+#pragma once
+
+// The arms of the family dispatch, one per utility family, grouped by the files that define them.
+// The dispatch collects every group's arms into one table indexed by family code.
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include <tolv/class_analysis.hpp>
+#include <tolv/config.hpp>
+#include <tolv/diagnostic.hpp>
+#include <tolv/pending_axes.hpp>
+#include <tolv/style_ir.hpp>
+
+namespace tolv::families {
+
+// What an arm reads and where it writes, for one class.
+struct FamilyInput {
+    const TailwindConfig& config;
+    std::vector<Diagnostic>& diagnostics;
+    StyleIr& style;
+    PendingAxes& pending;
+    const ParsedUtility& utility;
+    std::string_view token;                // the class as written, variant prefixes included
+    std::optional<std::string_view> value; // absent for bare keywords ("border", "ring")
+    bool negated = false;                  // a negative form such as "-mt-4"
+
+    void report(Diagnostic diagnostic) const { diagnostics.push_back(std::move(diagnostic)); }
+};
+
+struct FamilyArm {
+    UtilityFamily family;
+    // Families that need a value do nothing for a class without one.
+    bool needs_value;
+    void (*apply)(const FamilyInput& in);
+};
+
+// Colours of element properties, gradient stops and divider colours.
+std::span<const FamilyArm> color_family_arms();
+// Borders, rings and outlines: the `uistroke` helper.
+std::span<const FamilyArm> stroke_family_arms();
+// Corners, opacity, dividers, shadows, scale and the unknown family.
+std::span<const FamilyArm> effect_family_arms();
+// Families with one resolver and one target, and those with a fixed vocabulary.
+std::span<const FamilyArm> keyword_family_arms();
+// Sizes, positions, translations, centring and margins.
+std::span<const FamilyArm> placement_family_arms();
+// Padding, gaps, list and grid layouts.
+std::span<const FamilyArm> layout_family_arms();
+// Transitions and scrolling.
+std::span<const FamilyArm> motion_family_arms();
+
+} // namespace tolv::families

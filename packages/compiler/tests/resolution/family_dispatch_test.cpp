@@ -1,0 +1,297 @@
+// The family dispatch for colours, strokes, corners, dividers, shadows, gradients, opacity, scale
+// and unknown utilities, and the step that reports a class's blocking issue.
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include <tolv/family_dispatch.hpp>
+
+#include "family_fixture.hpp"
+
+namespace tolv::testing {
+namespace {
+
+const std::string red(kRed);
+const std::string blue(kBlue);
+const std::string black(kBlack);
+
+class ColorFamilies : public ::testing::TestWithParam<FamilyCase> {};
+
+TEST_P(ColorFamilies, WritePropertiesInClassOrder) {
+    expect_family_case(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Element, ColorFamilies,
+    ::testing::Values(
+        FamilyCase{"bg-red-500", {"BackgroundColor3=" + red}},
+        FamilyCase{"bg-red-500/50", {"BackgroundTransparency=0.5", "BackgroundColor3=" + red}},
+        // A colour without modifier drops the transparency of an earlier modified colour.
+        FamilyCase{"bg-red-500/50 bg-red-500", {"BackgroundColor3=" + red}},
+        FamilyCase{"bg-red-500/50 bg-blue-500", {"BackgroundColor3=" + blue}},
+        FamilyCase{"bg-blue-500 bg-transparent", {"BackgroundTransparency=1"}},
+        FamilyCase{"bg-transparent bg-blue-500", {"BackgroundColor3=" + blue}},
+        // Each write moves its property to the end.
+        FamilyCase{"bg-red-500 text-blue-500 bg-red-500/50",
+                   {"TextColor3=" + blue, "BackgroundTransparency=0.5", "BackgroundColor3=" + red}},
+        FamilyCase{"text-red-500/25", {"TextTransparency=0.75", "TextColor3=" + red}},
+        FamilyCase{"image-blue-500/100", {"ImageTransparency=0", "ImageColor3=" + blue}},
+        FamilyCase{"placeholder-red-500", {"PlaceholderColor3=" + red}},
+        FamilyCase{"placeholder-transparent",
+                   {},
+                   {},
+                   "",
+                   {"unsupported-color-key placeholder-transparent"}},
+        FamilyCase{"scrollbar-black/50",
+                   {"ScrollBarImageTransparency=0.5", "ScrollBarImageColor3=" + black}},
+        FamilyCase{"bg-red-500 bg-green-500",
+                   {"BackgroundColor3=" + red},
+                   {},
+                   "",
+                   {"unknown-theme-key bg-green-500"}}));
+
+class StrokeFamilies : public ::testing::TestWithParam<FamilyCase> {};
+
+TEST_P(StrokeFamilies, WriteTheStrokeHelper) {
+    expect_family_case(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Border, StrokeFamilies,
+    ::testing::Values(
+        FamilyCase{"border", {}, {"uistroke.Thickness=1"}},
+        FamilyCase{"border-2", {}, {"uistroke.Thickness=2"}},
+        FamilyCase{"border-[0.5rem]", {}, {"uistroke.Thickness=8"}},
+        FamilyCase{"border-[2.00000000001px]", {}, {"uistroke.Thickness=2"}},
+        FamilyCase{"border-transparent", {}, {"uistroke.Transparency=1"}},
+        FamilyCase{"border-red-500", {}, {"uistroke.Color=" + red, "uistroke.Transparency=0"}},
+        FamilyCase{"border-2 border-red-500/50",
+                   {},
+                   {"uistroke.Thickness=2", "uistroke.Color=" + red, "uistroke.Transparency=0.5"}},
+        FamilyCase{"border-red-500/50 border-2",
+                   {},
+                   {"uistroke.Color=" + red, "uistroke.Transparency=0.5", "uistroke.Thickness=2"}},
+        FamilyCase{"border-red-500/50 border-blue-500",
+                   {},
+                   {"uistroke.Color=" + blue, "uistroke.Transparency=0"}},
+        FamilyCase{"border-round", {}, {"uistroke.LineJoinMode=Enum.LineJoinMode.Round"}},
+        FamilyCase{"border-dashed", {}, {}, "", {"unsupported-border-value border-dashed"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    RingAndOutline, StrokeFamilies,
+    ::testing::Values(
+        FamilyCase{
+            "ring",
+            {},
+            {"uistroke.Thickness=3", "uistroke.ApplyStrokeMode=Enum.ApplyStrokeMode.Border"}},
+        FamilyCase{"ring-blue-500", {}, {"uistroke.Color=" + blue, "uistroke.Transparency=0"}},
+        FamilyCase{"ring ring-blue-500",
+                   {},
+                   {"uistroke.Thickness=3", "uistroke.ApplyStrokeMode=Enum.ApplyStrokeMode.Border",
+                    "uistroke.Color=" + blue, "uistroke.Transparency=0"}},
+        FamilyCase{"ring-blue-500 ring",
+                   {},
+                   {"uistroke.Color=" + blue, "uistroke.Transparency=0", "uistroke.Thickness=3",
+                    "uistroke.ApplyStrokeMode=Enum.ApplyStrokeMode.Border"}},
+        FamilyCase{
+            "ring-4",
+            {},
+            {"uistroke.Thickness=4", "uistroke.ApplyStrokeMode=Enum.ApplyStrokeMode.Border"}},
+        FamilyCase{"ring-transparent", {}, {"uistroke.Transparency=1"}},
+        FamilyCase{"ring-dashed", {}, {}, "", {"unsupported-stroke-value ring-dashed"}},
+        FamilyCase{
+            "outline",
+            {},
+            {"uistroke.Thickness=2", "uistroke.ApplyStrokeMode=Enum.ApplyStrokeMode.Border"}},
+        FamilyCase{
+            "outline-none",
+            {},
+            {"uistroke.Thickness=0", "uistroke.ApplyStrokeMode=Enum.ApplyStrokeMode.Border"}},
+        FamilyCase{
+            "outline-red-500/25", {}, {"uistroke.Color=" + red, "uistroke.Transparency=0.75"}},
+        FamilyCase{"outline-dotted", {}, {}, "", {"unsupported-stroke-value outline-dotted"}}));
+
+class EffectFamilies : public ::testing::TestWithParam<FamilyCase> {};
+
+TEST_P(EffectFamilies, WriteHelpersOrPendingParts) {
+    expect_family_case(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, EffectFamilies,
+    ::testing::Values(FamilyCase{"rounded", {}, {"uicorner.CornerRadius=new UDim(0, 4)"}},
+                      FamilyCase{"rounded-t-lg",
+                                 {},
+                                 {"uicorner.TopLeftRadius=new UDim(0, 8)",
+                                  "uicorner.TopRightRadius=new UDim(0, 8)"}},
+                      FamilyCase{"rounded-l-lg",
+                                 {},
+                                 {"uicorner.TopLeftRadius=new UDim(0, 8)",
+                                  "uicorner.BottomLeftRadius=new UDim(0, 8)"}},
+                      FamilyCase{"rounded-br", {}, {"uicorner.BottomRightRadius=new UDim(0, 4)"}},
+                      FamilyCase{"rounded-[6px]", {}, {"uicorner.CornerRadius=new UDim(0, 6)"}},
+                      FamilyCase{"rounded-foo", {}, {}, "", {"unknown-theme-key rounded-foo"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Dividers, EffectFamilies,
+    ::testing::Values(
+        FamilyCase{"divide-x", {}, {}, "divide_axis=x; divide_thickness=1"},
+        // The bare form keeps a recorded thickness.
+        FamilyCase{"divide-y-2 divide-x", {}, {}, "divide_axis=x; divide_thickness=2"},
+        FamilyCase{"divide-x divide-y-0", {}, {}, "divide_axis=y; divide_thickness=0"},
+        FamilyCase{"divide-x-3", {}, {}, "", {"unsupported-divide-value divide-x-3"}},
+        FamilyCase{
+            "divide-red-500/40", {}, {}, "divide_color=" + red + "; divide_transparency=0.6"},
+        FamilyCase{"divide-red-500/40 divide-blue-500", {}, {}, "divide_color=" + blue},
+        FamilyCase{
+            "divide-transparent", {}, {}, "", {"unsupported-color-key divide-transparent"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Shadows, EffectFamilies,
+    ::testing::Values(
+        FamilyCase{"shadow",
+                   {},
+                   {"uishadow.BlurRadius=new UDim(0, 3)", "uishadow.Offset=UDim2.fromOffset(0, 1)",
+                    "uishadow.Transparency=0.9"}},
+        FamilyCase{"shadow-lg",
+                   {},
+                   {"uishadow.BlurRadius=new UDim(0, 15)",
+                    "uishadow.Offset=UDim2.fromOffset(0, 10)",
+                    "uishadow.Spread=UDim2.fromOffset(-3, -3)", "uishadow.Transparency=0.9"}},
+        FamilyCase{"shadow-lg shadow-black/50",
+                   {},
+                   {"uishadow.BlurRadius=new UDim(0, 15)",
+                    "uishadow.Offset=UDim2.fromOffset(0, 10)",
+                    "uishadow.Spread=UDim2.fromOffset(-3, -3)", "uishadow.Color=" + black,
+                    "uishadow.Transparency=0.5"}},
+        // Without a modifier the preset keeps its transparency.
+        FamilyCase{"shadow-lg shadow-black",
+                   {},
+                   {"uishadow.BlurRadius=new UDim(0, 15)",
+                    "uishadow.Offset=UDim2.fromOffset(0, 10)",
+                    "uishadow.Spread=UDim2.fromOffset(-3, -3)", "uishadow.Transparency=0.9",
+                    "uishadow.Color=" + black}},
+        FamilyCase{"shadow-black", {}, {"uishadow.Color=" + black}},
+        FamilyCase{"shadow-transparent", {}, {"uishadow.Transparency=1"}},
+        FamilyCase{"shadow-none", {}, {"uishadow.Enabled=false"}},
+        FamilyCase{"shadow-inner", {}, {}, "", {"unsupported-shadow-inset shadow-inner"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Gradients, EffectFamilies,
+    ::testing::Values(
+        FamilyCase{"from-red-500", {}, {}, "gradient_from=" + red},
+        FamilyCase{"from-red-500/50 via-blue-500 to-black",
+                   {},
+                   {},
+                   "gradient_from=" + red + " @0.5; gradient_via=" + blue +
+                       "; gradient_to=" + black},
+        // An unresolved or transparent stop removes the earlier one.
+        FamilyCase{"from-red-500 from-transparent", {}, {}, ""},
+        FamilyCase{"to-red-500 to-green-500", {}, {}, "", {"unknown-theme-key to-green-500"}},
+        FamilyCase{"bg-gradient-to-r", {}, {}, "gradient_rotation=0"},
+        FamilyCase{"bg-linear-to-b", {}, {}, "gradient_rotation=90"},
+        FamilyCase{
+            "bg-gradient-to-q", {}, {}, "", {"unsupported-gradient-direction bg-gradient-to-q"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OpacityAndScale, EffectFamilies,
+    ::testing::Values(FamilyCase{"opacity-50", {}, {}, "opacity=0.5"},
+                      FamilyCase{"opacity-50 opacity-75", {}, {}, "opacity=0.75"},
+                      FamilyCase{"opacity-0", {}, {}, "opacity=0"},
+                      FamilyCase{"scale-110", {}, {"uiscale.Scale=1.1"}},
+                      FamilyCase{"scale-80", {}, {}, "", {"unsupported-scale-value scale-80"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Unknown, EffectFamilies,
+    ::testing::Values(FamilyCase{"foo-bar", {}, {}, "", {"unsupported-utility-family foo-bar"}},
+                      FamilyCase{"bg-red-500 foo-bar",
+                                 {"BackgroundColor3=" + red},
+                                 {},
+                                 "",
+                                 {"unsupported-utility-family foo-bar"}}));
+
+// A class with a problem other than a variant reports its first such issue and applies nothing.
+INSTANTIATE_TEST_SUITE_P(
+    BlockingIssues, EffectFamilies,
+    ::testing::Values(
+        FamilyCase{"placeholder-red-500/50",
+                   {},
+                   {},
+                   "",
+                   {"unsupported-opacity-modifier placeholder-red-500/50"}},
+        FamilyCase{"z-auto", {}, {}, "", {"unsupported-z-index-auto z-auto"}},
+        FamilyCase{"-z-10", {}, {}, "", {"unsupported-negative-z-index -z-10"}},
+        FamilyCase{"z-[2.5]", {}, {}, "", {"unsupported-arbitrary-z-index z-[2.5]"}},
+        FamilyCase{
+            "w-[foo] w-4", {}, {}, "size_x=(0, 16)", {"unsupported-arbitrary-value w-[foo]"}},
+        FamilyCase{"border-t", {}, {}, "", {"unsupported-border-value border-t"}}));
+
+TEST(ColorDiagnostics, CarryTheTokenAndNoRange) {
+    const Applied applied = apply_classes("placeholder-transparent divide-transparent");
+    ASSERT_EQ(applied.diagnostics.size(), 2u);
+    const Diagnostic& placeholder = applied.diagnostics[0];
+    EXPECT_EQ(placeholder.level, "warning");
+    EXPECT_EQ(placeholder.message, R"(Unsupported color keyword "transparent" for placeholder )"
+                                   R"(color utility in className literal.)");
+    EXPECT_EQ(placeholder.token, "placeholder-transparent");
+    EXPECT_FALSE(placeholder.range);
+    EXPECT_EQ(applied.diagnostics[1].message,
+              R"(Unsupported color keyword "transparent" for divide color utility in className )"
+              "literal.");
+}
+
+TEST(StrokeDiagnostics, NameTheRingOrOutline) {
+    const Applied applied = apply_classes("ring-dashed");
+    ASSERT_EQ(applied.diagnostics.size(), 1u);
+    EXPECT_EQ(applied.diagnostics[0].message,
+              R"(The ring value "dashed" is not supported; use a thickness (0, 1, 2, 4, 8) or a )"
+              "theme color.");
+}
+
+// A rem length at an enormous rem base has no finite pixel count: it does not resolve, and no
+// "inf" reaches the stroke.
+TEST(StrokeThickness, ThatOverflowsDoesNotResolve) {
+    TailwindConfig config = family_theme();
+    config.theme.rem.base = 1e300;
+    const Applied applied = apply_classes("border-[1e10rem] ring-[1e10rem] outline-4", config);
+    EXPECT_EQ(describe_helpers(applied.style.base.helpers),
+              (std::vector<std::string>{"uistroke.Thickness=4",
+                                        "uistroke.ApplyStrokeMode=Enum.ApplyStrokeMode.Border"}));
+    EXPECT_EQ(describe_diagnostics(applied.diagnostics),
+              (std::vector<std::string>{"unsupported-arbitrary-value border-[1e10rem]",
+                                        "unsupported-arbitrary-value ring-[1e10rem]"}));
+}
+
+TEST(OpacityToTransparency, ReadsTheOpacityScale) {
+    EXPECT_EQ(opacity_to_transparency(50), "0.5");
+    EXPECT_EQ(opacity_to_transparency(25), "0.75");
+    EXPECT_EQ(opacity_to_transparency(0), "1");
+    EXPECT_EQ(opacity_to_transparency(100), "0");
+}
+
+TEST(ResolveGradientStop, KeepsTheModifierAsTransparency) {
+    std::vector<Diagnostic> diagnostics;
+    const TailwindConfig config = family_theme();
+    EXPECT_EQ(resolve_gradient_stop(config, diagnostics, "red-500/25", "from-red-500/25"),
+              (GradientStop{red, "0.75"}));
+    EXPECT_EQ(resolve_gradient_stop(config, diagnostics, "black", "to-black"),
+              (GradientStop{black, std::nullopt}));
+    EXPECT_EQ(resolve_gradient_stop(config, diagnostics, "transparent", "via-transparent"),
+              std::nullopt);
+    EXPECT_TRUE(diagnostics.empty());
+}
+
+TEST(ApplyColorUtility, WritesOnlyThroughTheTarget) {
+    StyleIr style;
+    std::vector<Diagnostic> diagnostics;
+    const ColorTarget target{"text color", "TextColor3", "TextTransparency"};
+    apply_color_utility(style, family_theme(), diagnostics, target, "red-500/50",
+                        "text-red-500/50");
+    EXPECT_EQ(describe_props(style.base.props),
+              (std::vector<std::string>{"TextTransparency=0.5", "TextColor3=" + red}));
+    EXPECT_TRUE(diagnostics.empty());
+}
+
+} // namespace
+} // namespace tolv::testing
