@@ -43,9 +43,11 @@ TailwindConfig build_embedded_default_config() {
 } // namespace
 
 const TailwindConfig& default_config_ref() {
-    // Function-local statics are initialised exactly once, concurrent first callers waiting.
-    static const TailwindConfig DEFAULT_CONFIG = build_embedded_default_config();
-    return DEFAULT_CONFIG;
+    // Function-local statics are initialised exactly once, concurrent first callers waiting. The
+    // value is never destroyed, so threads still running while the process exits can read it.
+    static const TailwindConfig* const DEFAULT_CONFIG =
+        new TailwindConfig(build_embedded_default_config());
+    return *DEFAULT_CONFIG;
 }
 
 } // namespace tolv

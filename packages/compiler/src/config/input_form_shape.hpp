@@ -4,9 +4,9 @@
 
 namespace tolv::config {
 
-// Whether a configuration text declares the input form: a top-level `presets` member (whatever
-// its value) or a `theme` object with an `extend` member. Only a text that mentions `"presets"`
-// or `"extend"` is parsed for this; an unreadable text declares nothing.
+// Whether a configuration text declares the input form: a well-formed JSON object with a
+// top-level `presets` member (whatever its value) or a `theme` object with an `extend` member.
+// Only a text that mentions `"presets"` or `"extend"` is parsed for this.
 bool declares_input_form(std::string_view text);
 
 } // namespace tolv::config

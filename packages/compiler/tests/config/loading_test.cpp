@@ -6,6 +6,8 @@
 #include <tolv/config_loading.hpp>
 #include <tolv/default_config.hpp>
 
+#include "config/input_form_shape.hpp"
+
 namespace tolv {
 namespace {
 
@@ -111,6 +113,52 @@ TEST(ConfigLoading, ErrorMessageQuotesReaderTextAndPosition) {
         "configJson is not a valid tolv config (invalid type: integer `42`, expected struct "
         "TailwindConfigInput at line 1 column "));
 }
+
+std::string nested_presets(int levels) {
+    std::string json = "{}";
+    for (int i = 0; i < levels; ++i) {
+        json = R"json({"presets": [)json" + json + "]}";
+    }
+    return json;
+}
+
+TEST(ConfigLoading, PresetsNestedBeyondTheReadersLimitAreReported) {
+    // Each preset level costs two levels of nesting; the readers stop at 127.
+    const LoadedConfig deep = parse_config_with_diagnostic(nested_presets(70));
+    ASSERT_EQ(deep.diagnostics.size(), 1u);
+    EXPECT_NE(deep.diagnostics[0].message.find("recursion limit exceeded"), std::string::npos);
+    EXPECT_TRUE(deep.config == default_config_ref());
+
+    const LoadedConfig readable = parse_config_with_diagnostic(nested_presets(62));
+    EXPECT_TRUE(readable.diagnostics.empty());
+    EXPECT_TRUE(readable.config == default_config_ref());
+}
+
+struct ShapeCase {
+    std::string text;
+    bool input_form;
+};
+
+class InputFormShape : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(InputFormShape, DecidedByTopLevelAndThemeKeys) {
+    EXPECT_EQ(config::declares_input_form(GetParam().text), GetParam().input_form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, InputFormShape,
+    testing::Values(ShapeCase{R"json({"presets": null})json", true},
+                    ShapeCase{R"json({"theme": {"extend": null}})json", true},
+                    ShapeCase{R"json({"theme": {"colors": {"extend": "x"}}})json", false},
+                    ShapeCase{R"json({"theme": "extend", "x": "presets"})json", false},
+                    ShapeCase{R"json({"x": {"presets": []}})json", false},
+                    ShapeCase{R"json([{"presets": []}])json", false},
+                    ShapeCase{R"json({"presets": [])json", false},
+                    ShapeCase{R"json({"presets": []} x)json", false},
+                    // A repeated key counts by its last occurrence.
+                    ShapeCase{R"json({"theme": {"extend": {}}, "theme": {}})json", false},
+                    ShapeCase{R"json({"theme": {}, "theme": {"extend": {}}})json", true},
+                    ShapeCase{nested_presets(70), true}));
 
 TEST(ConfigLoading, ReturnsAnIndependentCopy) {
     LoadedConfig loaded = parse_config_with_diagnostic(std::nullopt);
