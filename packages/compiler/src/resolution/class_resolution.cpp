@@ -1,0 +1,125 @@
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include <tolv/class_resolution.hpp>
+#include <tolv/family_dispatch.hpp>
+#include <tolv/opacity_composition.hpp>
+#include <tolv/pending_axes.hpp>
+#include <tolv/plugin_expansion.hpp>
+
+namespace tolv {
+
+namespace {
+
+// Folds the opacity of the resolved classes into the host's transparencies; without a host the
+// alpha is kept for whoever knows the element.
+void apply_own_opacity(StyleIr& style, std::optional<double> alpha,
+                       std::optional<std::string_view> host) {
+    if (!alpha) {
+        return;
+    }
+    if (host) {
+        compose_inherited_opacity(style, host, {}, true, *alpha);
+    } else {
+        style.opacityAlpha = alpha;
+    }
+}
+
+// Everything one element's resolution carries from class to class.
+struct ElementResolution {
+    const TailwindConfig& config;
+    std::optional<std::string_view> host;
+    std::vector<Diagnostic>& diagnostics;
+    VariantRegistry registry;
+    StyleIr style;
+    PendingAxes pending;
+
+    void apply_class(const ExpandedToken::Class& expanded) {
+        const AnalyzedClassToken token = analyze_class_token(expanded.token, registry);
+        const std::size_t mark = diagnostics.size();
+        if (!push_variant_diagnostics(token, registry, diagnostics)) {
+            if (token.has_condition) {
+                add_rule(token);
+            } else {
+                apply_analyzed_token(token, config, diagnostics, style, pending);
+            }
+        }
+        if (expanded.origin) {
+            repoint_plugin_diagnostics(std::span(diagnostics).subspan(mark), *expanded.origin,
+                                       expanded.token);
+        }
+    }
+
+    // A class with variants applies only while its condition holds: its own style becomes the
+    // effects of one rule. Its composite parts (transition, margin, ...) have no place in a rule.
+    void add_rule(const AnalyzedClassToken& token) {
+        if (!token.condition) {
+            std::fputs("runtime-aware analysis must carry a runtime condition\n", stderr);
+            std::abort();
+        }
+        StyleIr alone = resolve_single_analyzed_token(token, config, host, diagnostics);
+        if (alone.base.props.empty() && alone.base.helpers.empty()) {
+            return;
+        }
+        style.runtimeRules.push_back(RuntimeRule{*token.condition, std::move(alone.base)});
+    }
+
+    void apply(std::string_view token) {
+        for (ExpandedToken& expanded : expand_class_token(token, config)) {
+            if (const auto* plain = expanded.as_class()) {
+                apply_class(*plain);
+            } else if (auto* plugin = std::get_if<ExpandedToken::Plugin>(&expanded.value)) {
+                apply_plugin_props(plugin->origin, plugin->variants, std::move(plugin->props),
+                                   registry, diagnostics, style);
+            }
+        }
+    }
+
+    StyleIr finish() && {
+        const std::optional<double> alpha = std::exchange(pending.opacity, std::nullopt);
+        std::move(pending).flush(style, false);
+        default_list_layout_sort_order(style.base.helpers);
+        reset_variant_color_opacity(style);
+        apply_own_opacity(style, alpha, host);
+        return std::move(style);
+    }
+};
+
+template <typename Text>
+StyleIr resolve_tokens(std::span<const Text> tokens, const TailwindConfig& config,
+                       std::optional<std::string_view> host, std::vector<Diagnostic>& diagnostics) {
+    ElementResolution resolution{config, host, diagnostics, VariantRegistry(config), {}, {}};
+    for (const Text& token : tokens) {
+        resolution.apply(token);
+    }
+    return std::move(resolution).finish();
+}
+
+} // namespace
+
+StyleIr resolve_class_tokens(std::span<const std::string_view> tokens, const TailwindConfig& config,
+                             std::optional<std::string_view> host,
+                             std::vector<Diagnostic>& diagnostics) {
+    return resolve_tokens(tokens, config, host, diagnostics);
+}
+
+StyleIr resolve_class_tokens(std::span<const std::string> tokens, const TailwindConfig& config,
+                             std::optional<std::string_view> host,
+                             std::vector<Diagnostic>& diagnostics) {
+    return resolve_tokens(tokens, config, host, diagnostics);
+}
+
+StyleIr resolve_single_analyzed_token(const AnalyzedClassToken& token, const TailwindConfig& config,
+                                      std::optional<std::string_view> host,
+                                      std::vector<Diagnostic>& diagnostics) {
+    StyleIr style;
+    PendingAxes pending;
+    apply_analyzed_token(token, config, diagnostics, style, pending);
+    const std::optional<double> alpha = std::exchange(pending.opacity, std::nullopt);
+    std::move(pending).flush(style, true);
+    apply_own_opacity(style, alpha, host);
+    return style;
+}
+
+} // namespace tolv

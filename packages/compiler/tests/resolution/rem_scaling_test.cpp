@@ -1,0 +1,121 @@
+// Which values carry a pixel offset, and how the module-wide scaler wraps and numbers them.
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include <tolv/rem_scaling.hpp>
+
+namespace tolv::testing {
+namespace {
+
+struct OffsetCase {
+    std::string value;
+    bool carries;
+};
+
+TEST(CarriesOffset, ByCalleeAndArguments) {
+    const OffsetCase cases[] = {
+        {"new UDim(0, 16)", true},
+        {"new UDim(0, 0)", false},
+        {"new UDim(1, 0)", false},
+        {"new UDim(0.5)", false},
+        {"new UDim(0, -0.0)", false},
+        {"UDim2.fromScale(1, 1)", false},
+        {"UDim2.fromScale(0, 16)", false},
+        {"UDim2.fromOffset(0, 0)", false},
+        {"UDim2.fromOffset(0, 4)", true},
+        {"new Vector2(0, 0)", false},
+        {"new Vector2(math.huge, 200)", true},
+        {"new UDim2(0.5, 0, 0.5, 0)", false},
+        {"new UDim2(1, -10.6666666667, 0, 100)", true},
+        {"new UDim2(0, 0, 0)", false},
+        {"new UDim2(0, 0, 1, 2)", true},
+        {"  new UDim ( 0 ,  0 )", false},
+        // Nested calls and text after the call are judged as plain text.
+        {"new UDim(0, math.max(4, 8))", true},
+        {"new UDim(0, 0) + 1", true},
+        {"Color3.fromRGB(0, 0, 0)", true},
+        {"0", false},
+        {"0.0", false},
+        {"-0", false},
+        {"16", true},
+        {"", true},
+        {"size", true},
+        // Only the exact decimal grammar reads as a number: blanks, hexadecimal and words do not.
+        {" 0", true},
+        {"0x0", true},
+        {"new UDim(0, 0x0)", true},
+        {"new UDim(0, inf)", true},
+        {"new Vector2(nan, 0)", true},
+        {"new UDim(0, 1e-400)", false},
+    };
+    for (const OffsetCase& row : cases) {
+        EXPECT_EQ(carries_offset(row.value), row.carries) << '"' << row.value << '"';
+    }
+}
+
+TEST(RemScaler, NumbersWrappedValuesInOrder) {
+    RemScaler scaler;
+    EXPECT_FALSE(scaler.used());
+    EXPECT_EQ(scaler.prop({"CornerRadius", "new UDim(0, 16)"}),
+              (PropEntry{"CornerRadius", "__TolvRem.scale(new UDim(0, 16), 0)"}));
+    EXPECT_EQ(scaler.prop({"Size", "UDim2.fromScale(1, 1)"}),
+              (PropEntry{"Size", "UDim2.fromScale(1, 1)"}));
+    EXPECT_EQ(scaler.prop({"BackgroundColor3", "16"}), (PropEntry{"BackgroundColor3", "16"}));
+    EXPECT_EQ(scaler.prop({"TextSize", "14"}),
+              (PropEntry{"TextSize", "__TolvRem.scaleText(14, 1)"}));
+    EXPECT_EQ(scaler.prop({"Offset", "UDim2.fromOffset(0, 4)"}),
+              (PropEntry{"Offset", "UDim2.fromOffset(0, 4)"}));
+    EXPECT_TRUE(scaler.used());
+    EXPECT_EQ(scaler.next_index(), 2u);
+}
+
+TEST(RemScaler, HelperNumberedBeforeElementSize) {
+    RemScaler scaler;
+    const std::vector<PropEntry> shadow =
+        scaler.helper("uishadow", {{"BlurRadius", "new UDim(0, 8)"},
+                                   {"Offset", "UDim2.fromOffset(0, 4)"},
+                                   {"Transparency", "0.5"}});
+    const std::vector<PropEntry> expected_shadow{
+        {"BlurRadius", "__TolvRem.scale(new UDim(0, 8), 0)"},
+        {"Offset", "__TolvRem.scale(UDim2.fromOffset(0, 4), 1)"},
+        {"Transparency", "0.5"},
+    };
+    EXPECT_EQ(shadow, expected_shadow);
+    // A shadow's offset only: another helper keeps its `Offset`.
+    EXPECT_EQ(scaler.helper_prop("uigradient", {"Offset", "new Vector2(0, 1)"}),
+              (PropEntry{"Offset", "new Vector2(0, 1)"}));
+    EXPECT_EQ(scaler.helper_prop("uipadding", {"PaddingTop", "new UDim(0, 8)"}),
+              (PropEntry{"PaddingTop", "__TolvRem.scale(new UDim(0, 8), 2)"}));
+    EXPECT_EQ(scaler.prop({"Size", "UDim2.fromOffset(40, 80)"}),
+              (PropEntry{"Size", "__TolvRem.scale(UDim2.fromOffset(40, 80), 3)"}));
+}
+
+TEST(RemScaler, ScaledNamesTouchNoScaler) {
+    const std::vector<PropEntry> props{
+        {"Size", "UDim2.fromOffset(40, 0)"},
+        {"Position", "UDim2.fromScale(0.5, 0.5)"},
+        {"TextSize", "14"},
+        {"BackgroundColor3", "Color3.fromRGB(0, 0, 0)"},
+        {"Offset", "UDim2.fromOffset(0, 4)"},
+        {"SizeX", "new UDim(0, 0)"},
+    };
+    EXPECT_EQ(scaled_prop_names(props), (std::vector<std::string>{"Size", "TextSize"}));
+}
+
+TEST(RemScaler, ScalableNames) {
+    for (const char* name :
+         {"BlurRadius", "CellPadding", "GapOffset", "GridCrossExtent", "MaxSize", "PaddingLeft",
+          "ScrollBarThickness", "Spread", "Thickness", "TopRightRadius", "TranslateY"}) {
+        EXPECT_TRUE(is_scalable_prop(name)) << name;
+    }
+    for (const char* name : {"Offset", "size", "ZIndex", "Transparency", ""}) {
+        EXPECT_FALSE(is_scalable_prop(name)) << name;
+    }
+    EXPECT_TRUE(is_scalable_helper_prop("uishadow", "Offset"));
+    EXPECT_FALSE(is_scalable_helper_prop("uistroke", "Offset"));
+}
+
+} // namespace
+} // namespace tolv::testing
