@@ -18,7 +18,7 @@ using testing::single_color;
 
 constexpr const char* none = nullptr;
 
-TEST(FontFamily, CopiesTheConfiguredAsset) {
+TEST(FontFamilyResolver, CopiesTheConfiguredAsset) {
     const TailwindConfig config = resolver_theme();
     EXPECT_EQ(resolve_font_family_value(config, "sans"),
               "rbxasset://fonts/families/GothamSSm.json");
@@ -26,7 +26,7 @@ TEST(FontFamily, CopiesTheConfiguredAsset) {
     EXPECT_EQ(resolve_font_family_value(config, ""), std::nullopt);
 }
 
-TEST(FontFace, WritesTwoOrThreeArguments) {
+TEST(FontFaceResolver, WritesTwoOrThreeArguments) {
     struct Case {
         std::optional<std::string_view> asset;
         std::optional<std::string_view> weight;
@@ -48,7 +48,7 @@ TEST(FontFace, WritesTwoOrThreeArguments) {
     }
 }
 
-TEST(FontFace, EscapesTheAssetSoItStaysOneStringLiteral) {
+TEST(FontFaceResolver, EscapesTheAssetSoItStaysOneStringLiteral) {
     struct Case {
         const char* asset;
         const char* literal;
@@ -68,7 +68,7 @@ TEST(FontFace, EscapesTheAssetSoItStaysOneStringLiteral) {
     }
 }
 
-TEST(FontWeight, UsesTheDefaultAssetAtTheWordsWeight) {
+TEST(FontWeightResolver, UsesTheDefaultAssetAtTheWordsWeight) {
     const std::string prefix = R"(new Font("rbxasset://fonts/families/SourceSansPro.json", )";
     EXPECT_EQ(resolve_font_weight_value("bold"), prefix + "Enum.FontWeight.Bold)");
     EXPECT_EQ(resolve_font_weight_value("normal"), prefix + "Enum.FontWeight.Regular)");
@@ -77,7 +77,7 @@ TEST(FontWeight, UsesTheDefaultAssetAtTheWordsWeight) {
     EXPECT_EQ(resolve_font_weight_value("Bold"), std::nullopt);
 }
 
-TEST(TextSize, ResolvesTheScaleAndBracketedLengths) {
+TEST(TextSizeResolver, ResolvesTheScaleAndBracketedLengths) {
     struct Case {
         const char* value;
         const char* size;

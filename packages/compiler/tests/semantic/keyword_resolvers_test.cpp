@@ -32,7 +32,7 @@ ArbitraryValue rem(double n) {
     return ArbitraryValue{ArbitraryValue::Rem, n};
 }
 
-TEST(ArbitraryNumber, ReadsTheBracketedNumberWithItsSuffix) {
+TEST(ArbitraryNumberResolver, ReadsTheBracketedNumberWithItsSuffix) {
     struct Case {
         const char* text;
         const char* suffix;
@@ -50,7 +50,7 @@ TEST(ArbitraryNumber, ReadsTheBracketedNumberWithItsSuffix) {
     }
 }
 
-TEST(ZIndex, ResolvesStepsAndWholeArbitraryNumbers) {
+TEST(ZIndexResolver, ResolvesStepsAndWholeArbitraryNumbers) {
     const TextCase cases[] = {
         {"0", "0"},
         {"50", "50"},
@@ -68,7 +68,7 @@ TEST(ZIndex, ResolvesStepsAndWholeArbitraryNumbers) {
     }
 }
 
-TEST(ZIndex, ReportsWhatItCannotResolve) {
+TEST(ZIndexResolver, ReportsWhatItCannotResolve) {
     struct Case {
         const char* value;
         const char* code;
@@ -96,7 +96,7 @@ TEST(ZIndex, ReportsWhatItCannotResolve) {
                                       "z-0, z-10, z-20, z-30, z-40, and z-50.");
 }
 
-TEST(Rotation, ResolvesStepsAndDegrees) {
+TEST(RotationResolver, ResolvesStepsAndDegrees) {
     struct Case {
         const char* value;
         bool negated;
@@ -114,7 +114,7 @@ TEST(Rotation, ResolvesStepsAndDegrees) {
     }
 }
 
-TEST(LayoutOrder, ResolvesKeywordsAndSignedIntegers) {
+TEST(LayoutOrderResolver, ResolvesKeywordsAndSignedIntegers) {
     struct Case {
         const char* value;
         bool negated;
@@ -151,7 +151,7 @@ TEST(LayoutOrder, ResolvesKeywordsAndSignedIntegers) {
     }
 }
 
-TEST(Counts, ReadGridCellsAndDurations) {
+TEST(CountResolver, ReadGridCellsAndDurations) {
     const TextCase grid[] = {{"1", "1"},   {"12", "12"}, {"+4", "4"},  {"04", "4"},
                              {"13", none}, {"0", none},  {"-1", none}, {"", none}};
     for (const TextCase& c : grid) {
@@ -165,7 +165,7 @@ TEST(Counts, ReadGridCellsAndDurations) {
     }
 }
 
-TEST(LineHeight, ResolvesNumbersAndKeywords) {
+TEST(LineHeightResolver, ResolvesNumbersAndKeywords) {
     const TextCase cases[] = {
         {"[1.2]", "1.2"},  {"[ 2 ]", "2"},    {"none", "1"},        {"tight", "1.25"},
         {"snug", "1.375"}, {"normal", "1.5"}, {"relaxed", "1.625"}, {"loose", "2"},
@@ -177,7 +177,7 @@ TEST(LineHeight, ResolvesNumbersAndKeywords) {
     }
 }
 
-TEST(AspectRatio, ResolvesKeywordsAndPositiveRatios) {
+TEST(AspectRatioResolver, ResolvesKeywordsAndPositiveRatios) {
     const TextCase cases[] = {
         {"video", "1.7777777778"},
         {"square", "1"},
@@ -202,7 +202,7 @@ TEST(AspectRatio, ResolvesKeywordsAndPositiveRatios) {
     }
 }
 
-TEST(Scale, ResolvesTheUniformSteps) {
+TEST(ScaleResolver, ResolvesTheUniformSteps) {
     const TextCase cases[] = {{"0", "0"},   {"50", "0.5"}, {"105", "1.05"}, {"150", "1.5"},
                               {"100", "1"}, {"80", none},  {"050", none},   {"", none}};
     for (const TextCase& c : cases) {
@@ -211,7 +211,7 @@ TEST(Scale, ResolvesTheUniformSteps) {
     }
 }
 
-TEST(BorderThickness, ResolvesBareWidthsAndLengths) {
+TEST(BorderThicknessResolver, ResolvesBareWidthsAndLengths) {
     EXPECT_EQ(resolve_border_thickness_value(std::nullopt), px(1));
     EXPECT_EQ(resolve_border_thickness_value("0"), px(0));
     EXPECT_EQ(resolve_border_thickness_value("4"), px(4));
@@ -222,7 +222,7 @@ TEST(BorderThickness, ResolvesBareWidthsAndLengths) {
     }
 }
 
-TEST(StrokePayload, TellsWidthsFromUnsupportedFormsAndColours) {
+TEST(StrokePayloadResolver, TellsWidthsFromUnsupportedFormsAndColours) {
     using Kind = StrokePayload;
     struct Case {
         UtilityFamily family;
@@ -260,7 +260,7 @@ TEST(StrokePayload, TellsWidthsFromUnsupportedFormsAndColours) {
     EXPECT_TRUE(color.is_color_key());
 }
 
-TEST(BorderPayload, KnowsTheFormsRejectedOutright) {
+TEST(BorderPayloadResolver, KnowsTheFormsRejectedOutright) {
     for (const char* value : {"t", "x", "solid", "double", "x-2", "t-4", "l-red-500", "opacity-50",
                               "red-500/150", "a/b", "3", "8", "1.5", "3/50"}) {
         EXPECT_TRUE(is_known_unsupported_border_payload(value)) << value;
@@ -271,7 +271,7 @@ TEST(BorderPayload, KnowsTheFormsRejectedOutright) {
     }
 }
 
-TEST(Transition, TogglesPropertyGroups) {
+TEST(TransitionResolver, TogglesPropertyGroups) {
     EXPECT_EQ(resolve_transition_toggle(std::nullopt),
               TransitionToggle{TransitionToggle::On{"all"}});
     EXPECT_TRUE(resolve_transition_toggle("none").is_off());
@@ -285,7 +285,7 @@ TEST(Transition, TogglesPropertyGroups) {
     }
 }
 
-TEST(Shadow, ResolvesThePresets) {
+TEST(ShadowResolver, ResolvesThePresets) {
     struct Case {
         std::optional<std::string_view> size;
         std::optional<ShadowPreset> preset;
@@ -306,7 +306,7 @@ TEST(Shadow, ResolvesThePresets) {
     }
 }
 
-TEST(Motion, ResolvesAnimationsAndEasing) {
+TEST(MotionResolver, ResolvesAnimationsAndEasing) {
     ASSERT_EQ(animation_presets().size(), 4u);
     for (const AnimationPreset& preset : animation_presets()) {
         EXPECT_EQ(resolve_animation_value(preset.name), preset.name);
@@ -321,7 +321,7 @@ TEST(Motion, ResolvesAnimationsAndEasing) {
     EXPECT_EQ(resolve_ease_value("out-in"), std::nullopt);
 }
 
-TEST(FlexDirection, BareFlexIsHorizontal) {
+TEST(FlexDirectionResolver, BareFlexIsHorizontal) {
     EXPECT_EQ(resolve_flex_direction_value(std::nullopt), "Enum.FillDirection.Horizontal");
     EXPECT_EQ(resolve_flex_direction_value("row"), "Enum.FillDirection.Horizontal");
     EXPECT_EQ(resolve_flex_direction_value("col"), "Enum.FillDirection.Vertical");
@@ -338,7 +338,7 @@ struct TableCase {
     const char* result;
 };
 
-TEST(KeywordTables, MapValuesExactly) {
+TEST(KeywordTableResolvers, MapValuesExactly) {
     const TableCase cases[] = {
         {"justify", resolve_justify_value, "center", "Enum.HorizontalAlignment.Center"},
         {"justify", resolve_justify_value, "end", "Enum.HorizontalAlignment.Right"},

@@ -19,7 +19,7 @@ std::optional<std::string> text_or_none(const char* text) {
     return text ? std::optional<std::string>(text) : std::nullopt;
 }
 
-TEST(ColorOpacity, SplitsAValidModifierOffTheLastSlash) {
+TEST(ColorOpacityResolver, SplitsAValidModifierOffTheLastSlash) {
     struct Case {
         const char* value;
         const char* color;
@@ -47,7 +47,7 @@ TEST(ColorOpacity, SplitsAValidModifierOffTheLastSlash) {
     }
 }
 
-TEST(ColorValue, ResolvesHexColoursAndThemeKeys) {
+TEST(ColorValueResolver, ResolvesHexColoursAndThemeKeys) {
     struct Case {
         const char* value;
         const char* expression;
@@ -69,7 +69,7 @@ TEST(ColorValue, ResolvesHexColoursAndThemeKeys) {
     }
 }
 
-TEST(ColorValue, TransparentHasItsOwnResult) {
+TEST(ColorValueResolver, TransparentHasItsOwnResult) {
     std::vector<Diagnostic> diagnostics;
     const auto resolved =
         resolve_color_value(resolver_theme(), diagnostics, "text color", "transparent", "t");
@@ -78,7 +78,7 @@ TEST(ColorValue, TransparentHasItsOwnResult) {
     EXPECT_THAT(diagnostics, IsEmpty());
 }
 
-TEST(ColorValue, ReportsOneDiagnosticWhenUnresolved) {
+TEST(ColorValueResolver, ReportsOneDiagnosticWhenUnresolved) {
     struct Case {
         const char* value;
         const char* code;
@@ -121,13 +121,13 @@ TEST(ColorValue, ReportsOneDiagnosticWhenUnresolved) {
     }
 }
 
-TEST(ColorValue, OnlyAppendsToTheList) {
+TEST(ColorValueResolver, OnlyAppendsToTheList) {
     std::vector<Diagnostic> diagnostics(1);
     resolve_color_value(resolver_theme(), diagnostics, "text color", "nope", "text-nope");
     EXPECT_THAT(codes(diagnostics), ElementsAre("", "unknown-theme-key"));
 }
 
-TEST(Opacity, GivesTheComplementaryTransparency) {
+TEST(OpacityResolver, GivesTheComplementaryTransparency) {
     struct Case {
         const char* value;
         const char* transparency;
@@ -143,14 +143,14 @@ TEST(Opacity, GivesTheComplementaryTransparency) {
     }
 }
 
-TEST(ArbitraryUdim, WritesScaleOrOffset) {
+TEST(ArbitraryUdimResolver, WritesScaleOrOffset) {
     EXPECT_EQ(arbitrary_udim({ArbitraryValue::Percent, 0.5}, 16), "new UDim(0.5, 0)");
     EXPECT_EQ(arbitrary_udim({ArbitraryValue::Px, 12}, 16), "new UDim(0, 12)");
     EXPECT_EQ(arbitrary_udim({ArbitraryValue::Rem, 1.5}, 16), "new UDim(0, 24)");
     EXPECT_EQ(arbitrary_udim({ArbitraryValue::Rem, 1e308}, 16), std::nullopt);
 }
 
-TEST(Spacing, ResolvesLengthsThemeKeysAndHalfSteps) {
+TEST(SpacingResolver, ResolvesLengthsThemeKeysAndHalfSteps) {
     struct Case {
         const char* value;
         const char* udim;
@@ -185,7 +185,7 @@ TEST(Spacing, ResolvesLengthsThemeKeysAndHalfSteps) {
     }
 }
 
-TEST(Spacing, WritesLargeStepsWithoutExponent) {
+TEST(SpacingResolver, WritesLargeStepsWithoutExponent) {
     const auto udim = resolve_spacing_value(TailwindConfig{}, "4e307");
     ASSERT_TRUE(udim);
     ASSERT_TRUE(udim->starts_with("new UDim(0, 1") && udim->ends_with(")"));
@@ -194,7 +194,7 @@ TEST(Spacing, WritesLargeStepsWithoutExponent) {
     EXPECT_EQ(offset.find_first_not_of("0123456789"), std::string::npos);
 }
 
-TEST(Spacing, ThemeKeysComeBeforeTheNumberRule) {
+TEST(SpacingResolver, ThemeKeysComeBeforeTheNumberRule) {
     TailwindConfig config;
     config.theme.spacing = {{"4", "new UDim(0, 99)"}, {"-2", "new UDim(0, -8)"}};
     EXPECT_EQ(resolve_spacing_value(config, "4"), "new UDim(0, 99)");
@@ -203,7 +203,7 @@ TEST(Spacing, ThemeKeysComeBeforeTheNumberRule) {
     EXPECT_EQ(resolve_spacing_value(config, "[2rem]"), "new UDim(0, 20)");
 }
 
-TEST(Spacing, ReadsTheOffsetOfOffsetOnlyUdims) {
+TEST(SpacingResolver, ReadsTheOffsetOfOffsetOnlyUdims) {
     struct Case {
         const char* expression;
         const char* offset;
@@ -231,7 +231,7 @@ TEST(Spacing, ReadsTheOffsetOfOffsetOnlyUdims) {
     }
 }
 
-TEST(SizeFraction, AcceptsOnlyTheListedFractions) {
+TEST(SizeFractionResolver, AcceptsOnlyTheListedFractions) {
     struct Case {
         const char* value;
         const char* scale;
@@ -280,7 +280,7 @@ SizeAxisValue axis(const char* scale, const char* offset) {
     return SizeAxisValue{scale, offset};
 }
 
-TEST(SizeAxis, ResolvesEachForm) {
+TEST(SizeAxisResolver, ResolvesEachForm) {
     const AxisCase cases[] = {
         {"[50%]", axis("0.5", "0"), {}},
         {"[10px]", axis("0", "10"), {}},
@@ -303,7 +303,7 @@ TEST(SizeAxis, ResolvesEachForm) {
     }
 }
 
-TEST(SizeAxis, SpacingDiagnosticsNameTheValueAndExpression) {
+TEST(SizeAxisResolver, SpacingDiagnosticsNameTheValueAndExpression) {
     const TailwindConfig config = resolver_theme();
     std::vector<Diagnostic> diagnostics;
     resolve_size_spacing_offset(config, diagnostics, "nope", "w-nope");
@@ -318,7 +318,7 @@ TEST(SizeAxis, SpacingDiagnosticsNameTheValueAndExpression) {
     EXPECT_EQ(diagnostics[1].token, "w-half");
 }
 
-TEST(PositionAxis, NegatesBothPartsOfNegativeForms) {
+TEST(PositionAxisResolver, NegatesBothPartsOfNegativeForms) {
     const AxisCase cases[] = {
         {"4", axis("0", "-16"), {}},
         {"[10%]", axis("-0.1", "0"), {}},
@@ -338,7 +338,7 @@ TEST(PositionAxis, NegatesBothPartsOfNegativeForms) {
               axis("0", "16"));
 }
 
-TEST(PositionAxis, MeasuresFarEdgeAxesFromTheNearEdge) {
+TEST(PositionAxisResolver, MeasuresFarEdgeAxesFromTheNearEdge) {
     const std::pair<SizeAxisValue, SizeAxisValue> cases[] = {
         {axis("0", "16"), axis("1", "-16")},
         {axis("0.25", "0"), axis("0.75", "0")},
@@ -353,7 +353,7 @@ TEST(PositionAxis, MeasuresFarEdgeAxesFromTheNearEdge) {
     }
 }
 
-TEST(Radius, ResolvesLengthsAndThemeKeys) {
+TEST(RadiusResolver, ResolvesLengthsAndThemeKeys) {
     const TailwindConfig config = resolver_theme();
     EXPECT_EQ(resolve_radius_value(config, "DEFAULT"), "new UDim(0, 4)");
     EXPECT_EQ(resolve_radius_value(config, "lg"), "new UDim(0, 8)");
