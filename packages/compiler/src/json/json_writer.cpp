@@ -9,10 +9,14 @@ namespace tolv::json {
 namespace {
 
 // The shortest round-trip digits of a finite, non-negative value as d.ddd times 10^exponent.
+// Holds positions rather than a view so that the value stays valid when copied out.
 struct ShortestDigits {
     char buffer[32];
-    std::string_view digits;
+    std::size_t digits_start = 0;
+    std::size_t digits_size = 0;
     int exponent = 0;
+
+    std::string_view digits() const { return {buffer + digits_start, digits_size}; }
 };
 
 ShortestDigits shortest_digits(double magnitude) {
@@ -31,9 +35,10 @@ ShortestDigits shortest_digits(double magnitude) {
     // Drop the point from the mantissa by moving the leading digit next to the fraction.
     if (mantissa.size() > 1) {
         result.buffer[1] = result.buffer[0];
-        result.digits = std::string_view(result.buffer + 1, mantissa.size() - 1);
+        result.digits_start = 1;
+        result.digits_size = mantissa.size() - 1;
     } else {
-        result.digits = mantissa;
+        result.digits_size = mantissa.size();
     }
     return result;
 }
@@ -78,9 +83,9 @@ void write_json_float(std::string& out, double value) {
     const ShortestDigits shortest = shortest_digits(std::fabs(value));
     // Zero has exponent 0 and so falls into the plain range.
     if (shortest.exponent >= -5 && shortest.exponent < 16) {
-        append_plain(out, shortest.digits, shortest.exponent);
+        append_plain(out, shortest.digits(), shortest.exponent);
     } else {
-        append_exponent(out, shortest.digits, shortest.exponent);
+        append_exponent(out, shortest.digits(), shortest.exponent);
     }
 }
 
@@ -89,7 +94,7 @@ void write_plain_float(std::string& out, double value) {
         out += '-';
     }
     const ShortestDigits shortest = shortest_digits(std::fabs(value));
-    append_plain(out, shortest.digits, shortest.exponent);
+    append_plain(out, shortest.digits(), shortest.exponent);
 }
 
 void write_json_string(std::string& out, std::string_view text) {
