@@ -22,7 +22,8 @@ function(tolv_add_test_suites tests_dir library)
         target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
         target_compile_definitions(${target} PRIVATE
             TOLV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TOLV_TEST_DATA="${suite_dir}/data")
-        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+        # Parameter values print as byte dumps with addresses; the index keeps names stable.
+        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
     endforeach()
 endfunction()
 
