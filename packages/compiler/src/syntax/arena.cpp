@@ -12,7 +12,8 @@ constexpr std::size_t kMaxBlockSize = 1024 * 1024;
 void* Arena::allocate_slow(std::size_t size, std::size_t align) {
     const std::size_t needed = size + align;
     const std::size_t block_size = std::max(next_block_size_, needed);
-    blocks_.push_back(std::make_unique<std::byte[]>(block_size));
+    // Not value-initialised: every node is constructed in place.
+    blocks_.push_back(std::unique_ptr<std::byte[]>(new std::byte[block_size]));
     reserved_ += block_size;
     next_block_size_ = std::min(next_block_size_ * 2, kMaxBlockSize);
     cursor_ = reinterpret_cast<std::uintptr_t>(blocks_.back().get());

@@ -281,7 +281,8 @@ void Parser::parse_heritage(NodeList& list) {
         const std::uint32_t start = tok().start;
         auto* entry = node_at<TsExprWithTypeArgs>(start);
         Node* expr = parse_ident_name();
-        while (eat(Tok::Dot)) {
+        for (std::uint32_t chain = 1; eat(Tok::Dot); ++chain) {
+            count_chain(chain, expr->span);
             auto* member = node_at<Member>(start);
             member->object = expr;
             member->property = parse_ident_name();

@@ -478,9 +478,7 @@ Node* Parser::parse_binary(int min_precedence) {
             binary->right = parse_binary(right_assoc ? precedence - 1 : precedence);
             left = finish(binary);
         }
-        if (++chain + depth_ > options_.max_depth) {
-            fatal("Input is nested too deeply.", left->span);
-        }
+        count_chain(++chain, left->span);
     }
     return left;
 }
@@ -693,9 +691,7 @@ bool Parser::try_parse_type_args_in_expression(NodeList& out) {
 
 Node* Parser::parse_member_tail(Node* expr, std::uint32_t start, bool allow_calls) {
     for (std::uint32_t chain = 0;; ++chain) {
-        if (chain + depth_ > options_.max_depth) {
-            fatal("Input is nested too deeply.", expr->span);
-        }
+        count_chain(chain, expr->span);
         switch (kind()) {
         case Tok::Dot:
         case Tok::QuestionDot: {

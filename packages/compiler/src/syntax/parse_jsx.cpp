@@ -47,7 +47,8 @@ Node* Parser::parse_jsx_element_name() {
         ns->name = parse_jsx_ident();
         return finish(ns);
     }
-    while (eat(Tok::Dot)) {
+    for (std::uint32_t chain = 1; eat(Tok::Dot); ++chain) {
+        count_chain(chain, name->span);
         auto* member = node_at<JsxMemberExpr>(start);
         member->object = name;
         member->property = parse_ident_name();

@@ -35,15 +35,8 @@ Node* Parser::parse_type_no_conditional() {
 Node* Parser::parse_type() {
     DepthGuard guard(*this);
     const std::uint32_t start = tok().start;
-    if (at_function_type_start()) {
-        return parse_function_type(start, NodeKind::TsFunctionType, false);
-    }
-    if (at_kw(Kw::New)) {
-        return parse_function_type(start, NodeKind::TsConstructorType, false);
-    }
-    if (at_kw(Kw::Abstract) && peek().kw == Kw::New) {
-        next();
-        return parse_function_type(start, NodeKind::TsConstructorType, true);
+    if (Node* fn = try_parse_function_type()) {
+        return fn;
     }
     Node* type = parse_union_type();
     if (!ctx_.disallow_conditional_types && !tok().newline_before && at_kw(Kw::Extends)) {
@@ -151,6 +144,32 @@ Node* Parser::parse_function_type(std::uint32_t start, NodeKind node_kind, bool 
     return finish(fn);
 }
 
+Node* Parser::try_parse_function_type() {
+    const std::uint32_t start = tok().start;
+    if (at_function_type_start()) {
+        return parse_function_type(start, NodeKind::TsFunctionType, false);
+    }
+    if (at_kw(Kw::New)) {
+        return parse_function_type(start, NodeKind::TsConstructorType, false);
+    }
+    if (at_kw(Kw::Abstract) && peek().kw == Kw::New) {
+        next();
+        return parse_function_type(start, NodeKind::TsConstructorType, true);
+    }
+    return nullptr;
+}
+
+// TypeScript wants a function type after '|' or '&' parenthesised, but parses it anyway.
+Node* Parser::parse_union_member() {
+    Node* fn = try_parse_function_type();
+    return fn != nullptr ? fn : parse_intersection_type();
+}
+
+Node* Parser::parse_intersection_member() {
+    Node* fn = try_parse_function_type();
+    return fn != nullptr ? fn : parse_type_operator();
+}
+
 Node* Parser::parse_union_type() {
     const std::uint32_t start = tok().start;
     const bool leading = eat(Tok::Pipe);
@@ -166,7 +185,7 @@ Node* Parser::parse_union_type() {
     auto* union_type = node_at<TsUnionType>(start);
     union_type->types.push_back(arena_, first);
     while (eat(Tok::Pipe)) {
-        union_type->types.push_back(arena_, parse_intersection_type());
+        union_type->types.push_back(arena_, parse_union_member());
     }
     return finish(union_type);
 }
@@ -186,7 +205,7 @@ Node* Parser::parse_intersection_type() {
     auto* intersection = node_at<TsIntersectionType>(start);
     intersection->types.push_back(arena_, first);
     while (eat(Tok::Amp)) {
-        intersection->types.push_back(arena_, parse_type_operator());
+        intersection->types.push_back(arena_, parse_intersection_member());
     }
     return finish(intersection);
 }
@@ -244,9 +263,7 @@ Node* Parser::parse_postfix_type() {
     const std::uint32_t start = tok().start;
     Node* type = parse_primary_type();
     for (std::uint32_t chain = 0; !tok().newline_before && at(Tok::LBracket); ++chain) {
-        if (chain + depth_ > options_.max_depth) {
-            fatal("Input is nested too deeply.", type->span);
-        }
+        count_chain(chain, type->span);
         next();
         if (eat(Tok::RBracket)) {
             auto* array = node_at<TsArrayType>(start);

@@ -57,6 +57,7 @@ DepthGuard::DepthGuard(Parser& parser) : parser_(parser) {
     if (++parser_.depth_ > parser_.options_.max_depth) {
         parser_.fatal_here("Input is nested too deeply.");
     }
+    parser_.count_chain(0, {});
 }
 
 Parser::Parser(std::string_view text, Arena& arena, const ParseOptions& options)
@@ -327,6 +328,12 @@ Node* Parser::parse_single_expression() {
 }
 
 void Parser::check_tree_depth(Node* root) {
+    // Each level of parser nesting adds only a few tree levels (a statement, its expression and
+    // a wrapper or two), so trees of shallow input need no walk.
+    constexpr std::uint32_t kTreeLevelsPerNesting = 4;
+    if (deepest_ * kTreeLevelsPerNesting < options_.max_depth) {
+        return;
+    }
     struct Item {
         Node* node;
         std::uint32_t depth;
@@ -1059,7 +1066,8 @@ Node* Parser::parse_entity_name(bool allow_reserved_first) {
     } else {
         name = allow_reserved_first ? parse_ident_name() : parse_ident();
     }
-    while (at(Tok::Dot)) {
+    for (std::uint32_t chain = 1; at(Tok::Dot); ++chain) {
+        count_chain(chain, name->span);
         next();
         auto* qualified = node_at<TsQualifiedName>(start);
         qualified->left = name;

@@ -26,7 +26,19 @@ class Parser {
 
     std::vector<ParseError>& errors() { return errors_; }
     // Fails when the tree is deeper than the depth limit, so that every walk stays bounded.
+    // Only input that came near the limit is walked.
     void check_tree_depth(Node* root);
+    // Counts a chain built by a loop (a.b.c, a + b + c, T[][]) of `length` links below the
+    // current nesting, which deepens the tree without recursion.
+    void count_chain(std::uint32_t length, Span span) {
+        const std::uint32_t depth = depth_ + length;
+        if (depth > options_.max_depth) {
+            fatal("Input is nested too deeply.", span);
+        }
+        if (depth > deepest_) {
+            deepest_ = depth;
+        }
+    }
 
   private:
     friend class DepthGuard;
@@ -205,6 +217,9 @@ class Parser {
     Node* parse_return_type();
     Node* parse_type_annotation(); // after ':' (the ':' already taken)
     Node* parse_union_type();
+    Node* parse_union_member();
+    Node* parse_intersection_member();
+    Node* try_parse_function_type();
     Node* parse_intersection_type();
     Node* parse_type_operator();
     Node* parse_postfix_type();
@@ -253,6 +268,7 @@ class Parser {
     Lexer lex_;
     std::uint32_t prev_end_ = 0;
     std::uint32_t depth_ = 0;
+    std::uint32_t deepest_ = 0; // deepest nesting (recursion or chain length) met so far
     Context ctx_;
     std::vector<ParseError> errors_;
     std::unordered_set<std::uint32_t> failed_arrows_;
