@@ -8,4 +8,8 @@ struct Overloaded : Members... {
     using Members::operator()...;
 };
 
+// Clang 14 does not yet deduce aggregate bases without a guide.
+template <typename... Members>
+Overloaded(Members...) -> Overloaded<Members...>;
+
 } // namespace tolv
