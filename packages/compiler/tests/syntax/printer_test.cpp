@@ -86,9 +86,7 @@ class Build {
     Node* object(std::initializer_list<std::pair<std::string_view, Node*>> properties) {
         auto* node = make<ObjectLit>(arena);
         for (const auto& [key, value] : properties) {
-            // Property's own `kind` field hides Node::kind, so it is set through the base.
-            auto* property = new (arena.allocate(sizeof(Property), alignof(Property))) Property();
-            static_cast<Node*>(property)->kind = NodeKind::Property;
+            auto* property = make<Property>(arena);
             property->key = id(key);
             property->value = value;
             node->properties.push_back(arena, property);
