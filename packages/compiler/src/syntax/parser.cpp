@@ -101,14 +101,13 @@ void Parser::expect(Tok k) {
 
 void Parser::expect_kw(Kw k) {
     if (!eat_kw(k)) {
-        static const char* const kNames[] = {"from", "as", "in", "of", "extends", "is"};
-        const char* name = k == Kw::From      ? kNames[0]
-                           : k == Kw::As      ? kNames[1]
-                           : k == Kw::In      ? kNames[2]
-                           : k == Kw::Of      ? kNames[3]
-                           : k == Kw::Extends ? kNames[4]
-                                              : kNames[5];
-        fatal_here(std::string("'") + name + "' expected.");
+        const char* word = k == Kw::From       ? "from"
+                           : k == Kw::As       ? "as"
+                           : k == Kw::In       ? "in"
+                           : k == Kw::While    ? "while"
+                           : k == Kw::Readonly ? "readonly"
+                                               : "namespace";
+        fatal_here(std::string("'") + word + "' expected.");
     }
 }
 
@@ -636,11 +635,9 @@ Node* Parser::parse_var_decl(VarKind var_kind, std::uint32_t start, bool declare
     do {
         auto* declarator = node_at<VarDeclarator>(tok().start);
         declarator->id = parse_binding_target();
-        if (!tok().newline_before || !at(Tok::Bang)) {
-            if (at(Tok::Bang)) {
-                next();
-                declarator->definite = true;
-            }
+        if (at(Tok::Bang) && !tok().newline_before) {
+            next();
+            declarator->definite = true;
         }
         if (eat(Tok::Colon)) {
             Node* type = parse_type_annotation();
