@@ -446,7 +446,7 @@ void Printer::call(const Call& node) {
 void Printer::new_expr(const New& node) {
     w_.token("new");
     w_.space();
-    if (node.callee != nullptr && callee_contains_call(*node.callee)) {
+    if (node.callee != nullptr && new_callee_needs_parens(*node.callee)) {
         w_.token("(");
         expr(node.callee, kSequenceLevel);
         w_.token(")");

@@ -141,12 +141,15 @@ LeadingToken leading_token(const Node& expr) {
     }
 }
 
-bool callee_contains_call(const Node& callee) {
+bool new_callee_needs_parens(const Node& callee) {
     for (const Node* node = &callee; node != nullptr && !node->parenthesized();) {
         switch (node->kind) {
         case NodeKind::Call:
             return true;
         case NodeKind::Member:
+            if (node->as<Member>().optional) {
+                return true;
+            }
             node = node->as<Member>().object;
             break;
         case NodeKind::TaggedTemplate:

@@ -43,7 +43,8 @@ enum class LeadingToken { Other, Brace, Function, Class, LetBracket };
 
 LeadingToken leading_token(const Node& expr);
 
-// Whether a `new` callee would take a call inside it as its own arguments: `new (f())()`.
-bool callee_contains_call(const Node& callee);
+// Whether a `new` callee needs parentheses: a call inside it would take the arguments as its own
+// (`new (f())()`), and an optional chain may not be constructed (`new (a?.b)()`).
+bool new_callee_needs_parens(const Node& callee);
 
 } // namespace tolv::syntax

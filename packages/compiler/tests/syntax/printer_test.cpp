@@ -65,6 +65,10 @@ class Build {
         node->property = id(name);
         return node;
     }
+    Node* optional(Node* member) {
+        member->as<Member>().optional = true;
+        return member;
+    }
     Node* seq(std::initializer_list<Node*> exprs) {
         auto* node = make<Seq>(arena);
         for (Node* expr : exprs) {
@@ -217,6 +221,7 @@ TEST(PrinterParentheses, OperandsOfCallsMembersAndUnaries) {
         {b.call(b.id("f"), {b.seq({b.id("a"), b.id("b")})}), "f((a, b))"},
         {b.new_expr(b.call(b.id("f")), true), "new (f())()"},
         {b.new_expr(b.member(b.call(b.id("f")), "g"), true), "new (f().g)()"},
+        {b.new_expr(b.optional(b.member(b.member(b.id("a"), "b"), "c")), true), "new (a.b?.c)()"},
         {b.member(b.new_expr(b.id("Foo"), false), "x"), "(new Foo).x"},
         {b.member(b.num(1), "toString"), "(1).toString"},
         {b.member(b.num(1.5), "toFixed"), "1.5.toFixed"},
