@@ -1,0 +1,53 @@
+#include "transform/emit.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <unicode/utf8.h>
+
+#include "syntax/printer.hpp"
+
+namespace tolv::transform {
+namespace {
+
+// Byte offset of the first sequence that is not well-formed UTF-8 (surrogates and overlong forms
+// included), if any.
+std::optional<std::size_t> first_invalid_utf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size;) {
+        const std::size_t at = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, size, c);
+        if (c < 0) {
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<std::string, EmitFailure> emit_module(const syntax::Module& module) {
+    syntax::PrintResult printed = syntax::print_module(module);
+    if (printed.error) {
+        return EmitFailure{"Failed to emit JS/TSX: " + *printed.error};
+    }
+    if (const auto invalid = first_invalid_utf8(printed.text)) {
+        return EmitFailure{
+            "Generated output was not valid UTF-8: invalid byte sequence at offset " +
+            std::to_string(*invalid)};
+    }
+    return std::move(printed.text);
+}
+
+Diagnostic emit_failure_diagnostic(const EmitFailure& failure) {
+    return {
+        .level = "error",
+        .code = "tsx-emit-failed",
+        .message = failure.message,
+        .token = std::nullopt,
+        .range = std::nullopt,
+    };
+}
+
+} // namespace tolv::transform

@@ -1,0 +1,54 @@
+#pragma once
+
+// How the transform reads its input module, and the diagnostics of a module that does not parse.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <tolv/diagnostic.hpp>
+
+#include "syntax/arena.hpp"
+#include "syntax/parser.hpp"
+#include "syntax/source_map.hpp"
+
+namespace tolv::transform {
+
+// The name the input is registered under in its source map.
+inline constexpr std::string_view kInputFileName = "input.tsx";
+
+// The input module parsed as TSX with decorators. The text is registered as the only file of a
+// fresh source map, which removes a leading byte-order mark: every byte offset, line and column
+// counts from the character after it. The arena owns the tree and every node later built into
+// it. Comments are not collected, so none survive a reprint.
+class ParsedInput {
+  public:
+    explicit ParsedInput(std::string code);
+    // The tree points into the arena and the file into the source map: neither may move.
+    ParsedInput(const ParsedInput&) = delete;
+    ParsedInput& operator=(const ParsedInput&) = delete;
+
+    const syntax::SourceFile& file() const { return file_; }
+    syntax::Arena& arena() { return arena_; }
+    const syntax::ParseResult& result() const { return result_; }
+    // The module, or null when the parser stopped at an error.
+    syntax::Module* module();
+
+  private:
+    syntax::SourceMap source_map_;
+    const syntax::SourceFile& file_;
+    syntax::Arena arena_;
+    syntax::ParseResult result_;
+};
+
+// The "tsx-parse-failed" error for one parser error whose span counts bytes of the file's text:
+// the message names the 1-based line and display column of the span's start, the range is the
+// span itself.
+Diagnostic parse_error_diagnostic(const syntax::SourceFile& file, const syntax::ParseError& error);
+
+// Why the input cannot be transformed: one diagnostic for the error the parser stopped at (the
+// recoverable errors before it are dropped), or else one per recoverable error in the order the
+// parser reported them. Empty when the module parsed cleanly.
+std::vector<Diagnostic> parse_diagnostics(const ParsedInput& input);
+
+} // namespace tolv::transform

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <variant>
+
+#include "syntax/printer.hpp"
+#include "transform/emit.hpp"
+#include "transform/parse_input.hpp"
+#include "transform/snippets.hpp"
+
+namespace tolv::transform {
+namespace {
+
+std::string emitted(const syntax::Module& module) {
+    auto result = emit_module(module);
+    if (const auto* failure = std::get_if<EmitFailure>(&result)) {
+        return "<" + failure->message + ">";
+    }
+    return std::get<std::string>(std::move(result));
+}
+
+struct EmitCase {
+    std::string name;
+    std::string source;
+    std::string code;
+};
+
+class EmitModule : public testing::TestWithParam<EmitCase> {};
+
+TEST_P(EmitModule, ReprintsTheModule) {
+    const EmitCase& c = GetParam();
+    ParsedInput input(c.source);
+    ASSERT_NE(input.module(), nullptr);
+    EXPECT_EQ(emitted(*input.module()), c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, EmitModule,
+    testing::Values(
+        EmitCase{"IndentsAndDropsComments",
+                 "import a from \"a\" // the a\n"
+                 "/* card */ function Card(){ if (a) {return <frame   className=\"p-2\"/>} }\r\n",
+                 "import a from \"a\";\n"
+                 "function Card() {\n"
+                 "    if (a) {\n"
+                 "        return <frame className=\"p-2\" />;\n"
+                 "    }\n"
+                 "}\n"},
+        EmitCase{"DropsTheByteOrderMark",
+                 "\xEF\xBB\xBF"
+                 "let x = 1",
+                 "let x = 1;\n"},
+        EmitCase{"Empty", "", ""}),
+    [](const testing::TestParamInfo<EmitCase>& info) { return info.param.name; });
+
+// What the transform does to a module: items in front, helpers among an element's children.
+TEST(EmitModuleBuilt, PrintsBuiltNodes) {
+    ParsedInput input("const el = <frame>hi</frame>;\n");
+    syntax::Module& module = *input.module();
+    const syntax::NodeList preamble =
+        parse_module_items(input.arena(), "import { Host } from \"@vedaz/tolv-runtime\";");
+    ASSERT_EQ(preamble.size(), 1u);
+    module.body.insert(input.arena(), 0, preamble.items());
+
+    auto& element = module.body[1]
+                        ->as<syntax::VarDecl>()
+                        .decls[0]
+                        ->as<syntax::VarDeclarator>()
+                        .init->as<syntax::JsxElement>();
+    element.attrs.push_back(input.arena(),
+                            create_prop_attr(input.arena(), {"Size", "new UDim2(1, 0, 0, 40)"}));
+    element.children.push_back(input.arena(), create_helper_child(input.arena(), {"uicorner", {}}));
+
+    EXPECT_EQ(emitted(module), "import { Host } from \"@vedaz/tolv-runtime\";\n"
+                               "const el = <frame Size={new UDim2(1, 0, 0, 40)}>hi<uicorner "
+                               "/></frame>;\n");
+}
+
+TEST(EmitModuleFailure, TooDeepTreeFailsWithThePrintersReason) {
+    syntax::Arena arena;
+    syntax::Node* expr = syntax::make<syntax::NullLit>(arena);
+    for (std::uint32_t i = 0; i < 2 * syntax::kDefaultPrintDepth; ++i) {
+        auto* unary = syntax::make<syntax::Unary>(arena);
+        unary->arg = expr;
+        expr = unary;
+    }
+    auto* stmt = syntax::make<syntax::ExprStmt>(arena);
+    stmt->expr = expr;
+    auto* module = syntax::make<syntax::Module>(arena);
+    module->body.push_back(arena, stmt);
+
+    auto result = emit_module(*module);
+    ASSERT_TRUE(std::holds_alternative<EmitFailure>(result));
+    const std::string& message = std::get<EmitFailure>(result).message;
+    EXPECT_TRUE(message.starts_with("Failed to emit JS/TSX: ")) << message;
+    EXPECT_GT(message.size(), std::string_view("Failed to emit JS/TSX: ").size());
+
+    const Diagnostic d = emit_failure_diagnostic(std::get<EmitFailure>(result));
+    EXPECT_EQ(d.level, "error");
+    EXPECT_EQ(d.code, "tsx-emit-failed");
+    EXPECT_EQ(d.message, message);
+    EXPECT_EQ(d.token, std::nullopt);
+    EXPECT_EQ(d.range, std::nullopt);
+}
+
+// Regular-expression flags are written as they are held, so a built one can carry bytes that
+// are not UTF-8.
+TEST(EmitModuleFailure, OutputThatIsNotUtf8IsRefused) {
+    syntax::Arena arena;
+    auto* regex = syntax::make<syntax::RegexLit>(arena);
+    regex->pattern = "a";
+    regex->flags = "g\xC3";
+    auto* stmt = syntax::make<syntax::ExprStmt>(arena);
+    stmt->expr = regex;
+    auto* module = syntax::make<syntax::Module>(arena);
+    module->body.push_back(arena, stmt);
+
+    EXPECT_EQ(emitted(*module),
+              "<Generated output was not valid UTF-8: invalid byte sequence at offset 4>");
+}
+
+} // namespace
+} // namespace tolv::transform
