@@ -70,6 +70,16 @@ TEST(ParseExpressionRecoverable, RecoveredTextBecomesAString) {
     EXPECT_EQ(printed(parse_expression(arena, text)), "\"1 = 2\"");
 }
 
+// Nesting beyond the parser's limit is a parse failure like any other, never a stack overflow.
+TEST(ParseExpressionRecoverable, TooDeepTextBecomesAString) {
+    const std::string text = std::string(100000, '(') + "a" + std::string(100000, ')');
+    syntax::Arena arena;
+    const auto* literal = syntax::dyn<syntax::StringLit>(parse_expression(arena, text));
+    ASSERT_NE(literal, nullptr);
+    EXPECT_EQ(literal->value, text);
+    EXPECT_TRUE(parse_module_items(arena, text + ";").empty());
+}
+
 struct AttrCase {
     std::string name;
     std::string value;
