@@ -97,13 +97,8 @@ constexpr std::array kElementColors{
 };
 
 void apply_element_color(const FamilyInput& in) {
-    for (const ElementColorFamily& row : kElementColors) {
-        if (row.family == in.utility.family) {
-            apply_color_utility(in.style, in.config, in.diagnostics, row.target, *in.value,
-                                in.token);
-            return;
-        }
-    }
+    const ElementColorFamily& row = row_for(kElementColors, in.utility.family);
+    apply_color_utility(in.style, in.config, in.diagnostics, row.target, *in.value, in.token);
 }
 
 // The stop is replaced even when the class does not resolve, so a later unresolved or

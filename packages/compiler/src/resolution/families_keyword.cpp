@@ -106,7 +106,7 @@ struct ResolvedFamily {
 
 using F = UtilityFamily;
 
-const std::array kResolvedFamilies{
+constexpr std::array kResolvedFamilies{
     ResolvedFamily{F::ZIndex, true, z_index, prop("ZIndex"), kSilent},
     ResolvedFamily{F::Rotation, true, of_signed_value<resolve_rotation_value>, prop("Rotation"),
                    plain(unsupported_rotation_value_diagnostic)},
@@ -176,16 +176,6 @@ const std::array kResolvedFamilies{
                    plain(unsupported_scale_diagnostic)},
 };
 
-template <typename Row, std::size_t N>
-const Row* row_of(const std::array<Row, N>& rows, UtilityFamily family) {
-    for (const Row& row : rows) {
-        if (row.family == family) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
 void write(const FamilyInput& in, const Target& target, std::string text) {
     if (target.helper.empty()) {
         in.style.set_prop(target.property, std::move(text));
@@ -195,7 +185,7 @@ void write(const FamilyInput& in, const Target& target, std::string text) {
 }
 
 void apply_resolved_family(const FamilyInput& in) {
-    const ResolvedFamily& row = *row_of(kResolvedFamilies, in.utility.family);
+    const ResolvedFamily& row = row_for(kResolvedFamilies, in.utility.family);
     auto result = row.resolve(in);
     const Target& target = row.target;
     if (target.pending && (result || target.clears)) {
@@ -228,7 +218,7 @@ struct WordFamily {
     Diagnostic (*report)(std::string_view value, std::string_view token);
 };
 
-const std::array kWordFamilies{
+constexpr std::array kWordFamilies{
     WordFamily{F::TextWrapping,
                prop("TextWrapped"),
                {Word{"wrap", "true"}, Word{"nowrap", "false"}},
@@ -248,7 +238,7 @@ const std::array kWordFamilies{
 };
 
 void apply_word_family(const FamilyInput& in) {
-    const WordFamily& row = *row_of(kWordFamilies, in.utility.family);
+    const WordFamily& row = row_for(kWordFamilies, in.utility.family);
     for (const Word& word : row.words) {
         if (!word.word.empty() && word.word == *in.value) {
             write(in, row.target, std::string(word.text));
@@ -267,13 +257,13 @@ struct ConstantFamily {
     std::string_view text;
 };
 
-const std::array kConstantFamilies{
+constexpr std::array kConstantFamilies{
     ConstantFamily{F::Grid, helper_prop("uigridlayout", "SortOrder"), "Enum.SortOrder.LayoutOrder"},
     ConstantFamily{F::Truncate, prop("TextTruncate"), "Enum.TextTruncate.AtEnd"},
 };
 
 void apply_constant_family(const FamilyInput& in) {
-    const ConstantFamily& row = *row_of(kConstantFamilies, in.utility.family);
+    const ConstantFamily& row = row_for(kConstantFamilies, in.utility.family);
     write(in, row.target, std::string(row.text));
 }
 

@@ -3,6 +3,8 @@
 // The arms of the family dispatch, one per utility family, grouped by the files that define them.
 // The dispatch collects every group's arms into one table indexed by family code.
 
+#include <array>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -36,6 +38,18 @@ struct FamilyArm {
     bool needs_value;
     void (*apply)(const FamilyInput& in);
 };
+
+// The row of `family` in a family group's table. Each group registers arms only for the families
+// of its own rows, so the row always exists.
+template <typename Row, std::size_t N>
+const Row& row_for(const std::array<Row, N>& rows, UtilityFamily family) {
+    for (const Row& row : rows) {
+        if (row.family == family) {
+            return row;
+        }
+    }
+    std::abort();
+}
 
 // Colours of element properties, gradient stops and divider colours.
 std::span<const FamilyArm> color_family_arms();
