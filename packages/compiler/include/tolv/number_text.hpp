@@ -30,6 +30,11 @@ std::string negate_number(std::string_view text);
 // non-finite result) gives nothing as well.
 std::optional<double> parse_decimal_number(std::string_view text);
 
+// Whether the whole text is written by the grammar of `parse_decimal_number`, whatever its
+// magnitude: "1e999" is a number text although no finite value reads it. For telling numbers from
+// keys, where a number too large to resolve must still not pass for a key.
+bool is_decimal_number_text(std::string_view text);
+
 // Reads a whole text as a signed 32-bit decimal integer with an optional '+' or '-' (a lone sign
 // is not an integer; leading zeros are allowed). Out of range gives nothing.
 std::optional<std::int32_t> parse_int32(std::string_view text);

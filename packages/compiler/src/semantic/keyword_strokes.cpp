@@ -77,7 +77,7 @@ StrokePayload classify_stroke_payload(UtilityFamily family, std::string_view val
         return stroke_width(*length);
     }
     if (is_one_of(value, stroke_styles) || value.starts_with("offset-") ||
-        parse_decimal_number(value)) {
+        is_decimal_number_text(value)) {
         return StrokePayload{StrokePayload::UnsupportedForm{}};
     }
     return StrokePayload{StrokePayload::ColorKey{}};
@@ -92,7 +92,7 @@ bool is_known_unsupported_border_payload(std::string_view value) {
     if (!split.opacity && value.find('/') != std::string_view::npos) {
         return true;
     }
-    return parse_decimal_number(split.color) && !is_one_of(split.color, border_widths);
+    return is_decimal_number_text(split.color) && !is_one_of(split.color, border_widths);
 }
 
 } // namespace tolv

@@ -197,6 +197,10 @@ std::optional<double> parse_decimal_number(std::string_view text) {
     return value;
 }
 
+bool is_decimal_number_text(std::string_view text) {
+    return decimal_shape(text).has_value();
+}
+
 std::optional<std::int32_t> parse_int32(std::string_view text) {
     return parse_integer<std::int32_t>(text, true);
 }

@@ -239,6 +239,9 @@ TEST(StrokePayloadResolver, TellsWidthsFromUnsupportedFormsAndColours) {
         {UtilityFamily::Ring, "[0.5rem]", width(rem(0.5))},
         {UtilityFamily::Ring, "3", unsupported},
         {UtilityFamily::Ring, "1.5", unsupported},
+        // A number too large to resolve is still a number, not a colour key.
+        {UtilityFamily::Ring, "1e999", unsupported},
+        {UtilityFamily::Ring, "inf", color},
         {UtilityFamily::Ring, "offset-2", unsupported},
         {UtilityFamily::Ring, "inset", unsupported},
         {UtilityFamily::Ring, "red-500", color},
@@ -262,11 +265,11 @@ TEST(StrokePayloadResolver, TellsWidthsFromUnsupportedFormsAndColours) {
 
 TEST(BorderPayloadResolver, KnowsTheFormsRejectedOutright) {
     for (const char* value : {"t", "x", "solid", "double", "x-2", "t-4", "l-red-500", "opacity-50",
-                              "red-500/150", "a/b", "3", "8", "1.5", "3/50"}) {
+                              "red-500/150", "a/b", "3", "8", "1.5", "3/50", "1e999", "1e999/50"}) {
         EXPECT_TRUE(is_known_unsupported_border_payload(value)) << value;
     }
     for (const char* value : {"", "red-500", "red-500/50", "transparent", "0", "1", "2", "4",
-                              "2/50", "[3px]", "dashed-x", "top"}) {
+                              "2/50", "[3px]", "dashed-x", "top", "inf", "nan"}) {
         EXPECT_FALSE(is_known_unsupported_border_payload(value)) << value;
     }
 }

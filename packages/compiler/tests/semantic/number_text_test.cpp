@@ -125,6 +125,15 @@ TEST(NumberText, ParsesDecimalNumbersByTheirGrammarOnly) {
     }
 }
 
+TEST(NumberText, NumberTextsAreJudgedByGrammarNotMagnitude) {
+    for (const char* text : {"4", "-1.5", ".5", "1e999", "-1e99999999999999999999", "1e-400"}) {
+        EXPECT_TRUE(is_decimal_number_text(text)) << text;
+    }
+    for (const char* text : {"", "+", ".", "1e", " 1", "inf", "nan", "0x10", "1_000"}) {
+        EXPECT_FALSE(is_decimal_number_text(text)) << text;
+    }
+}
+
 TEST(NumberText, ParsesIntegers) {
     const std::pair<const char*, std::int32_t> signed_accepted[] = {
         {"0", 0},
