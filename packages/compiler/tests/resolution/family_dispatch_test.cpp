@@ -293,5 +293,109 @@ TEST(ApplyColorUtility, WritesOnlyThroughTheTarget) {
     EXPECT_TRUE(diagnostics.empty());
 }
 
+AnalyzedClassToken synthetic_token(UtilityFamily family, std::optional<std::string> value) {
+    AnalyzedClassToken token;
+    token.parsed.raw = "synthetic";
+    token.parsed.utility.raw = "synthetic";
+    token.parsed.utility.family = family;
+    token.parsed.utility.value = std::move(value);
+    token.family = family;
+    token.resolvable = true;
+    return token;
+}
+
+bool runs_without_value(UtilityFamily family) {
+    using F = UtilityFamily;
+    for (F bare : {F::Border, F::FlexDirection, F::Grid, F::Transition, F::HorizontalDivider,
+                   F::VerticalDivider, F::Ring, F::Outline, F::HorizontalAutoMargin,
+                   F::VerticalAutoMargin, F::Truncate, F::ShadowPreset, F::Unknown}) {
+        if (family == bare) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A family that needs a value does nothing at all for a class without one.
+TEST(FamilyDispatch, FamiliesThatNeedAValueIgnoreAClassWithoutOne) {
+    const TailwindConfig config = family_theme();
+    for (std::size_t code = 0; code < utility_family_count; ++code) {
+        const auto family = static_cast<UtilityFamily>(code);
+        StyleIr style;
+        PendingAxes pending;
+        std::vector<Diagnostic> diagnostics;
+        apply_analyzed_token(synthetic_token(family, std::nullopt), config, diagnostics, style,
+                             pending);
+        const bool changed = !style.base.props.empty() || !style.base.helpers.empty() ||
+                             !describe_pending(pending).empty() || !diagnostics.empty();
+        EXPECT_EQ(changed, runs_without_value(family)) << "family " << code;
+    }
+}
+
+// Every family copes with values it does not know, and never writes an empty value.
+TEST(FamilyDispatch, EveryFamilyTakesAnyValue) {
+    const TailwindConfig config = family_theme();
+    for (std::size_t code = 0; code < utility_family_count; ++code) {
+        for (const char* value :
+             {"", "-", "[", "[]", "[1e400px]", "\xff\xfe", "4/0", "99999999999"}) {
+            StyleIr style;
+            PendingAxes pending;
+            std::vector<Diagnostic> diagnostics;
+            apply_analyzed_token(synthetic_token(static_cast<UtilityFamily>(code), value), config,
+                                 diagnostics, style, pending);
+            for (const PropEntry& prop : style.base.props) {
+                EXPECT_FALSE(prop.value.empty()) << "family " << code << " value " << value;
+            }
+            for (const HelperEntry& helper : style.base.helpers) {
+                for (const PropEntry& prop : helper.props) {
+                    EXPECT_FALSE(prop.value.empty()) << "family " << code << " value " << value;
+                }
+            }
+        }
+    }
+}
+
+// Variant problems are reported by class-list resolution; the dispatch applies the class.
+TEST(FamilyDispatch, LeavesVariantIssuesToTheCaller) {
+    const Applied applied = apply_classes("foo:bg-red-500");
+    EXPECT_EQ(describe_props(applied.style.base.props),
+              (std::vector<std::string>{"BackgroundColor3=" + std::string(kRed)}));
+    EXPECT_TRUE(applied.diagnostics.empty());
+}
+
+// Only the first issue that is not about a variant is reported, and nothing is applied.
+TEST(FamilyDispatch, ReportsOnlyTheFirstBlockingIssue) {
+    AnalyzedClassToken token = synthetic_token(UtilityFamily::BackgroundColor, "red-500");
+    token.parsed.raw = "foo:bg-[x]/y";
+    token.resolvable = false;
+    token.issues = {
+        SemanticIssue{SemanticIssue::UnknownVariant{"foo"}},
+        SemanticIssue{SemanticIssue::InvalidBreakpointRange{100, 50}},
+        SemanticIssue{SemanticIssue::UnsupportedArbitraryValue{"[x]"}},
+        SemanticIssue{SemanticIssue::UnsupportedOpacityModifier{"y"}},
+    };
+    StyleIr style;
+    PendingAxes pending;
+    std::vector<Diagnostic> diagnostics;
+    apply_analyzed_token(token, family_theme(), diagnostics, style, pending);
+    EXPECT_EQ(describe_diagnostics(diagnostics),
+              (std::vector<std::string>{"unsupported-arbitrary-value foo:bg-[x]/y"}));
+    EXPECT_TRUE(style.base.props.empty());
+}
+
+// A class whose only problems are variant problems is applied.
+TEST(FamilyDispatch, AppliesAClassWithOnlyVariantIssues) {
+    AnalyzedClassToken token = synthetic_token(UtilityFamily::BackgroundColor, "red-500");
+    token.resolvable = false;
+    token.issues = {SemanticIssue{SemanticIssue::UnknownBreakpoint{"max-xxl", "xxl"}}};
+    StyleIr style;
+    PendingAxes pending;
+    std::vector<Diagnostic> diagnostics;
+    apply_analyzed_token(token, family_theme(), diagnostics, style, pending);
+    EXPECT_TRUE(diagnostics.empty());
+    EXPECT_EQ(describe_props(style.base.props),
+              (std::vector<std::string>{"BackgroundColor3=" + std::string(kRed)}));
+}
+
 } // namespace
 } // namespace tolv::testing
