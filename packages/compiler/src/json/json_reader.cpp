@@ -120,9 +120,11 @@ bool overflows(std::string_view text) {
         if (text[i] == '-' || text[i] == '+') {
             ++i;
         }
-        // Saturate: anything past a million digits is out of range either way.
+        // Saturate far beyond any digit count a text can hold, so that the position of the
+        // first significant digit can never outweigh a saturated exponent (nor overflow it).
+        constexpr std::int64_t SATURATED = 100'000'000'000'000'000;
         for (; i < text.size(); ++i) {
-            exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'), 1'000'000);
+            exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'), SATURATED);
         }
         if (negative) {
             exponent = -exponent;

@@ -113,6 +113,16 @@ TEST(Reader, NumbersReadAsFloats) {
     EXPECT_TRUE(std::signbit(*items[1].as_number()));
 }
 
+// A mantissa of more digits than a million against an exponent of more than a million: the
+// magnitude is their sum, so the first underflows to zero and the second overflows.
+TEST(Reader, LongMantissaMeetsLongExponent) {
+    const std::string zeros(1'200'000, '0');
+    const JsonResult<Value> tiny = Value::parse("1" + zeros + "e-1500000");
+    ASSERT_TRUE(tiny) << tiny.error().text();
+    EXPECT_EQ(*tiny->as_number(), 0.0);
+    EXPECT_EQ(parse_error("0." + zeros + "1e1500000"), "number out of range at line 1 column 1");
+}
+
 TEST(Reader, DepthLimitAllows127LevelsAndRefusesThe128th) {
     EXPECT_TRUE(Value::parse(nested_arrays(127)));
     EXPECT_EQ(parse_error(nested_arrays(128)), "recursion limit exceeded at line 1 column 128");
