@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tolv::syntax {
@@ -16,8 +17,20 @@ class Arena {
     Arena() = default;
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
-    Arena(Arena&&) noexcept = default;
-    Arena& operator=(Arena&&) noexcept = default;
+    // A moved-from arena must not keep handing out the tail of a block it no longer owns.
+    Arena(Arena&& other) noexcept
+        : blocks_(std::move(other.blocks_)), cursor_(std::exchange(other.cursor_, 0)),
+          limit_(std::exchange(other.limit_, 0)), next_block_size_(other.next_block_size_),
+          reserved_(std::exchange(other.reserved_, 0)) {}
+    Arena& operator=(Arena&& other) noexcept {
+        blocks_ = std::move(other.blocks_);
+        other.blocks_.clear();
+        cursor_ = std::exchange(other.cursor_, 0);
+        limit_ = std::exchange(other.limit_, 0);
+        next_block_size_ = other.next_block_size_;
+        reserved_ = std::exchange(other.reserved_, 0);
+        return *this;
+    }
 
     void* allocate(std::size_t size, std::size_t align) {
         auto at = (cursor_ + (align - 1)) & ~(std::uintptr_t(align) - 1);
