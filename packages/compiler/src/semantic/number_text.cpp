@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -55,10 +56,12 @@ struct DecimalShape {
     std::size_t sign_length = 0;
     // Rough decimal exponent of the first significant digit: enough to tell an underflow (the
     // value is below every double) from an overflow when the conversion reports a range error.
-    long magnitude = 0;
+    std::int64_t magnitude = 0;
 };
 
-constexpr long exponent_cap = 1'000'000;
+// Exponents are clamped here. The digit counts are bounded by the text's length, far below the
+// clamp, so a clamped exponent still gives the magnitude its right sign.
+constexpr std::int64_t exponent_cap = 1'000'000'000'000'000;
 
 std::optional<DecimalShape> decimal_shape(std::string_view text) {
     DecimalShape shape;
@@ -69,18 +72,18 @@ std::optional<DecimalShape> decimal_shape(std::string_view text) {
         ++i;
     }
     std::size_t digits = 0;
-    long significant_integer_digits = 0;
-    long fraction_leading_zeros = 0;
+    std::int64_t significant_integer_digits = 0;
+    std::int64_t fraction_leading_zeros = 0;
     bool seen_significant = false;
     for (; i < text.size() && is_digit(text[i]); ++i, ++digits) {
         seen_significant = seen_significant || text[i] != '0';
-        if (seen_significant && significant_integer_digits < exponent_cap) {
+        if (seen_significant) {
             ++significant_integer_digits;
         }
     }
     if (i < text.size() && text[i] == '.') {
         for (++i; i < text.size() && is_digit(text[i]); ++i, ++digits) {
-            if (!seen_significant && text[i] == '0' && fraction_leading_zeros < exponent_cap) {
+            if (!seen_significant && text[i] == '0') {
                 ++fraction_leading_zeros;
             }
             seen_significant = seen_significant || text[i] != '0';
@@ -89,7 +92,7 @@ std::optional<DecimalShape> decimal_shape(std::string_view text) {
     if (digits == 0) {
         return std::nullopt;
     }
-    long exponent = 0;
+    std::int64_t exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         bool exponent_negative = false;
@@ -99,7 +102,7 @@ std::optional<DecimalShape> decimal_shape(std::string_view text) {
         }
         const std::size_t exponent_start = i;
         for (; i < text.size() && is_digit(text[i]); ++i) {
-            exponent = std::min(exponent * 10 + (text[i] - '0'), exponent_cap);
+            exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'), exponent_cap);
         }
         if (i == exponent_start) {
             return std::nullopt;

@@ -125,6 +125,16 @@ TEST(NumberText, ParsesDecimalNumbersByTheirGrammarOnly) {
     }
 }
 
+// Long digit runs must not hide an overflow behind a large negative exponent, or an underflow
+// behind a large positive one.
+TEST(NumberText, LongDigitRunsStillTellOverflowFromUnderflow) {
+    const std::string zeros(2'000'000, '0');
+    EXPECT_FALSE(parse_decimal_number("1" + zeros + "e-1500000").has_value());
+    EXPECT_EQ(parse_decimal_number("1" + zeros + "e-2000000"), 1.0);
+    EXPECT_EQ(parse_decimal_number("0." + zeros + "1e1500000"), 0.0);
+    EXPECT_FALSE(parse_decimal_number("0." + zeros + "1e2500000").has_value());
+}
+
 TEST(NumberText, NumberTextsAreJudgedByGrammarNotMagnitude) {
     for (const char* text : {"4", "-1.5", ".5", "1e999", "-1e99999999999999999999", "1e-400"}) {
         EXPECT_TRUE(is_decimal_number_text(text)) << text;
