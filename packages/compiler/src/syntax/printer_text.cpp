@@ -1,5 +1,6 @@
 #include "syntax/printer_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -139,15 +140,25 @@ std::string quote_string(std::string_view value) {
 }
 
 std::string escape_template_part(std::string_view cooked) {
-    std::string out = escape(cooked, '`');
-    // `${` would open a substitution.
-    for (std::size_t at = out.find("${"); at != std::string::npos; at = out.find("${", at + 3)) {
-        out.insert(at, "\\");
+    const std::string escaped = escape(cooked, '`');
+    // `${` would open a substitution. Copied in one pass: inserting in place is quadratic.
+    std::string out;
+    out.reserve(escaped.size());
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] == '$' && i + 1 < escaped.size() && escaped[i + 1] == '{') {
+            out += '\\';
+        }
+        out += escaped[i];
     }
     return out;
 }
 
 bool is_valid_utf8(std::string_view text) {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        return true;
+    }
     bool valid = true;
     scan(
         text, [](UChar32, std::string_view, std::string_view) {},
