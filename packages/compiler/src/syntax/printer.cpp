@@ -196,6 +196,14 @@ void Printer::module(const Module& node) {
 // ---------------------------------------------------------------------------------------------
 // Shared pieces
 
+void Printer::source_token(std::string_view text) {
+    if (is_valid_utf8(text)) {
+        w_.token(text);
+    } else {
+        w_.token(to_valid_utf8(text));
+    }
+}
+
 void Printer::comma_list(const NodeList& list, int min_level) {
     bool first = true;
     for (const Node* item : list) {

@@ -32,7 +32,7 @@ bool is_nullish(const Node& node) {
 } // namespace
 
 void Printer::ident(const Ident& node) {
-    w_.token(to_valid_utf8(node.name));
+    source_token(node.name);
     if (node.optional) {
         w_.token("?");
     }
@@ -48,7 +48,11 @@ void Printer::string_lit(const StringLit& node) {
 }
 
 void Printer::number_lit(const NumberLit& node) {
-    w_.token(node.raw.empty() ? format_number(node.value) : to_valid_utf8(node.raw));
+    if (node.raw.empty()) {
+        w_.token(format_number(node.value));
+    } else {
+        source_token(node.raw);
+    }
 }
 
 void Printer::template_lit(const TemplateLit& node, bool in_type) {
@@ -89,7 +93,7 @@ void Printer::expression(const Node& node) {
         number_lit(node.as<NumberLit>());
         return;
     case NodeKind::BigIntLit:
-        w_.token(to_valid_utf8(node.as<BigIntLit>().raw));
+        source_token(node.as<BigIntLit>().raw);
         return;
     case NodeKind::BoolLit:
         w_.token(node.as<BoolLit>().value ? "true" : "false");
@@ -477,7 +481,7 @@ void Printer::member(const Member& node) {
     }
     w_.token(node.optional ? "?." : ".");
     if (const auto* name = dyn<Ident>(node.property)) {
-        w_.token(to_valid_utf8(name->name));
+        source_token(name->name);
     } else {
         this->node(node.property);
     }

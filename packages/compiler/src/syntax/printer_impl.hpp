@@ -55,7 +55,8 @@ class Printer {
     // `{`, `function`, `class`, `let [`) or an arrow body (no `{`).
     void leading_safe_expression(const Node* expr, int min_level, bool brace_only);
 
-    // Literals and names.
+    // Literals and names. Source text is written as is when it is valid UTF-8, repaired when not.
+    void source_token(std::string_view text);
     void ident(const Ident& node);
     void string_lit(const StringLit& node);
     void number_lit(const NumberLit& node);

@@ -100,7 +100,11 @@ void Printer::jsx_attr(const JsxAttr& node) {
 
 void Printer::jsx_text(const JsxText& node) {
     if (!node.raw.empty()) {
-        w_.verbatim(to_valid_utf8(node.raw));
+        if (is_valid_utf8(node.raw)) {
+            w_.verbatim(node.raw);
+        } else {
+            w_.verbatim(to_valid_utf8(node.raw));
+        }
     } else if (jsx_text_needs_container(node.value)) {
         w_.token("{" + quote_string(node.value) + "}");
     } else {

@@ -1,7 +1,6 @@
 // Statements, module declarations and TypeScript declarations.
 
 #include "syntax/printer_impl.hpp"
-#include "syntax/printer_text.hpp"
 
 namespace tolv::syntax {
 namespace {
@@ -309,7 +308,7 @@ void Printer::var_declarator(const VarDeclarator& node) {
     const auto* name = dyn<Ident>(node.id);
     if (node.definite && name != nullptr) {
         // `let x!: T`: the mark sits between the name and its type.
-        w_.token(to_valid_utf8(name->name));
+        source_token(name->name);
         w_.token("!");
         type_annotation(name->type_ann);
     } else {
