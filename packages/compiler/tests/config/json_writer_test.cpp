@@ -66,6 +66,14 @@ TEST(Writer, StringEscapes) {
     EXPECT_EQ(out, "\"q\\\"b\\\\s/\\b\\t\\n\\f\\r\\u0001\\u001f\x7f \xC3\xA9\"");
 }
 
+TEST(Writer, IllFormedUtf8BecomesReplacementCharacters) {
+    // A truncated sequence, a lone continuation byte, an encoded surrogate, then valid text.
+    std::string out;
+    write_json_string(out, "a\xE2\x82 \x80 \xED\xA0\x80 \xF0\x9F\x98\x80\xC3");
+    EXPECT_EQ(out, "\"a\xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD "
+                   "\xF0\x9F\x98\x80\xEF\xBF\xBD\"");
+}
+
 TEST(Writer, EmptyString) {
     std::string out;
     write_json_string(out, "");
