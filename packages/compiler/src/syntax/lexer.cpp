@@ -1,5 +1,6 @@
 #include "syntax/lexer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <unicode/uchar.h>
@@ -223,31 +224,42 @@ Kw keyword_of(std::string_view word) {
 
 namespace {
 
-// Reads the hex digits of \uXXXX or \u{X...} starting after the 'u'; returns -1 when invalid.
-std::int32_t read_unicode_escape(std::string_view raw, std::size_t& i) {
+// Reads the hex digits of \uXXXX or \u{X...} starting after the 'u'; returns -1 when invalid
+// and then describes the fault in `error` when given (offsets into `raw`).
+std::int32_t read_unicode_escape(std::string_view raw, std::size_t& i,
+                                 LiteralError* error = nullptr) {
+    auto invalid = [&](const char* message, std::size_t start, std::size_t end) {
+        if (error != nullptr) {
+            *error = {message, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end)};
+        }
+        return -1;
+    };
     if (i < raw.size() && raw[i] == '{') {
         std::size_t j = i + 1;
         std::int64_t value = 0;
         while (j < raw.size() && is_hex_digit(raw[j])) {
-            value = value * 16 + hex_value(raw[j]);
-            if (value > 0x10FFFF) {
-                return -1;
-            }
+            // Saturates, so that a long run of digits cannot overflow.
+            value = std::min<std::int64_t>(value * 16 + hex_value(raw[j]), 0x110000);
             ++j;
         }
-        if (j == i + 1 || j >= raw.size() || raw[j] != '}') {
-            return -1;
+        if (j == i + 1) {
+            return invalid("Hexadecimal digit expected.", j, j);
+        }
+        if (value > 0x10FFFF) {
+            return invalid("An extended Unicode escape value must be between 0x0 and 0x10FFFF "
+                           "inclusive.",
+                           i + 1, j);
+        }
+        if (j >= raw.size() || raw[j] != '}') {
+            return invalid("Unterminated Unicode escape sequence.", j, j);
         }
         i = j + 1;
         return static_cast<std::int32_t>(value);
     }
-    if (i + 4 > raw.size()) {
-        return -1;
-    }
     std::int32_t value = 0;
     for (std::size_t j = i; j < i + 4; ++j) {
-        if (!is_hex_digit(raw[j])) {
-            return -1;
+        if (j >= raw.size() || !is_hex_digit(raw[j])) {
+            return invalid("Hexadecimal digit expected.", j, j);
         }
         value = value * 16 + hex_value(raw[j]);
     }
@@ -255,9 +267,34 @@ std::int32_t read_unicode_escape(std::string_view raw, std::size_t& i) {
     return value;
 }
 
+bool is_octal_digit(char c) {
+    return c >= '0' && c <= '7';
+}
+
+// Describes the legacy escape at raw[at] (after its backslash): an octal escape (\0 before a
+// digit, \1 to \7 with up to three digits in all) or \8 and \9.
+LiteralError legacy_escape_error(std::string_view raw, std::size_t at) {
+    const std::size_t escape_start = at - 1;
+    if (!is_octal_digit(raw[at])) {
+        return {"Escape sequence '\\" + std::string(1, raw[at]) + "' is not allowed.",
+                static_cast<std::uint32_t>(escape_start), static_cast<std::uint32_t>(at + 1)};
+    }
+    const std::size_t max_digits = raw[at] <= '3' ? 3 : 2;
+    int value = 0;
+    std::size_t end = at;
+    while (end < raw.size() && end - at < max_digits && is_octal_digit(raw[end])) {
+        value = value * 8 + (raw[end] - '0');
+        ++end;
+    }
+    constexpr char kHex[] = "0123456789abcdef";
+    const std::string suggestion = {'\\', 'x', kHex[value >> 4], kHex[value & 15]};
+    return {"Octal escape sequences are not allowed. Use the syntax '" + suggestion + "'.",
+            static_cast<std::uint32_t>(escape_start), static_cast<std::uint32_t>(end)};
+}
+
 } // namespace
 
-bool cook_escapes(std::string_view raw, std::string& out) {
+bool cook_escapes(std::string_view raw, std::string& out, LiteralError* error) {
     out.clear();
     out.reserve(raw.size());
     std::size_t i = 0;
@@ -297,6 +334,10 @@ bool cook_escapes(std::string_view raw, std::string& out) {
             continue;
         }
         if (i + 1 >= raw.size()) {
+            if (error != nullptr) {
+                *error = {"Invalid character.", static_cast<std::uint32_t>(i),
+                          static_cast<std::uint32_t>(i + 1)};
+            }
             return false;
         }
         const char e = raw[i + 1];
@@ -328,15 +369,21 @@ bool cook_escapes(std::string_view raw, std::string& out) {
         case '\n':
             break;
         case 'x': {
-            if (i + 2 > raw.size() || !is_hex_digit(raw[i]) || !is_hex_digit(raw[i + 1])) {
-                return false;
+            for (std::size_t j = i; j < i + 2; ++j) {
+                if (j >= raw.size() || !is_hex_digit(raw[j])) {
+                    if (error != nullptr) {
+                        *error = {"Hexadecimal digit expected.", static_cast<std::uint32_t>(j),
+                                  static_cast<std::uint32_t>(j)};
+                    }
+                    return false;
+                }
             }
             emit(hex_value(raw[i]) * 16 + hex_value(raw[i + 1]));
             i += 2;
             break;
         }
         case 'u': {
-            const std::int32_t value = read_unicode_escape(raw, i);
+            const std::int32_t value = read_unicode_escape(raw, i, error);
             if (value < 0) {
                 return false;
             }
@@ -345,13 +392,19 @@ bool cook_escapes(std::string_view raw, std::string& out) {
         }
         case '0':
             if (i < raw.size() && is_digit(raw[i])) {
-                return false; // legacy octal
+                if (error != nullptr) {
+                    *error = legacy_escape_error(raw, i - 1);
+                }
+                return false;
             }
             emit(0);
             break;
         default:
             if (e >= '1' && e <= '9') {
-                return false; // legacy octal or \8 \9
+                if (error != nullptr) {
+                    *error = legacy_escape_error(raw, i - 1);
+                }
+                return false;
             }
             if (static_cast<unsigned char>(e) >= 0x80) {
                 // An escaped line or paragraph separator is a line continuation.
@@ -372,6 +425,55 @@ bool cook_escapes(std::string_view raw, std::string& out) {
     }
     flush_high();
     return true;
+}
+
+std::optional<LiteralError> numeric_literal_error(std::string_view raw) {
+    if (raw.ends_with('n')) {
+        raw.remove_suffix(1);
+    }
+    const auto size = static_cast<std::uint32_t>(raw.size());
+    const bool legacy = size > 1 && raw[0] == '0' && is_digit(raw[1]);
+    const std::size_t first_separator = raw.find('_');
+    if (!legacy && first_separator == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const char* const misplaced = "Numeric separators are not allowed here.";
+    if (legacy) {
+        if (first_separator != std::string_view::npos) {
+            const auto at = static_cast<std::uint32_t>(first_separator);
+            return LiteralError{misplaced, at, at + 1};
+        }
+        if (raw.find_first_not_of("01234567") != std::string_view::npos) {
+            return LiteralError{"Decimals with leading zeros are not allowed.", 0, size};
+        }
+        const std::size_t significant = std::min(raw.find_first_not_of('0'), raw.size() - 1);
+        return LiteralError{"Octal literals are not allowed. Use the syntax '0o" +
+                                std::string(raw.substr(significant)) + "'.",
+                            0, size};
+    }
+    const bool prefixed = size > 1 && raw[0] == '0' && !is_digit(raw[1]) && raw[1] != '.' &&
+                          raw[1] != '_' && (raw[1] | 0x20) != 'e';
+    const bool hex = prefixed && (raw[1] | 0x20) == 'x';
+    const std::uint32_t digits_start = prefixed ? 2 : 0;
+    const auto is_literal_digit = [&](char c) { return hex ? is_hex_digit(c) : is_digit(c); };
+    for (std::uint32_t i = static_cast<std::uint32_t>(first_separator); i < size; ++i) {
+        if (raw[i] != '_') {
+            continue;
+        }
+        if (i > digits_start && raw[i - 1] == '_') {
+            return LiteralError{"Multiple consecutive numeric separators are not permitted.", i,
+                                i + 1};
+        }
+        // A separator stands between two digits, and never after the leading zero of `0_1`.
+        const bool after_digit =
+            i > digits_start && is_literal_digit(raw[i - 1]) && !(i == 1 && raw[0] == '0');
+        const bool before_digit =
+            i + 1 < size && (is_literal_digit(raw[i + 1]) || raw[i + 1] == '_');
+        if (!after_digit || !before_digit) {
+            return LiteralError{misplaced, i, i + 1};
+        }
+    }
+    return std::nullopt;
 }
 
 Lexer::Lexer(std::string_view text) : text_(text) {}
@@ -554,8 +656,8 @@ void Lexer::scan_number() {
             ++pos_;
         }
     };
-    bool may_be_bigint = true;
     token_.kind = Tok::Number;
+    const char* not_bigint = nullptr; // why an `n` suffix is not allowed
     if (text_[pos_] == '0' && pos_ + 1 < size &&
         std::string_view("xXoObB").find(text_[pos_ + 1]) != std::string_view::npos) {
         const char radix = static_cast<char>(text_[pos_ + 1] | 0x20);
@@ -571,18 +673,15 @@ void Lexer::scan_number() {
         if (pos_ == digits_start) {
             fail(radix == 'x' ? "Hexadecimal digit expected." : "Digit expected.", start, pos_);
         }
-    } else if (text_[pos_] == '0' && pos_ + 1 < size && is_digit(text_[pos_ + 1])) {
-        // Legacy octal (017) or decimal with a leading zero (08).
-        digits(is_digit);
-        may_be_bigint = false;
-        if (pos_ < size && text_[pos_] == '.') {
-            ++pos_;
-            digits(is_digit);
-        }
     } else {
+        // A leading zero before a digit is a legacy octal (017) or decimal (08), which
+        // numeric_literal_error rejects.
+        if (text_[pos_] == '0' && pos_ + 1 < size && is_digit(text_[pos_ + 1])) {
+            not_bigint = "A bigint literal must be an integer.";
+        }
         digits(is_digit);
         if (pos_ < size && text_[pos_] == '.') {
-            may_be_bigint = false;
+            not_bigint = "A bigint literal must be an integer.";
             ++pos_;
             digits(is_digit);
         }
@@ -591,8 +690,8 @@ void Lexer::scan_number() {
             if (at < size && (text_[at] == '+' || text_[at] == '-')) {
                 ++at;
             }
-            if (at < size && is_digit(text_[at])) {
-                may_be_bigint = false;
+            if (at < size && (is_digit(text_[at]) || text_[at] == '_')) {
+                not_bigint = "A bigint literal cannot use exponential notation.";
                 pos_ = at;
                 digits(is_digit);
             } else {
@@ -600,7 +699,10 @@ void Lexer::scan_number() {
             }
         }
     }
-    if (pos_ < size && text_[pos_] == 'n' && may_be_bigint) {
+    if (pos_ < size && text_[pos_] == 'n') {
+        if (not_bigint != nullptr) {
+            fail(not_bigint, start, pos_ + 1);
+        }
         ++pos_;
         token_.kind = Tok::BigInt;
     }
@@ -623,7 +725,8 @@ void Lexer::scan_string(char quote) {
     bool escaped = false;
     while (true) {
         if (pos_ >= size) {
-            fail("Unterminated string literal.", start, pos_);
+            // A backslash as the last character steps past the end.
+            fail("Unterminated string literal.", start, size);
         }
         const char c = text_[pos_];
         if (c == quote) {

@@ -6,6 +6,8 @@
 // '>' that is part of '>>=', JSX text and names).
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "syntax/arena.hpp"
@@ -253,9 +255,23 @@ bool is_id_continue(std::int32_t c);
 // Keyword of an identifier text (Kw::None for an ordinary name).
 Kw keyword_of(std::string_view word);
 
+// Why a literal's text is not allowed: a message and the offending bytes, as offsets into the
+// text that was checked.
+struct LiteralError {
+    std::string message;
+    std::uint32_t start = 0;
+    std::uint32_t end = 0;
+};
+
 // The cooked value of a string literal or template part `raw` (without delimiters). Returns false
-// when an escape is invalid. Lone surrogates are kept in generalised UTF-8.
-bool cook_escapes(std::string_view raw, std::string& out);
+// when an escape is invalid (legacy octal escapes included: modules are strict code), and then
+// describes the first such escape in `error` when given. Lone surrogates are kept in generalised
+// UTF-8.
+bool cook_escapes(std::string_view raw, std::string& out, LiteralError* error = nullptr);
+
+// The first fault of a numeric or bigint literal that the lexer let through: a misplaced `_`,
+// a legacy octal (017) or a decimal with a leading zero (08).
+std::optional<LiteralError> numeric_literal_error(std::string_view raw);
 
 // Decodes the JSX character references (&amp; &#123; &#x7B;) of a text; unknown ones stay.
 void decode_jsx_entities(std::string_view raw, std::string& out);

@@ -144,14 +144,14 @@ Node* Parser::parse_assignment_no_in() {
     return parse_assignment();
 }
 
-Node* Parser::parse_assignment() {
+Node* Parser::parse_assignment(bool allow_return_type) {
     DepthGuard guard(*this);
     const std::uint32_t start = tok().start;
     if (at_kw(Kw::Yield) && ctx_.in_generator) {
         return parse_yield();
     }
     if (arrow_may_start()) {
-        if (Node* arrow = try_parse_arrow()) {
+        if (Node* arrow = try_parse_arrow(allow_return_type)) {
             return arrow;
         }
     }
@@ -175,7 +175,7 @@ Node* Parser::parse_assignment() {
             param->pat = parse_ident();
             arrow->params.push_back(arena_, finish(param));
             expect(Tok::Arrow);
-            return parse_arrow_body(arrow);
+            return parse_arrow_body(arrow, allow_return_type);
         }
     }
     Node* left = parse_binary(0);
@@ -186,10 +186,10 @@ Node* Parser::parse_assignment() {
         {
             ContextScope scope(ctx_);
             ctx_.no_in = false;
-            cond->consequent = parse_assignment();
+            cond->consequent = parse_assignment(false);
         }
         expect(Tok::Colon);
-        cond->alternate = parse_assignment();
+        cond->alternate = parse_assignment(allow_return_type);
         return finish(cond);
     }
     if (at(Tok::Gt)) {
@@ -206,7 +206,7 @@ Node* Parser::parse_assignment() {
         auto* assign = node_at<Assign>(start);
         assign->op = *op;
         assign->left = left;
-        assign->right = parse_assignment();
+        assign->right = parse_assignment(allow_return_type);
         return finish(assign);
     }
     return left;
@@ -327,9 +327,10 @@ bool Parser::arrow_may_start() {
     return false;
 }
 
-Node* Parser::try_parse_arrow() {
+Node* Parser::try_parse_arrow(bool allow_return_type) {
     const std::uint32_t start = tok().start;
-    if (failed_arrows_.contains(start)) {
+    const std::uint64_t key = (std::uint64_t{start} << 1) | (allow_return_type ? 1 : 0);
+    if (failed_arrows_.contains(key)) {
         return nullptr;
     }
     // Cheap rejection of what cannot start arrow parameters, so that ordinary parenthesised
@@ -405,16 +406,25 @@ Node* Parser::try_parse_arrow() {
             fatal_here("'=>' expected.");
         }
         next();
+        if (head->return_type == nullptr || allow_return_type) {
+            return head;
+        }
+        // `a ? (b): c => d : e` is the arrow `(b): c => d` only because a ':' follows it; in
+        // `a ? (b) : c => d` the branch is `(b)` and the alternative `c => d`.
+        parse_arrow_body(head, false);
+        if (!at(Tok::Colon)) {
+            fatal_here("':' expected.");
+        }
         return head;
     });
     if (arrow == nullptr) {
-        failed_arrows_.insert(start);
+        failed_arrows_.insert(key);
         return nullptr;
     }
-    return parse_arrow_body(arrow);
+    return arrow->body != nullptr ? arrow : parse_arrow_body(arrow, allow_return_type);
 }
 
-Node* Parser::parse_arrow_body(ArrowFn* arrow) {
+Node* Parser::parse_arrow_body(ArrowFn* arrow, bool allow_return_type) {
     ContextScope scope(ctx_);
     ctx_.in_async = arrow->is_async;
     ctx_.in_generator = false;
@@ -423,7 +433,7 @@ Node* Parser::parse_arrow_body(ArrowFn* arrow) {
         ctx_.no_in = false;
         arrow->body = parse_function_body();
     } else {
-        arrow->body = parse_assignment();
+        arrow->body = parse_assignment(allow_return_type);
     }
     return finish(arrow);
 }
@@ -476,11 +486,59 @@ Node* Parser::parse_binary(int min_precedence) {
             binary->op = *op;
             binary->left = left;
             binary->right = parse_binary(right_assoc ? precedence - 1 : precedence);
+            check_binary_operands(*binary);
             left = finish(binary);
         }
         count_chain(++chain, left->span);
     }
     return left;
+}
+
+namespace {
+
+bool is_short_circuit(BinaryOp op) {
+    return op == BinaryOp::LogicalOr || op == BinaryOp::LogicalAnd;
+}
+
+// The operator of an unparenthesised `||`, `&&` or `??` operand that may not stand beside `op`
+// without parentheses.
+std::optional<BinaryOp> mixed_logical_operand(const Node* operand, BinaryOp op) {
+    const auto* inner = dyn<Binary>(operand);
+    if (inner == nullptr || inner->parenthesized()) {
+        return std::nullopt;
+    }
+    const bool mixed = op == BinaryOp::NullishCoalescing
+                           ? is_short_circuit(inner->op)
+                           : is_short_circuit(op) && inner->op == BinaryOp::NullishCoalescing;
+    return mixed ? std::optional(inner->op) : std::nullopt;
+}
+
+} // namespace
+
+void Parser::check_binary_operands(const Binary& binary) {
+    if (binary.op == BinaryOp::Exp && !binary.left->parenthesized()) {
+        const char* const advice = " is not allowed in the left-hand side of an exponentiation "
+                                   "expression. Consider enclosing the expression in parentheses.";
+        if (const auto* unary = dyn<Unary>(binary.left)) {
+            std::string message = "An unary expression with the '";
+            message.append(unary_op_text(unary->op)).append("' operator").append(advice);
+            error(std::move(message), unary->span);
+        } else if (binary.left->is<Await>()) {
+            error(std::string("An unary expression with the 'await' operator") + advice,
+                  binary.left->span);
+        } else if (binary.left->is<TsTypeAssertion>()) {
+            error(std::string("A type assertion expression") + advice, binary.left->span);
+        }
+    }
+    for (const Node* operand : {binary.left, binary.right}) {
+        if (const auto inner = mixed_logical_operand(operand, binary.op)) {
+            std::string message = "'";
+            message.append(binary_op_text(*inner)).append("' and '");
+            message.append(binary_op_text(binary.op));
+            message.append("' operations cannot be mixed without parentheses.");
+            error(std::move(message), operand->span);
+        }
+    }
 }
 
 bool Parser::await_is_expression() {
@@ -831,6 +889,11 @@ Node* Parser::parse_new() {
     const std::uint32_t callee_start = tok().start;
     Node* callee = at_kw(Kw::New) ? parse_new() : parse_primary();
     callee = parse_member_tail(callee, callee_start, false);
+    if (at(Tok::QuestionDot)) {
+        error("Invalid optional chain from new expression. Did you mean to call '" +
+                  std::string(text_.substr(callee->span.start, callee->span.size())) + "()'?",
+              {tok().start, tok().end});
+    }
     auto* expr = node_at<New>(start);
     expr->callee = callee;
     if (at(Tok::Lt)) {
@@ -927,6 +990,7 @@ Node* Parser::parse_primary() {
                 fatal_here("Expression expected.");
             }
         }
+        check_escaped_reserved_word(tok());
         return parse_ident_name();
     case Tok::Number:
         return parse_number_lit();
@@ -1097,6 +1161,7 @@ Node* Parser::parse_object_member() {
         fatal_here("':' expected.");
     }
     property->kind = PropertyKind::Shorthand;
+    check_escaped_reserved_word(key_token);
     if (eat(Tok::Eq)) {
         // Only valid once the object turns out to be a pattern.
         property->init = parse_assignment();

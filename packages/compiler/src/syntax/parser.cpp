@@ -183,7 +183,19 @@ Ident* Parser::parse_ident() {
         fatal_here("Identifier expected. '" + std::string(token_text()) +
                    "' is a reserved word that cannot be used here.");
     }
+    check_escaped_reserved_word(tok());
     return parse_ident_name();
+}
+
+void Parser::check_escaped_reserved_word(const Token& name) {
+    if (!name.escaped) {
+        return;
+    }
+    // The lexer leaves escaped words unclassified; `\u0069f` names nothing and may not bind.
+    const Kw kw = keyword_of(ident_value(name));
+    if (kw != Kw::None && kw <= Kw::LastReserved) {
+        error("Keywords cannot contain escape characters.", {name.start, name.end});
+    }
 }
 
 Ident* Parser::parse_ident_name() {
@@ -201,8 +213,10 @@ Node* Parser::parse_string_lit() {
     lit->raw = token_text();
     const std::string_view body = lit->raw.substr(1, lit->raw.size() - 2);
     if (tok().escaped) {
-        if (!cook_escapes(body, scratch_)) {
-            // Legacy octal escapes are still valid in string literals outside strict code.
+        LiteralError fault;
+        if (!cook_escapes(body, scratch_, &fault)) {
+            const std::uint32_t body_start = tok().start + 1;
+            error(std::move(fault.message), {body_start + fault.start, body_start + fault.end});
             scratch_.assign(body);
         }
         lit->value = copy(scratch_);
@@ -246,7 +260,14 @@ double number_value(std::string_view raw) {
 
 } // namespace
 
+void Parser::check_numeric_literal() {
+    if (auto fault = numeric_literal_error(token_text())) {
+        error(std::move(fault->message), {tok().start + fault->start, tok().start + fault->end});
+    }
+}
+
 Node* Parser::parse_number_lit() {
+    check_numeric_literal();
     auto* lit = node_at<NumberLit>(tok().start);
     lit->raw = token_text();
     lit->value = number_value(lit->raw);
@@ -255,6 +276,7 @@ Node* Parser::parse_number_lit() {
 }
 
 Node* Parser::parse_bigint_lit() {
+    check_numeric_literal();
     auto* lit = node_at<BigIntLit>(tok().start);
     lit->raw = token_text();
     next();

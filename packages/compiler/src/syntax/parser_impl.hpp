@@ -118,11 +118,13 @@ class Parser {
     }
 
     // ----- names
-    Ident* parse_ident();      // a binding or reference name
-    Ident* parse_ident_name(); // any identifier, reserved words included
+    Ident* parse_ident();                                // a binding or reference name
+    Ident* parse_ident_name();                           // any identifier, reserved words included
+    void check_escaped_reserved_word(const Token& name); // `\u0069f` used as a name
     std::string_view ident_value(const Token& token);
     Node* parse_string_lit();
     Node* parse_number_lit();
+    void check_numeric_literal(); // reports a literal the lexer let through
     Node* parse_bigint_lit();
     Node* parse_property_key(); // identifier name, string, number, bigint, computed, private
 
@@ -161,9 +163,14 @@ class Parser {
     // ----- expressions (parse_expression.cpp)
     Node* parse_expression();
     Node* parse_expression_no_in();
-    Node* parse_assignment();
+    // `allow_return_type` is false in the true branch of a conditional, where `(a): b => c` is an
+    // arrow function only when a ':' follows it.
+    Node* parse_assignment(bool allow_return_type = true);
     Node* parse_assignment_no_in();
     Node* parse_binary(int min_precedence);
+    // Reports the operand forms that the grammar forbids beside an operator: `-a ** b`,
+    // `a ?? b || c`.
+    void check_binary_operands(const Binary& binary);
     Node* parse_unary();
     Node* parse_update();
     Node* parse_lhs();
@@ -180,8 +187,8 @@ class Parser {
     Node* parse_regex();
     void parse_arguments(NodeList& args);
     bool try_parse_type_args_in_expression(NodeList& out);
-    Node* try_parse_arrow();
-    Node* parse_arrow_body(ArrowFn* arrow);
+    Node* try_parse_arrow(bool allow_return_type);
+    Node* parse_arrow_body(ArrowFn* arrow, bool allow_return_type);
     bool arrow_may_start();
     Node* parse_yield();
     bool await_is_expression();
@@ -271,7 +278,9 @@ class Parser {
     std::uint32_t deepest_ = 0; // deepest nesting (recursion or chain length) met so far
     Context ctx_;
     std::vector<ParseError> errors_;
-    std::unordered_set<std::uint32_t> failed_arrows_;
+    // Starts of '(' or '<' that failed as arrow heads, each with the `allow_return_type` it was
+    // tried under (see arrow_key), so that nested parentheses are not re-parsed exponentially.
+    std::unordered_set<std::uint64_t> failed_arrows_;
     std::string scratch_;
 };
 

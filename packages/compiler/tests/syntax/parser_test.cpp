@@ -56,6 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "ExprStmt(Cond(x, a^, b))"},
         ShapeCase{"arrow in conditional branches", Dialect::Tsx, "x ? (a) => a : (b) => b;",
                   "ExprStmt(Cond(x, ArrowFn(Param(a), a), ArrowFn(Param(b), b)))"},
+        ShapeCase{"typed arrow as a conditional branch needs the colon after it", Dialect::Tsx,
+                  "x ? (a): b => c : d;",
+                  "ExprStmt(Cond(x, ArrowFn(Param(a), TsTypeRef(b), c), d))"},
+        ShapeCase{"parenthesised branch before an arrow alternative", Dialect::Tsx,
+                  "x ? (a) : b => c; x ? async (a) : b => c;",
+                  "ExprStmt(Cond(x, a^, ArrowFn(Param(b), c))); "
+                  "ExprStmt(Cond(x, Call(async, a), ArrowFn(Param(b), c)))"},
+        ShapeCase{"typed arrow body ending at the branch colon", Dialect::Tsx,
+                  "x ? (a): b => (c): d => e : f;",
+                  "ExprStmt(Cond(x, ArrowFn(Param(a), TsTypeRef(b), ArrowFn(Param(c), "
+                  "TsTypeRef(d), e)), f))"},
+        ShapeCase{"typed arrow as the alternative", Dialect::Tsx, "x ? (a) : (b): c => d;",
+                  "ExprStmt(Cond(x, a^, ArrowFn(Param(b), TsTypeRef(c), d)))"},
         ShapeCase{"single-parameter and async arrows", Dialect::Tsx,
                   "x => x; async y => y; async (z) => z;",
                   "ExprStmt(ArrowFn(Param(x), x)); ExprStmt(ArrowFn(Param(y), y)); "
