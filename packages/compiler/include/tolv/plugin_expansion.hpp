@@ -45,9 +45,10 @@ struct ExpandedToken {
 
 // Plugin utilities nest at most this deep: one met deeper than this is dropped.
 inline constexpr std::uint32_t kMaxPluginDepth = 7;
-// A hostile configuration can multiply the classes at every level; one token's expansion visits
-// at most this many classes and builds at most this many bytes of class text. What lies beyond
-// is dropped, as the depth limit drops.
+// A hostile configuration can multiply the classes at every level, or name a long class list or
+// property map many times. One token's expansion visits at most this many classes and handles at
+// most this many bytes of text: class lists read, class texts built, origins and properties
+// copied into records. What lies beyond is dropped, as the depth limit drops.
 inline constexpr std::size_t kMaxExpandedClasses = 1024;
 inline constexpr std::size_t kMaxExpandedBytes = std::size_t{1} << 18;
 

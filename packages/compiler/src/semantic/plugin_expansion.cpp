@@ -8,6 +8,30 @@
 namespace tolv {
 namespace {
 
+// Takes `bytes` from the budget. When they do not fit, the budget is spent and the rest of the
+// expansion is dropped.
+bool spend(PluginExpansionState& state, std::size_t bytes) {
+    if (state.classes_left == 0 || bytes > state.bytes_left) {
+        state.classes_left = 0;
+        state.bytes_left = 0;
+        return false;
+    }
+    state.bytes_left -= bytes;
+    return true;
+}
+
+// The bytes a property-map record copies, counted only as far as the budget reaches.
+std::size_t props_bytes(const PluginUtility::Props& props, std::size_t limit) {
+    std::size_t bytes = 0;
+    for (const auto& [name, value] : props) {
+        bytes += name.size() + value.size();
+        if (bytes > limit) {
+            break;
+        }
+    }
+    return bytes;
+}
+
 ExpandedToken plugin_record(std::string_view token, std::string_view origin,
                             const TailwindConfig& config, const PluginUtility::Props& props) {
     ExpandedToken::Plugin plugin;
@@ -23,15 +47,16 @@ void expand_class_list(std::string_view token, std::string_view name, std::strin
                        std::uint32_t depth) {
     // The token's prefixes as written, each with its colon.
     const std::string_view prefix = token.substr(0, token.size() - name.size());
+    // Reading the list counts too: a long list named many times must not be scanned each time.
+    if (!spend(state, classes.size())) {
+        return;
+    }
     state.stack.push_back(name);
     std::string nested;
     for (const std::string_view entry : tokenize_class_name(classes)) {
-        const std::size_t length = prefix.size() + entry.size();
-        if (state.classes_left == 0 || length > state.bytes_left) {
-            state.classes_left = 0;
+        if (!spend(state, prefix.size() + entry.size())) {
             break;
         }
-        state.bytes_left -= length;
         nested.assign(prefix);
         nested.append(entry);
         expand_into(nested, origin, config, state, out, depth + 1);
@@ -64,6 +89,9 @@ void expand_into(std::string_view token, std::optional<std::string_view> origin,
     const std::string_view utility = semantic::utility_text_of(token);
     const auto plugin = config.plugins.utilities.find(utility);
     if (plugin == config.plugins.utilities.end()) {
+        if (origin && !spend(state, origin->size())) {
+            return;
+        }
         out.push_back(ExpandedToken{ExpandedToken::Class{
             std::string(token), origin ? std::optional<std::string>(*origin) : std::nullopt}});
         return;
@@ -74,7 +102,9 @@ void expand_into(std::string_view token, std::optional<std::string_view> origin,
     }
     const std::string_view effective_origin = origin ? *origin : token;
     if (const auto* props = plugin->second.as_props()) {
-        out.push_back(plugin_record(token, effective_origin, config, *props));
+        if (spend(state, effective_origin.size() + props_bytes(*props, state.bytes_left))) {
+            out.push_back(plugin_record(token, effective_origin, config, *props));
+        }
         return;
     }
     // The stack keeps the map's own key, which outlives every token text built below.

@@ -177,6 +177,50 @@ TEST(PluginExpansion, ExpandedTextIsCappedInBytes) {
     EXPECT_LE(bytes, kMaxExpandedBytes);
 }
 
+// Every byte a record holds: class texts, origins, property names and values.
+std::size_t record_bytes(const std::vector<ExpandedToken>& records) {
+    std::size_t bytes = 0;
+    for (const auto& record : records) {
+        if (const auto* c = record.as_class()) {
+            bytes += c->token.size() + (c->origin ? c->origin->size() : 0);
+        } else {
+            bytes += record.as_plugin()->origin.size();
+            for (const auto& [name, value] : record.as_plugin()->props) {
+                bytes += name.size() + value.size();
+            }
+        }
+    }
+    return bytes;
+}
+
+TEST(PluginExpansion, ReadingAClassListCountsAgainstTheBudget) {
+    // A list as long as the whole budget, named before a plain class: reading it spends the
+    // budget, so the expansion stops there instead of scanning it again for every mention.
+    TailwindConfig config;
+    config.plugins.utilities.emplace("blank", class_list(std::string(kMaxExpandedBytes, ' ')));
+    config.plugins.utilities.emplace("row", class_list("p-1 blank blank blank x"));
+    EXPECT_EQ(texts(expand_class_token("row", config)), (Texts{"p-1"}));
+}
+
+TEST(PluginExpansion, CopiedPropertiesCountAgainstTheBudget) {
+    // A large property map named a thousand times is copied only while the budget lasts.
+    TailwindConfig config;
+    PluginUtility::Props big;
+    for (int n = 0; n < 100; ++n) {
+        big.emplace("Property" + std::to_string(n), std::string(40, 'v'));
+    }
+    config.plugins.utilities.emplace("big", props(std::move(big)));
+    std::string list;
+    for (int n = 0; n < 1000; ++n) {
+        list += "big ";
+    }
+    config.plugins.utilities.emplace("many", class_list(list));
+    const auto records = expand_class_token("hover:many", config);
+    EXPECT_FALSE(records.empty());
+    EXPECT_LT(records.size(), 1000u);
+    EXPECT_LE(record_bytes(records), kMaxExpandedBytes);
+}
+
 // --- variant conditions ----------------------------------------------------------------------
 
 std::vector<ParsedVariant> variants_of(std::string_view token, const TailwindConfig& config) {
