@@ -86,6 +86,20 @@ void apply_divider(const FamilyInput& in) {
 
 constexpr std::string_view kShadow = "uishadow";
 
+bool has_shadow_prop(const StyleIr& style, std::string_view name) {
+    for (const HelperEntry& helper : style.base.helpers) {
+        if (helper.tag == kShadow) {
+            for (const PropEntry& prop : helper.props) {
+                if (prop.name == name) {
+                    return true;
+                }
+            }
+            return false;
+        }
+    }
+    return false;
+}
+
 void apply_shadow_preset(const FamilyInput& in) {
     if (in.value == "none") {
         in.style.set_helper_prop(kShadow, "Enabled", "false");
@@ -99,12 +113,18 @@ void apply_shadow_preset(const FamilyInput& in) {
     if (!preset) {
         return;
     }
+    // A preset replaces an earlier shadow whole: it turns a shadow that `shadow-none` switched off
+    // back on, and flattens the spread of an earlier preset rather than keeping it.
+    if (has_shadow_prop(in.style, "Enabled")) {
+        in.style.set_helper_prop(kShadow, "Enabled", "true");
+    }
+    const bool flatten_spread = preset->spread == 0 && has_shadow_prop(in.style, "Spread");
     const std::string spread = std::to_string(preset->spread);
     in.style.set_helper_prop(kShadow, "BlurRadius",
                              "new UDim(0, " + std::to_string(preset->blur_radius) + ")");
     in.style.set_helper_prop(kShadow, "Offset",
                              "UDim2.fromOffset(0, " + std::to_string(preset->offset_y) + ")");
-    if (preset->spread != 0) {
+    if (preset->spread != 0 || flatten_spread) {
         in.style.set_helper_prop(kShadow, "Spread",
                                  "UDim2.fromOffset(" + spread + ", " + spread + ")");
     }
