@@ -14,6 +14,10 @@ namespace tolv::semantic {
 // bytes equals walking characters for any UTF-8 (and stays safe on invalid UTF-8).
 template <typename OnPrefix>
 std::string_view cut_variant_prefixes(std::string_view token, OnPrefix&& on_prefix) {
+    // Most tokens carry no prefix at all; a colon search is far cheaper than the bracket walk.
+    if (token.find(':') == std::string_view::npos) {
+        return token;
+    }
     std::size_t depth = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < token.size(); ++i) {
