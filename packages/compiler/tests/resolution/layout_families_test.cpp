@@ -57,6 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{"-ml-2", {}, {}, "margin_left=-8"}, FamilyCase{"-mt-0", {}, {}, "margin_top=0"},
         FamilyCase{"-mb-4", {}, {}, "", {"unsupported-negative-margin -mb-4"}},
         FamilyCase{"-m-4", {}, {}, "", {"unsupported-negative-margin -m-4"}},
+        FamilyCase{"-mx-4 -my-4 -mr-4",
+                   {},
+                   {},
+                   "",
+                   {"unsupported-negative-margin -mx-4", "unsupported-negative-margin -my-4",
+                    "unsupported-negative-margin -mr-4"}},
+        FamilyCase{"my-4", {}, {}, "margin_top=16; margin_bottom=16"},
+        FamilyCase{"mr-4 mb-2", {}, {}, "margin_right=16; margin_bottom=8"},
         FamilyCase{"m-2", {}, {}, "margin_top=8; margin_right=8; margin_bottom=8; margin_left=8"},
         FamilyCase{"mx-[10px]", {}, {}, "margin_right=10; margin_left=10"},
         FamilyCase{"mt-foo", {}, {}, "", {"unsupported-margin-value mt-foo"}},
@@ -79,6 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  {},
                                  {"uipadding.PaddingTop=new UDim(0.5, 0)",
                                   "uipadding.PaddingBottom=new UDim(0.5, 0)"}},
+                      FamilyCase{"pl-4 pb-4 pr-4",
+                                 {},
+                                 {"uipadding.PaddingLeft=new UDim(0, 16)",
+                                  "uipadding.PaddingBottom=new UDim(0, 16)",
+                                  "uipadding.PaddingRight=new UDim(0, 16)"}},
                       FamilyCase{"p-foo", {}, {}, "", {"unknown-theme-key p-foo"}}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    {"unknown-theme-key gap-foo"}},
         FamilyCase{"gap-wide", {}, {"uilistlayout.Padding=new UDim(0.5, 0)"}},
+        // A gap that is no plain pixel size clears the recorded grid gap.
+        FamilyCase{"gap-4 gap-wide", {}, {"uilistlayout.Padding=new UDim(0.5, 0)"}},
         FamilyCase{"space-y-2",
                    {},
                    {"uilistlayout.Padding=new UDim(0, 8)",
