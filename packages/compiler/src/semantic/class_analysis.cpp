@@ -201,8 +201,9 @@ ParsedClassToken parse_class_token(std::string_view token, const VariantRegistry
 }
 
 AnalyzedClassToken analyze_class_token(std::string_view token, const VariantRegistry& registry) {
-    AnalyzedClassToken analyzed;
-    analyzed.parsed = parse_class_token(token, registry);
+    // Built in place: moving the parsed token in afterwards would copy each short text again.
+    AnalyzedClassToken analyzed{
+        .parsed = parse_class_token(token, registry), .issues = {}, .condition = {}};
     const ParsedClassToken& parsed = analyzed.parsed;
 
     // The condition fails exactly when some variant is not recognised.
