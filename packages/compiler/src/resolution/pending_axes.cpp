@@ -24,6 +24,11 @@ std::string vector2_text(std::string_view x, std::string_view y) {
     return text;
 }
 
+// A share of the gaps too small to show is "0", whichever side of zero it lies.
+std::string unsigned_zero(std::string text) {
+    return text == "-0" ? "0" : text;
+}
+
 bool has_helper(const StyleIr& style, std::string_view tag) {
     return std::any_of(style.base.helpers.begin(), style.base.helpers.end(),
                        [&](const HelperEntry& helper) { return helper.tag == tag; });
@@ -170,8 +175,7 @@ void flush_grid(const PendingAxes& pending, StyleIr& style) {
         const double gap =
             pending.grid_gap ? parse_decimal_number(*pending.grid_gap).value_or(0.0) : 0.0;
         const std::string scale = format_ratio(1.0 / count);
-        const double offset_value = -(count - 1.0) * gap / count;
-        const std::string offset = format_ratio(offset_value == 0.0 ? 0.0 : offset_value);
+        const std::string offset = unsigned_zero(format_ratio(-(count - 1.0) * gap / count));
         const std::string& cross = pending.grid_auto_track ? *pending.grid_auto_track : "100";
         if (!scale.empty() && !offset.empty()) {
             style.set_helper_prop("uigridlayout", "CellSize",

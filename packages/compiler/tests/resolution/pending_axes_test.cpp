@@ -237,6 +237,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "uigridlayout.CellPadding=UDim2.fromOffset(16, 16)"},
                   false,
                   {"uigridlayout"}},
+        // A share of the gaps that rounds to nothing is written without a sign.
+        FlushCase{"TinyGapShareIsUnsignedZero",
+                  [](PendingAxes& p) {
+                      p.grid_template = GridTemplate{3, false};
+                      p.grid_gap = "0.0000000014";
+                  },
+                  {},
+                  {"uigridlayout.CellSize=new UDim2(0, 100, 0.3333333333, 0)",
+                   "uigridlayout.CellPadding=UDim2.fromOffset(0.0000000014, 0.0000000014)"},
+                  false,
+                  {"uigridlayout"}},
         FlushCase{"WithoutGridHelperNothing",
                   [](PendingAxes& p) {
                       p.grid_template = GridTemplate{3, true};
