@@ -298,6 +298,7 @@ void Parser::parse_heritage(NodeList& list) {
 
 Node* Parser::parse_class(NodeKind node_kind, std::uint32_t start, NodeList* decorators,
                           bool is_abstract, bool declare) {
+    DepthGuard guard(*this); // class expressions nest through their heritage
     auto* cls = make<Class>(arena_, node_kind, Span{start, start});
     if (decorators != nullptr) {
         cls->decorators = *decorators;

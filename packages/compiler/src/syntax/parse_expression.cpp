@@ -372,8 +372,15 @@ Node* Parser::try_parse_arrow(bool allow_return_type) {
             return true;
         case Tok::Ident:
             next();
+            if (at(Tok::RParen)) {
+                next();
+                return at(Tok::Arrow) || at(Tok::Colon);
+            }
+            if (at_kw(Kw::As) || at_kw(Kw::Satisfies) || at_kw(Kw::In) || at_kw(Kw::InstanceOf)) {
+                return false; // `(a as T)` and the like
+            }
             return at(Tok::Colon) || at(Tok::Comma) || at(Tok::Eq) || at(Tok::Question) ||
-                   at(Tok::RParen) || at_ident();
+                   at_ident();
         default:
             return false;
         }
@@ -724,7 +731,35 @@ bool Parser::can_follow_type_args() {
     }
 }
 
+bool Parser::type_args_may_follow() {
+    // Cheap rejection of comparisons (`i < n;`, `a < b && c`) before a speculative parse, whose
+    // failure costs far more than reading two tokens ahead.
+    return look_ahead([&] {
+        next(); // <
+        if (!at_ident()) {
+            return true;
+        }
+        next();
+        switch (kind()) {
+        case Tok::Gt:
+        case Tok::Comma:
+        case Tok::Dot:
+        case Tok::Lt:
+        case Tok::LBracket:
+        case Tok::Pipe:
+        case Tok::Amp:
+        case Tok::Ident: // `keyof T`, `T extends U ? ...`
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
 bool Parser::try_parse_type_args_in_expression(NodeList& out) {
+    if (!type_args_may_follow()) {
+        return false;
+    }
     return speculate([&] {
         NodeList args;
         next(); // <
@@ -874,6 +909,7 @@ Node* Parser::parse_member_tail(Node* expr, std::uint32_t start, bool allow_call
 }
 
 Node* Parser::parse_new() {
+    DepthGuard guard(*this); // `new new new A` recurses here alone
     const std::uint32_t start = tok().start;
     next(); // new
     if (eat(Tok::Dot)) {

@@ -55,7 +55,7 @@ std::string token_description(Tok kind) {
 
 DepthGuard::DepthGuard(Parser& parser) : parser_(parser) {
     if (++parser_.depth_ > parser_.options_.max_depth) {
-        parser_.fatal_here("Input is nested too deeply.");
+        parser_.too_deep({parser_.tok().start, parser_.tok().end});
     }
     parser_.count_chain(0, {});
 }
@@ -145,6 +145,10 @@ void Parser::fatal(std::string message, Span span) {
 
 void Parser::fatal_here(std::string message) {
     fatal(std::move(message), {tok().start, tok().end});
+}
+
+void Parser::too_deep(Span span) {
+    throw Fatal{ParseError{"Input is nested too deeply.", span}, true};
 }
 
 void Parser::unexpected() {
@@ -364,7 +368,7 @@ void Parser::check_tree_depth(Node* root) {
         const Item item = stack.back();
         stack.pop_back();
         if (item.depth > options_.max_depth) {
-            fatal("Input is nested too deeply.", item.node->span);
+            too_deep(item.node->span);
         }
         each_child(*item.node, [&](auto& child) {
             if constexpr (std::is_same_v<std::decay_t<decltype(child)>, NodeList>) {

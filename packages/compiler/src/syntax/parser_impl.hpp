@@ -15,6 +15,9 @@ namespace tolv::syntax::detail {
 // Thrown to unwind to the entry point (or to the start of a speculative parse).
 struct Fatal {
     ParseError error;
+    // Input nested beyond the limit stops the whole parse: another reading of the same tokens
+    // would nest as deep, and retrying it at every level would make the failure quadratic.
+    bool too_deep = false;
 };
 
 class Parser {
@@ -33,7 +36,7 @@ class Parser {
     void count_chain(std::uint32_t length, Span span) {
         const std::uint32_t depth = depth_ + length;
         if (depth > options_.max_depth) {
-            fatal("Input is nested too deeply.", span);
+            too_deep(span);
         }
         if (depth > deepest_) {
             deepest_ = depth;
@@ -79,6 +82,7 @@ class Parser {
     // ----- errors
     [[noreturn]] void fatal(std::string message, Span span);
     [[noreturn]] void fatal_here(std::string message);
+    [[noreturn]] void too_deep(Span span);
     [[noreturn]] void unexpected();
     void error(std::string message, Span span);
 
@@ -92,7 +96,10 @@ class Parser {
         const std::uint32_t saved_depth = depth_;
         try {
             return f();
-        } catch (const Fatal&) {
+        } catch (const Fatal& failure) {
+            if (failure.too_deep) {
+                throw;
+            }
             lex_.restore(saved);
             prev_end_ = saved_prev;
             errors_.resize(saved_errors);
@@ -109,7 +116,10 @@ class Parser {
         decltype(f()) result{};
         try {
             result = f();
-        } catch (const Fatal&) {
+        } catch (const Fatal& failure) {
+            if (failure.too_deep) {
+                throw;
+            }
             result = {};
         }
         lex_.restore(saved);
@@ -186,6 +196,7 @@ class Parser {
     void rescan(void (Lexer::*rescan)()); // runs a lexer rescan, lexical errors made fatal
     Node* parse_regex();
     void parse_arguments(NodeList& args);
+    bool type_args_may_follow(); // at '<'
     bool try_parse_type_args_in_expression(NodeList& out);
     Node* try_parse_arrow(bool allow_return_type);
     Node* parse_arrow_body(ArrowFn* arrow, bool allow_return_type);

@@ -64,7 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
         NestingCase{"array types", "", "string", "[]", "let x: "},
         NestingCase{"parenthesised union types", "(a | ", "b", ")", "let x: "},
         NestingCase{"template literals", "`${", "x", "}`"},
-        NestingCase{"destructuring patterns", "[", "a", "]", "let ", " = b"}));
+        NestingCase{"destructuring patterns", "[", "a", "]", "let ", " = b"},
+        NestingCase{"new expressions", "new ", "A", ""},
+        NestingCase{"class expressions in heritage clauses", "class extends ", "A", " {}", "x = "},
+        // Every '<' is first tried as type arguments: a reading that fails for its depth must
+        // not be retried at each of them.
+        NestingCase{"comparison chain", "a < ", "b", ""},
+        NestingCase{"comparisons in parentheses", "(a < b, ", "c", ")"}));
 
 TEST(DepthLimit, ConfigurableLimit) {
     Arena arena;

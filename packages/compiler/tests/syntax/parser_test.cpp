@@ -50,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "ExprStmt(ArrowFn(Param(a), Param(b), a))"},
         ShapeCase{"arrow with typed parameter and return type", Dialect::Tsx,
                   "(a: string): void => {};", "ExprStmt(ArrowFn(Param(a(string)), void, Block))"},
+        ShapeCase{
+            "parenthesised operands and comparisons", Dialect::Tsx,
+            "(a as T); (a in b); (a) + 1; i < n; a < b && c; (a): T => a;",
+            "ExprStmt(TsAs^(a, TsTypeRef(T))); ExprStmt(Binary^(a, b)); "
+            "ExprStmt(Binary(a^, 1)); ExprStmt(Binary(i, n)); "
+            "ExprStmt(Binary(Binary(a, b), c)); ExprStmt(ArrowFn(Param(a), TsTypeRef(T), a))"},
         ShapeCase{"parenthesised call is not an arrow", Dialect::Tsx, "(a)(b);",
                   "ExprStmt(Call(a^, b))"},
         ShapeCase{"conditional with parenthesised consequent", Dialect::Tsx, "x ? (a) : b;",
