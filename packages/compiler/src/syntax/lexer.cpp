@@ -658,6 +658,7 @@ void Lexer::scan_number() {
     };
     token_.kind = Tok::Number;
     const char* not_bigint = nullptr; // why an `n` suffix is not allowed
+    bool legacy = false;
     if (text_[pos_] == '0' && pos_ + 1 < size &&
         std::string_view("xXoObB").find(text_[pos_ + 1]) != std::string_view::npos) {
         const char radix = static_cast<char>(text_[pos_ + 1] | 0x20);
@@ -675,10 +676,8 @@ void Lexer::scan_number() {
         }
     } else {
         // A leading zero before a digit is a legacy octal (017) or decimal (08), which
-        // numeric_literal_error rejects.
-        if (text_[pos_] == '0' && pos_ + 1 < size && is_digit(text_[pos_ + 1])) {
-            not_bigint = "A bigint literal must be an integer.";
-        }
+        // numeric_literal_error rejects; a following `n` is not read as part of it.
+        legacy = text_[pos_] == '0' && pos_ + 1 < size && is_digit(text_[pos_ + 1]);
         digits(is_digit);
         if (pos_ < size && text_[pos_] == '.') {
             not_bigint = "A bigint literal must be an integer.";
@@ -699,7 +698,7 @@ void Lexer::scan_number() {
             }
         }
     }
-    if (pos_ < size && text_[pos_] == 'n') {
+    if (pos_ < size && text_[pos_] == 'n' && !legacy) {
         if (not_bigint != nullptr) {
             fail(not_bigint, start, pos_ + 1);
         }

@@ -212,10 +212,43 @@ Node* Parser::parse_assignment(bool allow_return_type) {
     return left;
 }
 
+namespace {
+
+// Whether a member access belongs to an optional chain (`a?.b.c`), which cannot be assigned;
+// parentheses end a chain.
+bool in_optional_chain(const Node* node) {
+    while (!node->parenthesized()) {
+        if (const auto* member = dyn<Member>(node)) {
+            if (member->optional) {
+                return true;
+            }
+            node = member->object;
+        } else if (const auto* call = dyn<Call>(node)) {
+            if (call->optional) {
+                return true;
+            }
+            node = call->callee;
+        } else if (const auto* non_null = dyn<TsNonNull>(node)) {
+            node = non_null->expr;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void Parser::check_assign_target(Node* target) {
     switch (target->kind) {
     case NodeKind::Ident:
+        return;
     case NodeKind::Member:
+        if (in_optional_chain(target)) {
+            error("The left-hand side of an assignment expression may not be an optional property "
+                  "access.",
+                  target->span);
+        }
         return;
     case NodeKind::TsAs:
     case NodeKind::TsSatisfies:
@@ -1214,14 +1247,15 @@ Node* Parser::parse_template(bool tagged, bool in_type) {
         const std::uint32_t raw_end = part.end - (last ? 1 : 2);
         auto* element = make<TemplateElement>(arena_, Span{raw_start, raw_end});
         element->raw = text_.substr(raw_start, raw_end - raw_start);
+        LiteralError fault;
         if (element->raw.find_first_of("\\\r") == std::string_view::npos) {
             element->cooked = element->raw;
-        } else if (cook_escapes(element->raw, scratch_)) {
+        } else if (cook_escapes(element->raw, scratch_, &fault)) {
             element->cooked = copy(scratch_);
         } else {
-            element->has_cooked = false;
+            element->has_cooked = false; // a tagged template may hold any escape
             if (!tagged) {
-                error("Invalid escape sequence in template.", element->span);
+                error(std::move(fault.message), {raw_start + fault.start, raw_start + fault.end});
             }
         }
         tpl->parts.push_back(arena_, element);

@@ -58,6 +58,19 @@ Node* Parser::parse_jsx_element_name() {
 }
 
 Node* Parser::parse_jsx(bool as_child) {
+    Node* jsx = parse_jsx_element(as_child);
+    if (as_child || !at(Tok::Lt)) {
+        return jsx;
+    }
+    // `<a /><b />` reads as a comparison that fails further on; name the usual mistake instead.
+    const bool sibling = speculate([&] { return parse_jsx_element(false) != nullptr; });
+    if (sibling) {
+        fatal("JSX expressions must have one parent element.", {jsx->span.start, prev_end_});
+    }
+    return jsx;
+}
+
+Node* Parser::parse_jsx_element(bool as_child) {
     DepthGuard guard(*this);
     const std::uint32_t start = tok().start;
     next(); // <

@@ -678,23 +678,52 @@ Node* Parser::parse_var_decl(VarKind var_kind, std::uint32_t start, bool declare
         }
         if (eat(Tok::Eq)) {
             declarator->init = in_for ? parse_assignment_no_in() : parse_assignment();
-        } else if (!in_for && !declare && !ctx_.in_ambient) {
-            const bool needs_init = var_kind == VarKind::Const || var_kind == VarKind::Using ||
-                                    var_kind == VarKind::AwaitUsing || !declarator->id->is<Ident>();
-            if (needs_init && !declarator->definite) {
-                error(var_kind == VarKind::Const || var_kind == VarKind::Using ||
-                              var_kind == VarKind::AwaitUsing
-                          ? "'const' declarations must be initialized."
-                          : "A destructuring declaration must have an initializer.",
-                      declarator->id->span);
-            }
         }
         decl->decls.push_back(arena_, finish(declarator));
     } while (eat(Tok::Comma));
     if (!in_for) {
+        // The head of `for (... of ...)` needs no initialisers: parse_for checks its own.
+        check_initialisers(*decl);
         semicolon();
     }
     return finish(decl);
+}
+
+void Parser::check_initialisers(const VarDecl& decl) {
+    if (decl.declare || ctx_.in_ambient) {
+        return;
+    }
+    const bool is_const = decl.kind == VarKind::Const || decl.kind == VarKind::Using ||
+                          decl.kind == VarKind::AwaitUsing;
+    for (const Node* node : decl.decls) {
+        const auto& declarator = node->as<VarDeclarator>();
+        if (declarator.init != nullptr || declarator.definite) {
+            continue;
+        }
+        if (is_const) {
+            error("'const' declarations must be initialized.", declarator.id->span);
+        } else if (!declarator.id->is<Ident>()) {
+            error("A destructuring declaration must have an initializer.", declarator.id->span);
+        }
+    }
+}
+
+void Parser::check_for_in_of_head(const VarDecl& decl, bool is_of) {
+    const std::string statement = is_of ? "'for...of'" : "'for...in'";
+    if (decl.decls.size() > 1) {
+        error("Only a single variable declaration is allowed in a " + statement + " statement.",
+              decl.decls[1]->span);
+    }
+    const auto& first = decl.decls[0]->as<VarDeclarator>();
+    if (first.init != nullptr) {
+        error("The variable declaration of a " + statement +
+                  " statement cannot have an initializer.",
+              first.id->span);
+    }
+    if (!is_of && (decl.kind == VarKind::Using || decl.kind == VarKind::AwaitUsing)) {
+        error("The left-hand side of a 'for...in' statement cannot be a 'using' declaration.",
+              decl.span);
+    }
 }
 
 Node* Parser::parse_if() {
@@ -766,7 +795,9 @@ Node* Parser::parse_for() {
     if (at_kw(Kw::Of) || at_kw(Kw::In)) {
         const bool is_of = at_kw(Kw::Of);
         next();
-        if (!init->is<VarDecl>()) {
+        if (const auto* decl = dyn<VarDecl>(init)) {
+            check_for_in_of_head(*decl, is_of);
+        } else {
             init = to_pattern(init, false);
         }
         Node* right = is_of ? parse_assignment() : parse_expression();
@@ -788,6 +819,9 @@ Node* Parser::parse_for() {
     }
     auto* stmt = node_at<For>(start);
     stmt->init = init;
+    if (const auto* decl = dyn<VarDecl>(init)) {
+        check_initialisers(*decl);
+    }
     expect(Tok::Semi);
     if (!at(Tok::Semi)) {
         stmt->test = parse_expression();

@@ -144,6 +144,8 @@ class Parser {
     Node* parse_block();
     void parse_statement_list(NodeList& list, Tok end);
     Node* parse_var_decl(VarKind kind, std::uint32_t start, bool declare, bool in_for);
+    void check_initialisers(const VarDecl& decl); // const and destructuring need one
+    void check_for_in_of_head(const VarDecl& decl, bool is_of);
     Node* parse_if();
     Node* parse_for();
     Node* parse_while();
@@ -259,6 +261,7 @@ class Parser {
 
     // ----- JSX (parse_jsx.cpp)
     Node* parse_jsx(bool as_child);
+    Node* parse_jsx_element(bool as_child); // an element or fragment alone
     Node* parse_jsx_element_name();
     Node* parse_jsx_attr();
     Node* parse_jsx_attr_value();

@@ -65,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 2}},
         ErrorCase{
             "unterminated template", "`a${b}", true, "Unterminated template literal.", {5, 6}},
-        ErrorCase{"error on the second line", "let a;\nab!c;", true, "';' expected.", {10, 11}}));
+        ErrorCase{"error on the second line", "let a;\nab!c;", true, "';' expected.", {10, 11}},
+        ErrorCase{"adjacent JSX elements",
+                  "x = <a></a>\n<b />;",
+                  true,
+                  "JSX expressions must have one parent element.",
+                  {4, 17}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Recoverable, ParseErrorTest,
@@ -144,8 +149,61 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"invalid escape in an untagged template",
                   "`\\unicode`;",
                   false,
-                  "Invalid escape sequence in template.",
-                  {1, 9}}));
+                  "Hexadecimal digit expected.",
+                  {3, 3}},
+        ErrorCase{"octal escape in an untagged template",
+                  "`\\07`;",
+                  false,
+                  "Octal escape sequences are not allowed. Use the syntax '\\x07'.",
+                  {1, 4}},
+        ErrorCase{"optional chain as an assignment target",
+                  "a?.b.c = 1;",
+                  false,
+                  "The left-hand side of an assignment expression may not be an optional property "
+                  "access.",
+                  {0, 6}},
+        ErrorCase{"optional chain as an increment operand",
+                  "a?.b++;",
+                  false,
+                  "The left-hand side of an assignment expression may not be an optional property "
+                  "access.",
+                  {0, 4}},
+        ErrorCase{"optional chain as a for-of target",
+                  "for (a?.b of c) {}",
+                  false,
+                  "The left-hand side of an assignment expression may not be an optional property "
+                  "access.",
+                  {5, 9}},
+        ErrorCase{"const without initialiser in a for statement",
+                  "for (const x;;) {}",
+                  false,
+                  "'const' declarations must be initialized.",
+                  {11, 12}},
+        ErrorCase{"destructuring without initialiser in a for statement",
+                  "for (let {a};;) {}",
+                  false,
+                  "A destructuring declaration must have an initializer.",
+                  {9, 12}},
+        ErrorCase{"initialiser in a for-of head",
+                  "for (let x = 1 of y) {}",
+                  false,
+                  "The variable declaration of a 'for...of' statement cannot have an initializer.",
+                  {9, 10}},
+        ErrorCase{"initialiser in a for-in head",
+                  "for (var v = 1 in w) {}",
+                  false,
+                  "The variable declaration of a 'for...in' statement cannot have an initializer.",
+                  {9, 10}},
+        ErrorCase{"two declarations in a for-of head",
+                  "for (let a, b of c) {}",
+                  false,
+                  "Only a single variable declaration is allowed in a 'for...of' statement.",
+                  {12, 13}},
+        ErrorCase{"using declaration in a for-in head",
+                  "for (using x in y) {}",
+                  false,
+                  "The left-hand side of a 'for...in' statement cannot be a 'using' declaration.",
+                  {5, 12}}));
 
 // Literal texts the lexer reads whole but a module may not contain; each is reported where the
 // fault lies and parsed past.
