@@ -9,9 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include <tolv/config.hpp>
 #include <tolv/style_ir.hpp>
 
 namespace tolv {
+
+// Whether rem values follow the viewport at all: they stay fixed only when the minimum equals the
+// base and the maximum is no larger than the minimum. Fixed rem values need no scaling.
+bool rem_values_can_vary(const RemConfig& rem);
 
 // Whether a Roblox value text carries a nonzero pixel offset: "new UDim(0, 16)", "16" and
 // "new Vector2(math.huge, 200)" do; "new UDim(1, 0)", "UDim2.fromScale(1, 1)" and "0" do not. A

@@ -87,6 +87,10 @@ bool argument_counts(const CallForm& call, std::size_t index) {
 
 } // namespace
 
+bool rem_values_can_vary(const RemConfig& rem) {
+    return !(rem.min == rem.base && rem.min >= rem.max);
+}
+
 bool carries_offset(std::string_view value) {
     const auto call = call_form(value);
     if (!call) {

@@ -117,5 +117,27 @@ TEST(RemScaler, ScalableNames) {
     EXPECT_FALSE(is_scalable_helper_prop("uistroke", "Offset"));
 }
 
+struct VaryCase {
+    double min;
+    double base;
+    double max;
+    bool varies;
+};
+
+TEST(RemValues, VaryUnlessPinnedAtTheBase) {
+    const VaryCase cases[] = {
+        {16, 16, 16, false}, {16, 16, 12, false}, {16, 16, 20, true},
+        {12, 16, 16, true},  {16, 12, 12, true},
+    };
+    for (const VaryCase& row : cases) {
+        RemConfig rem;
+        rem.min = row.min;
+        rem.base = row.base;
+        rem.max = row.max;
+        EXPECT_EQ(rem_values_can_vary(rem), row.varies)
+            << row.min << " " << row.base << " " << row.max;
+    }
+}
+
 } // namespace
 } // namespace tolv::testing
