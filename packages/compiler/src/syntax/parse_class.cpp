@@ -55,7 +55,8 @@ constexpr std::uint16_t kParameterModifiers =
 
 // ----- functions
 
-Node* Parser::parse_function(NodeKind node_kind, std::uint32_t start, bool is_async, bool declare) {
+Node* Parser::parse_function(NodeKind node_kind, std::uint32_t start, bool is_async, bool declare,
+                             bool name_optional) {
     auto* fn = make<Function>(arena_, node_kind, Span{start, start});
     fn->is_async = is_async;
     fn->declare = declare;
@@ -65,6 +66,8 @@ Node* Parser::parse_function(NodeKind node_kind, std::uint32_t start, bool is_as
         fn->id = parse_ident();
     } else if (node_kind == NodeKind::FunctionDecl && !at(Tok::LParen) && !at(Tok::Lt)) {
         fatal_here("Identifier expected.");
+    } else if (node_kind == NodeKind::FunctionDecl && !name_optional) {
+        error("Identifier expected.", {tok().start, tok().end});
     }
     parse_function_rest(fn, node_kind == NodeKind::FunctionDecl);
     fn->span.start = start;
@@ -297,7 +300,7 @@ void Parser::parse_heritage(NodeList& list) {
 }
 
 Node* Parser::parse_class(NodeKind node_kind, std::uint32_t start, NodeList* decorators,
-                          bool is_abstract, bool declare) {
+                          bool is_abstract, bool declare, bool name_optional) {
     DepthGuard guard(*this); // class expressions nest through their heritage
     auto* cls = make<Class>(arena_, node_kind, Span{start, start});
     if (decorators != nullptr) {
@@ -310,6 +313,9 @@ Node* Parser::parse_class(NodeKind node_kind, std::uint32_t start, NodeList* dec
         cls->id = parse_ident();
     } else if (at_ident() && tok().kw != Kw::Extends && tok().kw != Kw::Implements) {
         fatal_here("Identifier expected.");
+    } else if (node_kind == NodeKind::ClassDecl && !name_optional) {
+        error("A class declaration without the 'default' modifier must have a name.",
+              {tok().start, tok().end});
     }
     if (at(Tok::Lt)) {
         parse_type_params(cls->type_params);

@@ -513,7 +513,7 @@ Node* Parser::parse_binary(int min_precedence) {
             }
         } else {
             const auto op = binary_op_of(tok(), ctx_.no_in);
-            if (!op) {
+            if (!op || at_jsx_closing_tag()) {
                 break;
             }
             const int precedence = binary_precedence(*op);
@@ -694,6 +694,14 @@ Node* Parser::parse_lhs() {
     const std::uint32_t start = tok().start;
     Node* expr = parse_primary();
     return parse_member_tail(expr, start, true);
+}
+
+bool Parser::at_jsx_closing_tag() const {
+    // In TSX `</` (not a comment) always closes a tag, so `<a>{b</a>` misses a '}' rather than
+    // comparing `b` with a regular expression.
+    const std::uint32_t after = tok().end;
+    return options_.jsx && at(Tok::Lt) && after < text_.size() && text_[after] == '/' &&
+           (after + 1 >= text_.size() || text_[after + 1] != '*');
 }
 
 bool Parser::at_binary_operator() {
@@ -989,6 +997,9 @@ void Parser::parse_arguments(NodeList& args) {
             args.push_back(arena_, finish(spread));
         } else {
             args.push_back(arena_, parse_assignment());
+        }
+        if (at(Tok::Semi)) {
+            fatal_here("')' expected.");
         }
         if (!at(Tok::RParen)) {
             expect(Tok::Comma);

@@ -36,6 +36,8 @@ std::string token_description(Tok kind) {
         return "'<'";
     case Tok::Arrow:
         return "'=>'";
+    case Tok::Ellipsis:
+        return "'...'";
     case Tok::Dot:
         return "'.'";
     case Tok::Slash:
@@ -1184,20 +1186,20 @@ Node* Parser::parse_export(NodeList* decorators, std::uint32_t start) {
         const std::uint32_t decl_start = tok().start;
         Node* decl = nullptr;
         if (at_kw(Kw::Function)) {
-            decl = parse_function(NodeKind::FunctionDecl, decl_start, false, false);
+            decl = parse_function(NodeKind::FunctionDecl, decl_start, false, false, true);
         } else if (at_kw(Kw::Async) && peek().kind == Tok::Ident && peek().kw == Kw::Function &&
                    !peek().newline_before) {
             next();
-            decl = parse_function(NodeKind::FunctionDecl, decl_start, true, false);
+            decl = parse_function(NodeKind::FunctionDecl, decl_start, true, false, true);
         } else if (at_kw(Kw::Class)) {
-            decl = parse_class(NodeKind::ClassDecl, decl_start, decorators, false, false);
+            decl = parse_class(NodeKind::ClassDecl, decl_start, decorators, false, false, true);
         } else if (at(Tok::At)) {
             parse_decorators(more);
             const bool is_abstract = eat_kw(Kw::Abstract);
-            decl = parse_class(NodeKind::ClassDecl, decl_start, &more, is_abstract, false);
+            decl = parse_class(NodeKind::ClassDecl, decl_start, &more, is_abstract, false, true);
         } else if (at_kw(Kw::Abstract) && peek().kw == Kw::Class && peek().kind == Tok::Ident) {
             next();
-            decl = parse_class(NodeKind::ClassDecl, decl_start, decorators, true, false);
+            decl = parse_class(NodeKind::ClassDecl, decl_start, decorators, true, false, true);
         } else if (at_kw(Kw::Interface) && peek().kind == Tok::Ident && !peek().newline_before) {
             decl = parse_interface(decl_start, false);
         }

@@ -209,9 +209,12 @@ class Parser {
     void check_assign_target(Node* target);
     bool at_start_of_expression();
     bool at_binary_operator();
+    bool at_jsx_closing_tag() const; // at `</` in TSX
 
     // ----- functions, classes, patterns (parse_class.cpp)
-    Node* parse_function(NodeKind kind, std::uint32_t start, bool is_async, bool declare);
+    // A declaration may omit its name only after `export default` (`name_optional`).
+    Node* parse_function(NodeKind kind, std::uint32_t start, bool is_async, bool declare,
+                         bool name_optional = false);
     void parse_function_rest(Function* fn, bool allow_no_body);
     Node* parse_function_body();
     void parse_params(NodeList& params);
@@ -221,7 +224,7 @@ class Parser {
     Node* parse_array_pattern();
     Node* parse_object_pattern();
     Node* parse_class(NodeKind kind, std::uint32_t start, NodeList* decorators, bool is_abstract,
-                      bool declare);
+                      bool declare, bool name_optional = false);
     Node* parse_class_member();
     void parse_decorators(NodeList& list);
     Node* parse_decorator();

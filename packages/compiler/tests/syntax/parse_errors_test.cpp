@@ -66,6 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{
             "unterminated template", "`a${b}", true, "Unterminated template literal.", {5, 6}},
         ErrorCase{"error on the second line", "let a;\nab!c;", true, "';' expected.", {10, 11}},
+        ErrorCase{"semicolon inside an argument list", "f(a, b;", true, "')' expected.", {6, 7}},
+        ErrorCase{"JSX closing tag inside an expression container",
+                  "x = <a>{b</a>;",
+                  true,
+                  "'}' expected.",
+                  {9, 10}},
+        ErrorCase{
+            "spread attribute without dots", "x = <a {b} />;", true, "'...' expected.", {8, 9}},
         ErrorCase{"adjacent JSX elements",
                   "x = <a></a>\n<b />;",
                   true,
@@ -156,6 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   "Octal escape sequences are not allowed. Use the syntax '\\x07'.",
                   {1, 4}},
+        ErrorCase{"function declaration without a name",
+                  "function () {}",
+                  false,
+                  "Identifier expected.",
+                  {9, 10}},
+        ErrorCase{"class declaration without a name",
+                  "export class {}",
+                  false,
+                  "A class declaration without the 'default' modifier must have a name.",
+                  {13, 14}},
         ErrorCase{"optional chain as an assignment target",
                   "a?.b.c = 1;",
                   false,
@@ -301,6 +319,14 @@ TEST(ParseLiterals, WellFormedNumbersAndEscapesAreClean) {
         EXPECT_TRUE(result.ok()) << text << ": "
                                  << (result.fatal ? result.fatal->message
                                                   : result.errors.front().message);
+    }
+}
+
+TEST(ParseModes, DefaultExportsMayOmitDeclarationNames) {
+    for (const char* text : {"export default function () {}", "export default async function () {}",
+                             "export default class {}", "@dec export default abstract class {}"}) {
+        Arena arena;
+        EXPECT_TRUE(parse_module(text, arena).ok()) << text;
     }
 }
 
