@@ -164,6 +164,10 @@ class VariantRegistry {
         : screens_(&screens), variants_(&variants) {}
     explicit VariantRegistry(const TailwindConfig& config)
         : VariantRegistry(config.theme.screens, config.plugins.variants) {}
+    // A registry over a temporary would outlive the maps it reads.
+    VariantRegistry(ScreenMap&&, const VariantMap&) = delete;
+    VariantRegistry(const ScreenMap&, VariantMap&&) = delete;
+    explicit VariantRegistry(TailwindConfig&&) = delete;
 
     // One classified prefix per variant prefix, in writing order, and the utility text (a view
     // into `token`).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <tolv/variant_registry.hpp>
@@ -119,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Names are case-sensitive.
         ClassifyCase{"Dark", unknown("Dark")}, ClassifyCase{"HOVER", unknown("HOVER")},
         ClassifyCase{"MD", unknown("MD")}, ClassifyCase{"", unknown("")}));
+
+// The registry borrows its maps, so it cannot be built over a temporary.
+static_assert(!std::is_constructible_v<VariantRegistry, TailwindConfig&&>);
+static_assert(std::is_constructible_v<VariantRegistry, const TailwindConfig&>);
+static_assert(!std::is_constructible_v<VariantRegistry, VariantRegistry::ScreenMap&&,
+                                       const VariantRegistry::VariantMap&>);
 
 TEST(VariantRegistry, BreakpointNamedLikeABuiltinTakesThePrefix) {
     TailwindConfig config;
