@@ -4,8 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <optional>
 #include <string_view>
 
 #include <tolv/class_analysis.hpp>
@@ -14,13 +12,11 @@
 #include <tolv/plugin_expansion.hpp>
 #include <tolv/variant_condition.hpp>
 
+#include "fuzz_support.hpp"
+
 namespace {
 
-void check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
+using fuzz_support::check;
 
 void analyse(std::string_view token, const tolv::VariantRegistry& registry) {
     const auto analyzed = tolv::analyze_class_token(token, registry);
@@ -41,27 +37,29 @@ void expand_and_analyse(std::string_view token, const tolv::TailwindConfig& conf
                         const tolv::VariantRegistry& registry) {
     const auto records = tolv::expand_class_token(token, config);
     check(records.size() <= tolv::kMaxExpandedClasses);
+    // Only the input token passing through unchanged lies outside the byte budget.
+    std::size_t bytes = 0;
     for (const auto& record : records) {
         if (const auto* cls = record.as_class()) {
+            bytes += cls->origin ? cls->token.size() + cls->origin->size() : 0;
             analyse(cls->token, registry);
         } else {
-            const auto condition = tolv::variants_runtime_condition(record.as_plugin()->variants);
+            const auto* plugin = record.as_plugin();
+            bytes += plugin->origin.size();
+            for (const auto& [name, value] : plugin->props) {
+                bytes += name.size() + value.size();
+            }
+            const auto condition = tolv::variants_runtime_condition(plugin->variants);
             check(!condition.failed() || !condition.condition);
         }
     }
+    check(bytes <= tolv::kMaxExpandedBytes);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::size_t split = input.find('\0');
-    std::optional<std::string_view> config_text;
-    std::string_view classes = input;
-    if (split != std::string_view::npos) {
-        config_text = input.substr(0, split);
-        classes = input.substr(split + 1);
-    }
+    const auto [config_text, classes] = fuzz_support::split_config_and_classes(data, size);
     const auto loaded = tolv::parse_config_with_diagnostic(config_text);
     const tolv::VariantRegistry registry(loaded.config);
 
@@ -70,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string_view token : tolv::tokenize_class_name(classes)) {
         expand_and_analyse(token, loaded.config, registry);
     }
-    if (split != std::string_view::npos) {
+    if (config_text) {
         check(!registry.supported_variant_list().empty());
         check(registry.documented_variants().size() >= 9);
     }
