@@ -3,65 +3,14 @@
 
 #include <tolv/class_token.hpp>
 
+#include "text/utf8.hpp"
+
 namespace tolv {
 
 namespace {
 
-// One character of UTF-8 text. A malformed sequence is one character made of its maximal
-// invalid subpart, as a decoder that substitutes U+FFFD would count it.
-struct Utf8Char {
-    char32_t code = 0;
-    std::size_t length = 1;
-    bool valid = false;
-
-    std::uint32_t utf16_length() const { return valid && code >= 0x10000 ? 2 : 1; }
-};
-
-bool is_continuation(unsigned char byte, unsigned char low = 0x80, unsigned char high = 0xBF) {
-    return byte >= low && byte <= high;
-}
-
-Utf8Char decode_utf8(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        return {lead, 1, true};
-    }
-    std::size_t length = 0;
-    char32_t code = 0;
-    // The accepted range of the second byte excludes overlong forms, surrogates and code
-    // points above U+10FFFF.
-    unsigned char second_low = 0x80;
-    unsigned char second_high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-        second_low = lead == 0xE0 ? 0xA0 : 0x80;
-        second_high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-        second_low = lead == 0xF0 ? 0x90 : 0x80;
-        second_high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return {};
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if (at + k >= text.size()) {
-            return {0, k, false};
-        }
-        const auto byte = static_cast<unsigned char>(text[at + k]);
-        const bool fits =
-            k == 1 ? is_continuation(byte, second_low, second_high) : is_continuation(byte);
-        if (!fits) {
-            return {0, k, false};
-        }
-        code = (code << 6) | (byte & 0x3F);
-    }
-    return {code, length, true};
-}
+using text::decode_utf8;
+using text::Utf8Char;
 
 constexpr std::size_t no_close = std::numeric_limits<std::size_t>::max();
 

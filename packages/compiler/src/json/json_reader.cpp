@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "json/json_writer.hpp"
+#include "text/utf8.hpp"
 
 namespace tolv::json {
 namespace {
@@ -24,24 +25,6 @@ int hex_value(char c) {
         return c - 'A' + 10;
     }
     return -1;
-}
-
-void append_utf8(std::string& out, std::uint32_t code_point) {
-    if (code_point < 0x80) {
-        out += static_cast<char>(code_point);
-    } else if (code_point < 0x800) {
-        out += static_cast<char>(0xC0 | (code_point >> 6));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
-    } else if (code_point < 0x10000) {
-        out += static_cast<char>(0xE0 | (code_point >> 12));
-        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code_point >> 18));
-        out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
-    }
 }
 
 // A string quoted for a message: in quotation marks, with quotes, backslashes and control
@@ -394,46 +377,23 @@ bool Reader::read_escape(std::string* out) {
         code_point = 0x10000 + ((code_point - 0xD800) << 10) + (*trailing - 0xDC00);
     }
     if (out) {
-        append_utf8(*out, code_point);
+        text::append_utf8(*out, code_point);
     }
     return true;
 }
 
 bool Reader::read_utf8_sequence(std::string* out) {
     const std::size_t start = pos_;
-    const auto lead = static_cast<unsigned char>(text_[pos_]);
-    // The accepted range of the second byte narrows for E0, ED, F0 and F4 so that overlong
-    // forms, surrogates and code points above U+10FFFF are rejected.
-    int continuation = 0;
-    unsigned char second_low = 0x80;
-    unsigned char second_high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        continuation = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        continuation = 2;
-        second_low = lead == 0xE0 ? 0xA0 : 0x80;
-        second_high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        continuation = 3;
-        second_low = lead == 0xF0 ? 0x90 : 0x80;
-        second_high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
+    const text::Utf8Char c = text::decode_utf8(text_, start);
+    if (c.truncated) {
+        return fail_eof("EOF while parsing a string");
+    }
+    if (!c.valid) {
         return fail_at(start, "invalid unicode code point");
     }
-    for (int i = 1; i <= continuation; ++i) {
-        if (start + i >= text_.size()) {
-            return fail_eof("EOF while parsing a string");
-        }
-        const auto byte = static_cast<unsigned char>(text_[start + i]);
-        const unsigned char low = i == 1 ? second_low : 0x80;
-        const unsigned char high = i == 1 ? second_high : 0xBF;
-        if (byte < low || byte > high) {
-            return fail_at(start, "invalid unicode code point");
-        }
-    }
-    pos_ = start + 1 + continuation;
+    pos_ = start + c.length;
     if (out) {
-        out->append(text_, start, pos_ - start);
+        out->append(text_, start, c.length);
     }
     return true;
 }

@@ -1,11 +1,11 @@
 #include "json/json_writer.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
-#include <unicode/utf8.h>
+
+#include "text/utf8.hpp"
 
 namespace tolv::json {
 namespace {
@@ -108,17 +108,13 @@ void write_json_string(std::string& out, std::string_view text) {
         if (byte >= 0x80) {
             // Style records carry texts from source files, which may hold invalid UTF-8: each
             // ill-formed sequence becomes U+FFFD so that the document stays valid JSON.
-            const auto window =
-                static_cast<std::int32_t>(std::min<std::size_t>(4, text.size() - i));
-            std::int32_t length = 0;
-            UChar32 c = 0;
-            U8_NEXT(text.data() + i, length, window, c);
-            if (c < 0) {
+            const text::Utf8Char c = text::decode_utf8(text, i);
+            if (!c.valid) {
                 out.append(text, run_start, i - run_start);
                 out += "\xEF\xBF\xBD";
-                run_start = i + static_cast<std::size_t>(length);
+                run_start = i + c.length;
             }
-            i += static_cast<std::size_t>(length) - 1;
+            i += c.length - 1;
             continue;
         }
         if (byte >= 0x20 && byte != '"' && byte != '\\') {

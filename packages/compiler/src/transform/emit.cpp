@@ -1,10 +1,9 @@
 #include "transform/emit.hpp"
 
-#include <cstdint>
 #include <optional>
-#include <unicode/utf8.h>
 
 #include "syntax/printer.hpp"
+#include "text/utf8.hpp"
 
 namespace tolv::transform {
 namespace {
@@ -12,15 +11,12 @@ namespace {
 // Byte offset of the first sequence that is not well-formed UTF-8 (surrogates and overlong forms
 // included), if any.
 std::optional<std::size_t> first_invalid_utf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size;) {
-        const std::size_t at = i;
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, size, c);
-        if (c < 0) {
-            return at;
+    for (std::size_t i = 0; i < text.size();) {
+        const text::Utf8Char c = text::decode_utf8(text, i);
+        if (!c.valid) {
+            return i;
         }
+        i += c.length;
     }
     return std::nullopt;
 }
