@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "json/json_writer.hpp"
+#include "text/hex_digits.hpp"
 #include "text/utf8.hpp"
 
 namespace tolv::json {
@@ -14,23 +15,9 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // A string quoted for a message: in quotation marks, with quotes, backslashes and control
 // characters escaped so that the message stays on one line.
 std::string quote_for_message(std::string_view text) {
-    static constexpr char HEX[] = "0123456789abcdef";
     std::string out = "\"";
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -56,10 +43,7 @@ std::string quote_for_message(std::string_view text) {
         default:
             if (byte < 0x20 || byte == 0x7F) {
                 out += "\\u{";
-                if (byte >= 0x10) {
-                    out += HEX[byte >> 4];
-                }
-                out += HEX[byte & 0xF];
+                text::append_hex_byte(out, byte, false);
                 out += '}';
             } else {
                 out += c;
@@ -293,12 +277,12 @@ std::optional<std::uint16_t> Reader::read_hex4() {
             fail_eof("EOF while parsing a string");
             return std::nullopt;
         }
-        const int digit = hex_value(text_[pos_]);
-        if (digit < 0) {
+        const std::optional<int> digit = text::hex_digit_value(text_[pos_]);
+        if (!digit) {
             fail_at(pos_, "invalid escape");
             return std::nullopt;
         }
-        unit = static_cast<std::uint16_t>(unit * 16 + digit);
+        unit = static_cast<std::uint16_t>(unit * 16 + *digit);
         ++pos_;
     }
     return unit;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "text/hex_digits.hpp"
 #include "text/utf8.hpp"
 
 namespace tolv::json {
@@ -100,7 +101,6 @@ void write_plain_float(std::string& out, double value) {
 }
 
 void write_json_string(std::string& out, std::string_view text) {
-    static constexpr char HEX[] = "0123456789abcdef";
     out += '"';
     std::size_t run_start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -146,8 +146,7 @@ void write_json_string(std::string& out, std::string_view text) {
             break;
         default:
             out += "\\u00";
-            out += HEX[byte >> 4];
-            out += HEX[byte & 0xF];
+            text::append_hex_byte(out, byte);
         }
     }
     out.append(text, run_start, text.size() - run_start);

@@ -7,6 +7,7 @@
 #include <tolv/utility_parser.hpp>
 
 #include "semantic/value_reading.hpp"
+#include "text/hex_digits.hpp"
 
 namespace tolv {
 
@@ -30,7 +31,6 @@ constexpr std::array<KeywordEntry, 13> text_sizes = {{
 
 // Appends `text` as the inside of a double-quoted TSX string literal.
 void append_string_literal_body(std::string& out, std::string_view text) {
-    constexpr std::string_view hex_digits = "0123456789abcdef";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
@@ -42,8 +42,7 @@ void append_string_literal_body(std::string& out, std::string_view text) {
             out += "\\r";
         } else if (byte < 0x20 || byte == 0x7f) {
             out += "\\x";
-            out += hex_digits[byte >> 4];
-            out += hex_digits[byte & 0xf];
+            text::append_hex_byte(out, byte);
         } else {
             out += c;
         }

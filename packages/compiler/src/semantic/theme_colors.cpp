@@ -7,6 +7,7 @@
 
 #include "semantic/value_reading.hpp"
 #include "semantic/value_text.hpp"
+#include "text/hex_digits.hpp"
 
 namespace tolv {
 
@@ -14,19 +15,6 @@ namespace {
 
 constexpr std::array<std::string_view, 11> palette_shades = {
     "50", "100", "200", "300", "400", "500", "600", "700", "800", "900", "950"};
-
-std::optional<int> hex_digit_value(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return std::nullopt;
-}
 
 std::string rgb_text(int red, int green, int blue) {
     return concat_text({"Color3.fromRGB(", std::to_string(red), ", ", std::to_string(green), ", ",
@@ -45,7 +33,7 @@ std::optional<std::string> bracketed_hex_color(std::string_view value) {
     const std::string_view digits = value.substr(2, value.size() - 3);
     std::array<int, 6> nibbles{};
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        const auto nibble = hex_digit_value(digits[i]);
+        const auto nibble = text::hex_digit_value(digits[i]);
         if (!nibble) {
             return std::nullopt;
         }
