@@ -77,6 +77,26 @@ std::optional<ModifiedColor> resolve_modified_color(const TailwindConfig& config
     return ModifiedColor{std::move(*color), split.color, split.opacity};
 }
 
+void apply_helper_color(const FamilyInput& in, std::string_view tag, std::string_view label,
+                        std::optional<std::string_view> unmodified_transparency) {
+    const auto color =
+        resolve_modified_color(in.config, in.diagnostics, label, *in.value, in.token);
+    if (!color) {
+        return;
+    }
+    const std::string* expression = color->color.as_color_expression();
+    if (!expression) {
+        in.style.set_helper_prop(tag, "Transparency", "1");
+        return;
+    }
+    in.style.set_helper_prop(tag, "Color", *expression);
+    if (color->opacity) {
+        in.style.set_helper_prop(tag, "Transparency", opacity_to_transparency(*color->opacity));
+    } else if (unmodified_transparency) {
+        in.style.set_helper_prop(tag, "Transparency", std::string(*unmodified_transparency));
+    }
+}
+
 namespace {
 
 struct ElementColorFamily {

@@ -133,20 +133,7 @@ void apply_shadow_preset(const FamilyInput& in) {
 
 // Without a modifier the shadow keeps the transparency of its preset.
 void apply_shadow_color(const FamilyInput& in) {
-    const auto color =
-        resolve_modified_color(in.config, in.diagnostics, "shadow color", *in.value, in.token);
-    if (!color) {
-        return;
-    }
-    const std::string* expression = color->color.as_color_expression();
-    if (!expression) {
-        in.style.set_helper_prop(kShadow, "Transparency", "1");
-        return;
-    }
-    in.style.set_helper_prop(kShadow, "Color", *expression);
-    if (color->opacity) {
-        in.style.set_helper_prop(kShadow, "Transparency", opacity_to_transparency(*color->opacity));
-    }
+    apply_helper_color(in, kShadow, "shadow color", std::nullopt);
 }
 
 void apply_unknown(const FamilyInput& in) {

@@ -36,21 +36,9 @@ std::optional<std::string> stroke_thickness(const ArbitraryValue& length,
     return format_number(pixels);
 }
 
-// The colour form of a border, ring or outline.
+// The colour form of a border, ring or outline. A colour without modifier is opaque.
 void apply_stroke_color(const FamilyInput& in, std::string_view label) {
-    const auto color =
-        resolve_modified_color(in.config, in.diagnostics, label, *in.value, in.token);
-    if (!color) {
-        return;
-    }
-    const std::string* expression = color->color.as_color_expression();
-    if (!expression) {
-        in.style.set_helper_prop(kStroke, "Transparency", "1");
-        return;
-    }
-    in.style.set_helper_prop(kStroke, "Color", *expression);
-    in.style.set_helper_prop(kStroke, "Transparency",
-                             color->opacity ? opacity_to_transparency(*color->opacity) : "0");
+    apply_helper_color(in, kStroke, label, "0");
 }
 
 void apply_border(const FamilyInput& in) {

@@ -26,4 +26,11 @@ std::optional<ModifiedColor> resolve_modified_color(const TailwindConfig& config
                                                     std::string_view label, std::string_view value,
                                                     std::string_view token);
 
+// The colour of helper `tag` (a stroke, a shadow) from the class value under `label`: its
+// "Color" and, with a modifier, its "Transparency"; a keyword colour such as "transparent" only
+// hides the helper. Without a modifier the transparency becomes `unmodified_transparency`, or
+// stays as it was when that is nothing.
+void apply_helper_color(const FamilyInput& in, std::string_view tag, std::string_view label,
+                        std::optional<std::string_view> unmodified_transparency);
+
 } // namespace tolv::families
