@@ -3,7 +3,6 @@
 // and every token must parse as a utility and a length without faults.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <unicode/utf8.h>
 #include <vector>
@@ -11,6 +10,8 @@
 #include <tolv/class_token.hpp>
 #include <tolv/number_text.hpp>
 #include <tolv/utility_parser.hpp>
+
+#include "fuzz_support.hpp"
 
 namespace {
 
@@ -56,11 +57,7 @@ std::vector<tolv::ClassTokenRange> reference_ranges(std::string_view text) {
     return ranges;
 }
 
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using fuzz_support::check;
 
 } // namespace
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,13 +16,11 @@
 #include <tolv/opacity_composition.hpp>
 #include <tolv/rem_scaling.hpp>
 
+#include "fuzz_support.hpp"
+
 namespace {
 
-void check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
+using fuzz_support::check;
 
 constexpr std::optional<std::string_view> kHosts[] = {
     std::nullopt, "frame", "textlabel", "imagebutton", "canvasgroup",
@@ -62,14 +59,7 @@ void check_diagnostics(const std::vector<tolv::Diagnostic>& diagnostics) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::size_t split = input.find('\0');
-    std::optional<std::string_view> config_text;
-    std::string_view classes = input;
-    if (split != std::string_view::npos) {
-        config_text = input.substr(0, split);
-        classes = input.substr(split + 1);
-    }
+    const auto [config_text, classes] = fuzz_support::split_config_and_classes(data, size);
     const auto loaded = tolv::parse_config_with_diagnostic(config_text);
     const bool trusted_theme = !config_text.has_value();
     const std::vector<std::string_view> tokens = tolv::tokenize_class_name(classes);
