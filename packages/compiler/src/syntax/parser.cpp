@@ -1,3 +1,4 @@
+#include <limits>
 #include <utility>
 
 #include "syntax/parser_impl.hpp"
@@ -1396,6 +1397,11 @@ namespace {
 template <class F>
 ParseResult run_parse(std::string_view text, Arena& arena, const ParseOptions& options, F&& parse) {
     ParseResult result;
+    if (text.size() >= std::numeric_limits<std::uint32_t>::max()) {
+        // Byte offsets are 32-bit; a larger text would wrap them.
+        result.fatal = ParseError{"Input is too large.", {0, 0}};
+        return result;
+    }
     const std::string_view owned = arena.copy(text);
     detail::Parser parser(owned.data() == nullptr ? std::string_view("", 0) : owned, arena,
                           options);
