@@ -109,9 +109,10 @@ void decode_jsx_entities(std::string_view raw, std::string& out) {
     while (i < raw.size()) {
         const char c = raw[i];
         if (c == '&') {
-            // A reference is at most "&#x10FFFF;" or the longest entity name long.
-            const std::size_t semi = raw.find(';', i + 1);
-            if (semi != std::string_view::npos && semi - i <= 10) {
+            // A reference is at most "&#x10FFFF;" or the longest entity name long; the search
+            // stops there so that text full of '&' stays linear.
+            const std::size_t semi = raw.substr(0, i + 11).find(';', i + 1);
+            if (semi != std::string_view::npos) {
                 const std::string_view body = raw.substr(i + 1, semi - i - 1);
                 std::int64_t code_point = -1;
                 if (!body.empty() && body[0] == '#') {

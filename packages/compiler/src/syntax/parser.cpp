@@ -162,7 +162,9 @@ void Parser::unexpected() {
 }
 
 void Parser::error(std::string message, Span span) {
-    errors_.push_back(ParseError{std::move(message), span});
+    if (errors_.size() < kMaxParseErrors) {
+        errors_.push_back(ParseError{std::move(message), span});
+    }
 }
 
 // ----- names and literals

@@ -41,9 +41,13 @@ inline ParseOptions expression_options() {
     return {.jsx = false, .decorators = false};
 }
 
+// Non-fatal errors kept per parse; later ones are dropped, so that text such as a long run of
+// '>' in JSX cannot grow the list without bound.
+inline constexpr std::size_t kMaxParseErrors = 1000;
+
 // The outcome of one parse. `fatal` is set when the parser stopped at an error (then `root` is
-// null); `errors` are the non-fatal errors it parsed past. Both count as failure for callers that
-// need a clean parse (see `ok`).
+// null); `errors` are the non-fatal errors it parsed past (at most kMaxParseErrors). Both count
+// as failure for callers that need a clean parse (see `ok`).
 struct ParseResult {
     Node* root = nullptr;
     std::optional<ParseError> fatal;

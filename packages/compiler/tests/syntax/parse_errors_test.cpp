@@ -322,6 +322,15 @@ TEST(ParseLiterals, WellFormedNumbersAndEscapesAreClean) {
     }
 }
 
+TEST(ParseErrors, NonFatalErrorsAreKeptUpToTheLimit) {
+    Arena arena;
+    const ParseResult result =
+        parse_module("x = <a>" + std::string(kMaxParseErrors + 10, '>') + "</a>;", arena);
+    ASSERT_FALSE(result.fatal.has_value());
+    EXPECT_EQ(result.errors.size(), kMaxParseErrors);
+    EXPECT_EQ(result.errors.back().span, (Span{7 + kMaxParseErrors - 1, 7 + kMaxParseErrors}));
+}
+
 TEST(ParseModes, DefaultExportsMayOmitDeclarationNames) {
     for (const char* text : {"export default function () {}", "export default async function () {}",
                              "export default class {}", "@dec export default abstract class {}"}) {

@@ -272,6 +272,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "<p>a &amp; b &#65;&#x42; &bogus; {x}{/* c */}{...y}</p>;",
                   "ExprStmt(JsxElement(p, Text'a & b AB &bogus; ', JsxExprContainer(x), "
                   "JsxExprContainer, JsxSpreadChild(y), p))"},
+        ShapeCase{"references: astral, runs of ampersands, names beyond the longest entity",
+                  Dialect::Tsx, "<p>&#x1F600;&&&amp;&nbsp;&thetasym;&abcdefghijk;&#x110000;</p>;",
+                  "ExprStmt(JsxElement(p, Text'\xF0\x9F\x98\x80&&&\xC2\xA0\xCF\x91"
+                  "&abcdefghijk;&#x110000;', p))"},
         ShapeCase{"attribute string keeps backslashes and decodes entities", Dialect::Tsx,
                   "<a b=\"x\\n &quot;\" />;", "ExprStmt(JsxElement(a, JsxAttr(b, \"x\\n \"\")))"},
         ShapeCase{"text with quotes and apostrophes", Dialect::Tsx, "<a>don't \"x\"</a>;",
