@@ -418,7 +418,14 @@ Node* Parser::parse_class_member() {
     }
     NodeList decorators;
     std::uint16_t modifiers = parse_member_modifiers(true, &decorators);
+    // Static blocks and index signatures have no place to keep decorators.
+    const auto reject_decorators = [&] {
+        if (!decorators.empty()) {
+            error("Decorators are not valid here.", decorators[0]->span);
+        }
+    };
     if (modifiers == kModStatic && at(Tok::LBrace)) {
+        reject_decorators();
         auto* block = node_at<StaticBlock>(start);
         ContextScope scope(ctx_);
         ctx_.in_function = true;
@@ -428,6 +435,7 @@ Node* Parser::parse_class_member() {
         return finish(block);
     }
     if (at(Tok::LBracket) && at_index_signature()) {
+        reject_decorators();
         Node* signature = parse_index_signature(start, modifiers);
         semicolon();
         return finish(signature);
