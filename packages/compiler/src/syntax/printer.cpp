@@ -205,15 +205,7 @@ void Printer::source_token(std::string_view text) {
 }
 
 void Printer::comma_list(const NodeList& list, int min_level) {
-    bool first = true;
-    for (const Node* item : list) {
-        if (!first) {
-            w_.token(",");
-            w_.space();
-        }
-        first = false;
-        expr(item, min_level);
-    }
+    comma_separated(list, [&](const Node* item) { expr(item, min_level); });
 }
 
 void Printer::type_args(const NodeList& args) {
@@ -221,15 +213,7 @@ void Printer::type_args(const NodeList& args) {
         return;
     }
     w_.token("<");
-    bool first = true;
-    for (const Node* arg : args) {
-        if (!first) {
-            w_.token(",");
-            w_.space();
-        }
-        first = false;
-        type(arg);
-    }
+    comma_separated(args, [&](const Node* arg) { type(arg); });
     w_.token(">");
 }
 
@@ -238,15 +222,7 @@ void Printer::type_params(const NodeList& params, bool arrow) {
         return;
     }
     w_.token("<");
-    bool first = true;
-    for (const Node* param : params) {
-        if (!first) {
-            w_.token(",");
-            w_.space();
-        }
-        first = false;
-        node(param);
-    }
+    comma_separated(params, [&](const Node* param) { node(param); });
     // `<T>(x) => x` would open a JSX element in TSX; `<T,>` does not.
     const auto* only = params.size() == 1 ? dyn<TsTypeParam>(params[0]) : nullptr;
     if (arrow && only != nullptr && only->constraint == nullptr) {
@@ -257,15 +233,7 @@ void Printer::type_params(const NodeList& params, bool arrow) {
 
 void Printer::params(const NodeList& list) {
     w_.token("(");
-    bool first = true;
-    for (const Node* item : list) {
-        if (!first) {
-            w_.token(",");
-            w_.space();
-        }
-        first = false;
-        node(item);
-    }
+    comma_separated(list, [&](const Node* item) { node(item); });
     w_.token(")");
 }
 

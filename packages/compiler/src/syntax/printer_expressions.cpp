@@ -130,13 +130,7 @@ void Printer::expression(const Node& node) {
         const NodeList& elements = node.kind == NodeKind::ArrayLit ? node.as<ArrayLit>().elements
                                                                    : node.as<ArrayPat>().elements;
         w_.token("[");
-        for (std::uint32_t i = 0; i < elements.size(); ++i) {
-            if (i > 0) {
-                w_.token(",");
-                w_.space();
-            }
-            expr(elements[i], kAssignLevel);
-        }
+        comma_list(elements, kAssignLevel);
         // A trailing hole needs its own comma: `[a, ,]` has two elements.
         if (!elements.empty() && elements[elements.size() - 1] == nullptr) {
             w_.token(",");

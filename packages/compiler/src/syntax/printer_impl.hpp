@@ -32,6 +32,19 @@ class Printer {
     void leave() { --depth_; }
 
     // Lists and shared pieces.
+    // The items of `list` separated by ", ", each written by `write_item`.
+    template <typename WriteItem>
+    void comma_separated(const NodeList& list, WriteItem write_item) {
+        bool first = true;
+        for (const Node* item : list) {
+            if (!first) {
+                w_.token(",");
+                w_.space();
+            }
+            first = false;
+            write_item(item);
+        }
+    }
     void comma_list(const NodeList& list, int min_level);
     void type_args(const NodeList& args);
     void type_params(const NodeList& params, bool arrow);

@@ -88,15 +88,7 @@ void Printer::type_kind(const Node& node) {
         return;
     case NodeKind::TsTupleType: {
         w_.token("[");
-        bool first = true;
-        for (const Node* element : node.as<TsTupleType>().elems) {
-            if (!first) {
-                w_.token(",");
-                w_.space();
-            }
-            first = false;
-            type(element);
-        }
+        comma_separated(node.as<TsTupleType>().elems, [&](const Node* element) { type(element); });
         w_.token("]");
         return;
     }
