@@ -241,8 +241,7 @@ void Printer::type_annotation(const Node* type) {
     if (type == nullptr) {
         return;
     }
-    w_.token(":");
-    w_.space();
+    w_.token_then_space(":");
     this->type(type);
 }
 
@@ -320,8 +319,7 @@ void Printer::attributes_clause(const Node* attributes, bool assert) {
         return;
     }
     w_.space();
-    w_.token(assert ? "assert" : "with");
-    w_.space();
+    w_.token_then_space(assert ? "assert" : "with");
     expr(attributes, kAssignLevel);
 }
 

@@ -22,12 +22,10 @@ void Printer::function_signature(const NodeList& type_params, const NodeList& pa
 
 void Printer::function(const Function& node) {
     if (node.declare) {
-        w_.token("declare");
-        w_.space();
+        w_.token_then_space("declare");
     }
     if (node.is_async) {
-        w_.token("async");
-        w_.space();
+        w_.token_then_space("async");
     }
     w_.token(node.is_generator ? "function*" : "function");
     if (node.id != nullptr) {
@@ -44,12 +42,10 @@ void Printer::function(const Function& node) {
 void Printer::class_node(const Class& node) {
     decorators(node.decorators, node.kind == NodeKind::ClassDecl);
     if (node.declare) {
-        w_.token("declare");
-        w_.space();
+        w_.token_then_space("declare");
     }
     if (node.is_abstract) {
-        w_.token("abstract");
-        w_.space();
+        w_.token_then_space("abstract");
     }
     w_.token("class");
     if (node.id != nullptr) {
@@ -58,16 +54,12 @@ void Printer::class_node(const Class& node) {
     }
     type_params(node.type_params, false);
     if (node.super_class != nullptr) {
-        w_.space();
-        w_.token("extends");
-        w_.space();
+        w_.spaced_token("extends");
         expr(node.super_class, kLeftHandSideLevel);
         type_args(node.super_type_args);
     }
     if (!node.implements.empty()) {
-        w_.space();
-        w_.token("implements");
-        w_.space();
+        w_.spaced_token("implements");
         comma_list(node.implements, kAssignLevel);
     }
     w_.space();
@@ -79,8 +71,7 @@ void Printer::class_method(const ClassMethod& node) {
     modifiers(node.modifiers & ~(kModOptional | kModDefinite));
     const auto* function = dyn<Function>(node.function);
     if (function != nullptr && function->is_async) {
-        w_.token("async");
-        w_.space();
+        w_.token_then_space("async");
     }
     if (node.kind == MethodKind::Get || node.kind == MethodKind::Set) {
         w_.token(node.kind == MethodKind::Get ? "get" : "set");
@@ -116,9 +107,7 @@ void Printer::class_property(const ClassProperty& node) {
     }
     type_annotation(node.type_ann);
     if (node.value != nullptr) {
-        w_.space();
-        w_.token("=");
-        w_.space();
+        w_.spaced_token("=");
         expr(node.value, kAssignLevel);
     }
     w_.token(";");
@@ -160,8 +149,7 @@ void Printer::part(const Node& node) {
         class_property(node.as<ClassProperty>());
         return;
     case NodeKind::StaticBlock:
-        w_.token("static");
-        w_.space();
+        w_.token_then_space("static");
         this->node(node.as<StaticBlock>().body);
         return;
     case NodeKind::TsIndexSignature: {
@@ -179,14 +167,11 @@ void Printer::part(const Node& node) {
     case NodeKind::ImportSpecifier: {
         const auto& specifier = node.as<ImportSpecifier>();
         if (specifier.type_only) {
-            w_.token("type");
-            w_.space();
+            w_.token_then_space("type");
         }
         if (specifier.imported != nullptr) {
             this->node(specifier.imported);
-            w_.space();
-            w_.token("as");
-            w_.space();
+            w_.spaced_token("as");
         }
         this->node(specifier.local);
         return;
@@ -196,40 +181,31 @@ void Printer::part(const Node& node) {
         return;
     case NodeKind::ImportNamespaceSpecifier:
         w_.token("*");
-        w_.space();
-        w_.token("as");
-        w_.space();
+        w_.spaced_token("as");
         this->node(node.as<ImportNamespaceSpecifier>().local);
         return;
     case NodeKind::ExportSpecifier: {
         const auto& specifier = node.as<ExportSpecifier>();
         if (specifier.type_only) {
-            w_.token("type");
-            w_.space();
+            w_.token_then_space("type");
         }
         this->node(specifier.local);
         if (specifier.exported != nullptr) {
-            w_.space();
-            w_.token("as");
-            w_.space();
+            w_.spaced_token("as");
             this->node(specifier.exported);
         }
         return;
     }
     case NodeKind::ExportNamespaceSpecifier:
         w_.token("*");
-        w_.space();
-        w_.token("as");
-        w_.space();
+        w_.spaced_token("as");
         this->node(node.as<ExportNamespaceSpecifier>().name);
         return;
     case NodeKind::TsEnumMember: {
         const auto& member = node.as<TsEnumMember>();
         property_key(member.id);
         if (member.init != nullptr) {
-            w_.space();
-            w_.token("=");
-            w_.space();
+            w_.spaced_token("=");
             expr(member.init, kAssignLevel);
         }
         return;

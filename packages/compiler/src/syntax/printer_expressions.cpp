@@ -206,13 +206,9 @@ void Printer::expression(const Node& node) {
     case NodeKind::Cond: {
         const auto& cond = node.as<Cond>();
         expr(cond.test, kBinaryLevel + 1);
-        w_.space();
-        w_.token("?");
-        w_.space();
+        w_.spaced_token("?");
         expr(cond.consequent, kAssignLevel);
-        w_.space();
-        w_.token(":");
-        w_.space();
+        w_.spaced_token(":");
         expr(cond.alternate, kAssignLevel);
         return;
     }
@@ -229,8 +225,7 @@ void Printer::expression(const Node& node) {
         comma_list(node.as<Seq>().exprs, kAssignLevel);
         return;
     case NodeKind::Await:
-        w_.token("await");
-        w_.space();
+        w_.token_then_space("await");
         expr(node.as<Await>().arg, kUnaryLevel);
         return;
     case NodeKind::Yield: {
@@ -282,9 +277,7 @@ void Printer::expression(const Node& node) {
     case NodeKind::AssignPat: {
         const auto& pattern = node.as<AssignPat>();
         expr(pattern.left, kLeftHandSideLevel);
-        w_.space();
-        w_.token("=");
-        w_.space();
+        w_.spaced_token("=");
         expr(pattern.right, kAssignLevel);
         return;
     }
@@ -332,16 +325,13 @@ void Printer::property(const Property& node) {
     switch (node.kind) {
     case PropertyKind::Init:
         property_key(node.key);
-        w_.token(":");
-        w_.space();
+        w_.token_then_space(":");
         expr(node.value, kAssignLevel);
         return;
     case PropertyKind::Shorthand:
         property_key(node.key);
         if (node.init != nullptr) {
-            w_.space();
-            w_.token("=");
-            w_.space();
+            w_.spaced_token("=");
             expr(node.init, kAssignLevel);
         }
         return;
@@ -353,8 +343,7 @@ void Printer::property(const Property& node) {
             w_.token(node.kind == PropertyKind::Get ? "get" : "set");
             w_.space();
         } else if (function != nullptr && function->is_async) {
-            w_.token("async");
-            w_.space();
+            w_.token_then_space("async");
         }
         if (function != nullptr && function->is_generator) {
             w_.token("*");
@@ -372,15 +361,12 @@ void Printer::property(const Property& node) {
 
 void Printer::arrow(const ArrowFn& node) {
     if (node.is_async) {
-        w_.token("async");
-        w_.space();
+        w_.token_then_space("async");
     }
     type_params(node.type_params, true);
     params(node.params);
     type_annotation(node.return_type);
-    w_.space();
-    w_.token("=>");
-    w_.space();
+    w_.spaced_token("=>");
     if (node.body != nullptr && node.body->kind == NodeKind::Block) {
         this->node(node.body);
     } else {
@@ -442,8 +428,7 @@ void Printer::call(const Call& node) {
 }
 
 void Printer::new_expr(const New& node) {
-    w_.token("new");
-    w_.space();
+    w_.token_then_space("new");
     if (node.callee != nullptr && new_callee_needs_parens(*node.callee)) {
         w_.token("(");
         expr(node.callee, kSequenceLevel);

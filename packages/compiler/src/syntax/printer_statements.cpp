@@ -87,8 +87,7 @@ void Printer::statement_kind(const Node& node) {
         return;
     case NodeKind::For: {
         const auto& loop = node.as<For>();
-        w_.token("for");
-        w_.space();
+        w_.token_then_space("for");
         w_.token("(");
         for_head_init(loop.init);
         w_.token(";");
@@ -111,11 +110,9 @@ void Printer::statement_kind(const Node& node) {
         const Node* left = of ? node.as<ForOf>().left : node.as<ForIn>().left;
         const Node* right = of ? node.as<ForOf>().right : node.as<ForIn>().right;
         const Node* body = of ? node.as<ForOf>().body : node.as<ForIn>().body;
-        w_.token("for");
-        w_.space();
+        w_.token_then_space("for");
         if (of && node.as<ForOf>().is_await) {
-            w_.token("await");
-            w_.space();
+            w_.token_then_space("await");
         }
         w_.token("(");
         for_head_init(left);
@@ -129,8 +126,7 @@ void Printer::statement_kind(const Node& node) {
     }
     case NodeKind::While: {
         const auto& loop = node.as<While>();
-        w_.token("while");
-        w_.space();
+        w_.token_then_space("while");
         w_.token("(");
         expr(loop.test, kSequenceLevel);
         w_.token(")");
@@ -141,9 +137,7 @@ void Printer::statement_kind(const Node& node) {
         const auto& loop = node.as<DoWhile>();
         w_.token("do");
         nested_body(loop.body);
-        w_.space();
-        w_.token("while");
-        w_.space();
+        w_.spaced_token("while");
         w_.token("(");
         expr(loop.test, kSequenceLevel);
         w_.token(");");
@@ -188,8 +182,7 @@ void Printer::statement_kind(const Node& node) {
     }
     case NodeKind::With: {
         const auto& with = node.as<With>();
-        w_.token("with");
-        w_.space();
+        w_.token_then_space("with");
         w_.token("(");
         expr(with.object, kSequenceLevel);
         w_.token(")");
@@ -212,8 +205,7 @@ void Printer::statement_kind(const Node& node) {
         import_decl(node.as<ImportDecl>());
         return;
     case NodeKind::ExportDecl:
-        w_.token("export");
-        w_.space();
+        w_.token_then_space("export");
         this->node(node.as<ExportDecl>().decl);
         return;
     case NodeKind::ExportNamed:
@@ -221,16 +213,12 @@ void Printer::statement_kind(const Node& node) {
         return;
     case NodeKind::ExportAll: {
         const auto& all = node.as<ExportAll>();
-        w_.token("export");
-        w_.space();
+        w_.token_then_space("export");
         if (all.type_only) {
-            w_.token("type");
-            w_.space();
+            w_.token_then_space("type");
         }
         w_.token("*");
-        w_.space();
-        w_.token("from");
-        w_.space();
+        w_.spaced_token("from");
         this->node(all.source);
         attributes_clause(all.attributes, all.attributes_assert);
         w_.token(";");
@@ -238,16 +226,12 @@ void Printer::statement_kind(const Node& node) {
     }
     case NodeKind::ExportDefaultDecl:
         w_.token("export");
-        w_.space();
-        w_.token("default");
-        w_.space();
+        w_.spaced_token("default");
         this->node(node.as<ExportDefaultDecl>().decl);
         return;
     case NodeKind::ExportDefaultExpr:
         w_.token("export");
-        w_.space();
-        w_.token("default");
-        w_.space();
+        w_.spaced_token("default");
         leading_safe_expression(node.as<ExportDefaultExpr>().expr, kAssignLevel, false);
         w_.token(";");
         return;
@@ -258,8 +242,7 @@ void Printer::statement_kind(const Node& node) {
 }
 
 void Printer::if_stmt(const If& node) {
-    w_.token("if");
-    w_.space();
+    w_.token_then_space("if");
     w_.token("(");
     expr(node.test, kSequenceLevel);
     w_.token(")");
@@ -293,8 +276,7 @@ void Printer::for_head_init(const Node* init) {
 
 void Printer::var_decl(const VarDecl& node, bool with_semicolon) {
     if (node.declare) {
-        w_.token("declare");
-        w_.space();
+        w_.token_then_space("declare");
     }
     w_.token(var_kind_text(node.kind));
     w_.space();
@@ -315,48 +297,39 @@ void Printer::var_declarator(const VarDeclarator& node) {
         expr(node.id, kAssignLevel);
     }
     if (node.init != nullptr) {
-        w_.space();
-        w_.token("=");
-        w_.space();
+        w_.spaced_token("=");
         expr(node.init, kAssignLevel);
     }
 }
 
 void Printer::try_stmt(const Try& node) {
-    w_.token("try");
-    w_.space();
+    w_.token_then_space("try");
     this->node(node.block);
     if (const auto* handler = dyn<CatchClause>(node.handler)) {
         w_.space();
         catch_clause(*handler);
     }
     if (node.finalizer != nullptr) {
-        w_.space();
-        w_.token("finally");
-        w_.space();
+        w_.spaced_token("finally");
         this->node(node.finalizer);
     }
 }
 
 void Printer::catch_clause(const CatchClause& node) {
-    w_.token("catch");
-    w_.space();
+    w_.token_then_space("catch");
     if (node.param != nullptr) {
         w_.token("(");
         expr(node.param, kAssignLevel);
-        w_.token(")");
-        w_.space();
+        w_.token_then_space(")");
     }
     this->node(node.body);
 }
 
 void Printer::switch_stmt(const Switch& node) {
-    w_.token("switch");
-    w_.space();
+    w_.token_then_space("switch");
     w_.token("(");
     expr(node.discriminant, kSequenceLevel);
-    w_.token(")");
-    w_.space();
+    w_.token_then_space(")");
     w_.token("{");
     w_.newline();
     w_.indent();
@@ -369,8 +342,7 @@ void Printer::switch_stmt(const Switch& node) {
 
 void Printer::switch_case(const SwitchCase& node) {
     if (node.test != nullptr) {
-        w_.token("case");
-        w_.space();
+        w_.token_then_space("case");
         expr(node.test, kSequenceLevel);
         w_.token(":");
     } else {
@@ -385,11 +357,9 @@ void Printer::switch_case(const SwitchCase& node) {
 }
 
 void Printer::import_decl(const ImportDecl& node) {
-    w_.token("import");
-    w_.space();
+    w_.token_then_space("import");
     if (node.type_only) {
-        w_.token("type");
-        w_.space();
+        w_.token_then_space("type");
     }
     // Default and namespace specifiers stand before the braced named ones.
     bool any = false;
@@ -397,12 +367,10 @@ void Printer::import_decl(const ImportDecl& node) {
     for (const Node* specifier : node.specifiers) {
         const bool named = specifier->kind == NodeKind::ImportSpecifier;
         if (any) {
-            w_.token(",");
-            w_.space();
+            w_.token_then_space(",");
         }
         if (named && !named_open) {
-            w_.token("{");
-            w_.space();
+            w_.token_then_space("{");
             named_open = true;
         }
         this->node(specifier);
@@ -413,9 +381,7 @@ void Printer::import_decl(const ImportDecl& node) {
         w_.token("}");
     }
     if (any) {
-        w_.space();
-        w_.token("from");
-        w_.space();
+        w_.spaced_token("from");
     }
     this->node(node.source);
     attributes_clause(node.attributes, node.attributes_assert);
@@ -423,11 +389,9 @@ void Printer::import_decl(const ImportDecl& node) {
 }
 
 void Printer::export_named(const ExportNamed& node) {
-    w_.token("export");
-    w_.space();
+    w_.token_then_space("export");
     if (node.type_only) {
-        w_.token("type");
-        w_.space();
+        w_.token_then_space("type");
     }
     const bool namespace_form = node.specifiers.size() == 1 &&
                                 node.specifiers[0]->kind == NodeKind::ExportNamespaceSpecifier;
@@ -436,16 +400,13 @@ void Printer::export_named(const ExportNamed& node) {
     } else if (node.specifiers.empty()) {
         w_.token("{}");
     } else {
-        w_.token("{");
-        w_.space();
+        w_.token_then_space("{");
         comma_list(node.specifiers, kAssignLevel);
         w_.space();
         w_.token("}");
     }
     if (node.source != nullptr) {
-        w_.space();
-        w_.token("from");
-        w_.space();
+        w_.spaced_token("from");
         this->node(node.source);
     }
     attributes_clause(node.attributes, node.attributes_assert);
@@ -455,22 +416,18 @@ void Printer::export_named(const ExportNamed& node) {
 void Printer::ts_declaration(const Node& node) {
     const auto declare = [&](bool is_declared) {
         if (is_declared) {
-            w_.token("declare");
-            w_.space();
+            w_.token_then_space("declare");
         }
     };
     switch (node.kind) {
     case NodeKind::TsInterface: {
         const auto& interface = node.as<TsInterface>();
         declare(interface.declare);
-        w_.token("interface");
-        w_.space();
+        w_.token_then_space("interface");
         this->node(interface.id);
         type_params(interface.type_params, false);
         if (!interface.extends.empty()) {
-            w_.space();
-            w_.token("extends");
-            w_.space();
+            w_.spaced_token("extends");
             comma_list(interface.extends, kAssignLevel);
         }
         w_.space();
@@ -480,13 +437,10 @@ void Printer::ts_declaration(const Node& node) {
     case NodeKind::TsTypeAlias: {
         const auto& alias = node.as<TsTypeAlias>();
         declare(alias.declare);
-        w_.token("type");
-        w_.space();
+        w_.token_then_space("type");
         this->node(alias.id);
         type_params(alias.type_params, false);
-        w_.space();
-        w_.token("=");
-        w_.space();
+        w_.spaced_token("=");
         type(alias.type);
         w_.token(";");
         return;
@@ -495,11 +449,9 @@ void Printer::ts_declaration(const Node& node) {
         const auto& enumeration = node.as<TsEnum>();
         declare(enumeration.declare);
         if (enumeration.is_const) {
-            w_.token("const");
-            w_.space();
+            w_.token_then_space("const");
         }
-        w_.token("enum");
-        w_.space();
+        w_.token_then_space("enum");
         this->node(enumeration.id);
         w_.space();
         w_.token("{");
@@ -539,34 +491,26 @@ void Printer::ts_declaration(const Node& node) {
     case NodeKind::TsImportEquals: {
         const auto& import = node.as<TsImportEquals>();
         if (import.is_export) {
-            w_.token("export");
-            w_.space();
+            w_.token_then_space("export");
         }
-        w_.token("import");
-        w_.space();
+        w_.token_then_space("import");
         if (import.type_only) {
-            w_.token("type");
-            w_.space();
+            w_.token_then_space("type");
         }
         this->node(import.id);
-        w_.space();
-        w_.token("=");
-        w_.space();
+        w_.spaced_token("=");
         this->node(import.reference);
         w_.token(";");
         return;
     }
     case NodeKind::TsExportAssign:
         w_.token("export");
-        w_.space();
-        w_.token("=");
-        w_.space();
+        w_.spaced_token("=");
         expr(node.as<TsExportAssign>().expr, kAssignLevel);
         w_.token(";");
         return;
     case NodeKind::TsNamespaceExport:
-        w_.token("export as namespace");
-        w_.space();
+        w_.token_then_space("export as namespace");
         this->node(node.as<TsNamespaceExport>().id);
         w_.token(";");
         return;

@@ -56,8 +56,7 @@ void Printer::type_kind(const Node& node) {
     }
     case NodeKind::TsTypeQuery: {
         const auto& query = node.as<TsTypeQuery>();
-        w_.token("typeof");
-        w_.space();
+        w_.token_then_space("typeof");
         this->node(query.expr_name);
         type_args(query.type_args);
         return;
@@ -67,8 +66,7 @@ void Printer::type_kind(const Node& node) {
         w_.token("import(");
         this->node(import.arg);
         if (import.attributes != nullptr) {
-            w_.token(",");
-            w_.space();
+            w_.token_then_space(",");
             expr(import.attributes, kAssignLevel);
         }
         w_.token(")");
@@ -134,26 +132,20 @@ void Printer::type_kind(const Node& node) {
         const auto& function = node.as<TsFunctionType>();
         if (node.kind == NodeKind::TsConstructorType) {
             if (function.is_abstract) {
-                w_.token("abstract");
-                w_.space();
+                w_.token_then_space("abstract");
             }
-            w_.token("new");
-            w_.space();
+            w_.token_then_space("new");
         }
         type_params(function.type_params, false);
         params(function.params);
-        w_.space();
-        w_.token("=>");
-        w_.space();
+        w_.spaced_token("=>");
         type(function.return_type);
         return;
     }
     case NodeKind::TsConditionalType: {
         const auto& conditional = node.as<TsConditionalType>();
         type(conditional.check_type, kUnionTypeLevel);
-        w_.space();
-        w_.token("extends");
-        w_.space();
+        w_.spaced_token("extends");
         // A function type may stand here; only a nested conditional needs parentheses.
         const Node* extends = conditional.extends_type;
         if (extends != nullptr && extends->kind == NodeKind::TsConditionalType) {
@@ -161,19 +153,14 @@ void Printer::type_kind(const Node& node) {
         } else {
             type(extends);
         }
-        w_.space();
-        w_.token("?");
-        w_.space();
+        w_.spaced_token("?");
         type(conditional.true_type);
-        w_.space();
-        w_.token(":");
-        w_.space();
+        w_.spaced_token(":");
         type(conditional.false_type);
         return;
     }
     case NodeKind::TsInferType:
-        w_.token("infer");
-        w_.space();
+        w_.token_then_space("infer");
         this->node(node.as<TsInferType>().type_param);
         return;
     case NodeKind::TsTypeOperator: {
@@ -197,14 +184,11 @@ void Printer::type_kind(const Node& node) {
     case NodeKind::TsTypePredicate: {
         const auto& predicate = node.as<TsTypePredicate>();
         if (predicate.asserts) {
-            w_.token("asserts");
-            w_.space();
+            w_.token_then_space("asserts");
         }
         this->node(predicate.param);
         if (predicate.type != nullptr) {
-            w_.space();
-            w_.token("is");
-            w_.space();
+            w_.spaced_token("is");
             type(predicate.type);
         }
         return;
@@ -212,28 +196,21 @@ void Printer::type_kind(const Node& node) {
     case NodeKind::TsTypeParam: {
         const auto& param = node.as<TsTypeParam>();
         if (param.is_const) {
-            w_.token("const");
-            w_.space();
+            w_.token_then_space("const");
         }
         if (param.is_in) {
-            w_.token("in");
-            w_.space();
+            w_.token_then_space("in");
         }
         if (param.is_out) {
-            w_.token("out");
-            w_.space();
+            w_.token_then_space("out");
         }
         this->node(param.name);
         if (param.constraint != nullptr) {
-            w_.space();
-            w_.token("extends");
-            w_.space();
+            w_.spaced_token("extends");
             type(param.constraint);
         }
         if (param.default_type != nullptr) {
-            w_.space();
-            w_.token("=");
-            w_.space();
+            w_.spaced_token("=");
             type(param.default_type);
         }
         return;
@@ -277,8 +254,7 @@ void Printer::type_member(const Node& node) {
     default: {
         const auto& signature = node.as<TsCallSignature>();
         if (node.kind == NodeKind::TsConstructSignature) {
-            w_.token("new");
-            w_.space();
+            w_.token_then_space("new");
         }
         function_signature(signature.type_params, signature.params, signature.return_type);
         return;
@@ -292,21 +268,16 @@ void Printer::mapped_type(const TsMappedType& node) {
     w_.indent();
     if (node.readonly != MappedModifier::None) {
         w_.token(mapped_modifier_prefix(node.readonly));
-        w_.token("readonly");
-        w_.space();
+        w_.token_then_space("readonly");
     }
     w_.token("[");
     if (const auto* param = dyn<TsTypeParam>(node.type_param)) {
         this->node(param->name);
-        w_.space();
-        w_.token("in");
-        w_.space();
+        w_.spaced_token("in");
         type(param->constraint);
     }
     if (node.name_type != nullptr) {
-        w_.space();
-        w_.token("as");
-        w_.space();
+        w_.spaced_token("as");
         type(node.name_type);
     }
     w_.token("]");

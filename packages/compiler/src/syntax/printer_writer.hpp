@@ -15,6 +15,17 @@ class Writer {
     void verbatim(std::string_view text);
     // One space, unless the output already ends with whitespace.
     void space();
+    // A token and then a space (`const `, `type `).
+    void token_then_space(std::string_view text) {
+        token(text);
+        space();
+    }
+    // A token with a space on each side (` as `, ` = `).
+    void spaced_token(std::string_view text) {
+        space();
+        token(text);
+        space();
+    }
     void newline();
     void indent() { ++level_; }
     void dedent() { --level_; }
