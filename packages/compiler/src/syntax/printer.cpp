@@ -133,11 +133,7 @@ void Printer::node(const Node* node) {
     leave();
 }
 
-void Printer::expr(const Node* node, int min_level) {
-    if (node == nullptr) {
-        return;
-    }
-    const bool parens = node->parenthesized() || expression_level(*node) < min_level;
+void Printer::node_in_parens(const Node* node, bool parens) {
     if (parens) {
         w_.token("(");
     }
@@ -147,18 +143,28 @@ void Printer::expr(const Node* node, int min_level) {
     }
 }
 
+void Printer::expr_in_parens_if(const Node* node, bool parens, int min_level) {
+    if (parens) {
+        w_.token("(");
+        expr(node, kSequenceLevel);
+        w_.token(")");
+    } else {
+        expr(node, min_level);
+    }
+}
+
+void Printer::expr(const Node* node, int min_level) {
+    if (node == nullptr) {
+        return;
+    }
+    node_in_parens(node, node->parenthesized() || expression_level(*node) < min_level);
+}
+
 void Printer::type(const Node* node, int min_level) {
     if (node == nullptr) {
         return;
     }
-    const bool parens = node->parenthesized() || type_level(*node) < min_level;
-    if (parens) {
-        w_.token("(");
-    }
-    this->node(node);
-    if (parens) {
-        w_.token(")");
-    }
+    node_in_parens(node, node->parenthesized() || type_level(*node) < min_level);
 }
 
 void Printer::statement(const Node* node) {
@@ -328,13 +334,9 @@ void Printer::leading_safe_expression(const Node* expr, int min_level, bool brac
         return;
     }
     const LeadingToken leading = leading_token(*expr);
-    if (brace_only ? leading == LeadingToken::Brace : leading != LeadingToken::Other) {
-        w_.token("(");
-        this->expr(expr, kSequenceLevel);
-        w_.token(")");
-    } else {
-        this->expr(expr, min_level);
-    }
+    const bool misread =
+        brace_only ? leading == LeadingToken::Brace : leading != LeadingToken::Other;
+    expr_in_parens_if(expr, misread, min_level);
 }
 
 // ---------------------------------------------------------------------------------------------

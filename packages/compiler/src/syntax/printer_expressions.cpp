@@ -401,13 +401,7 @@ void Printer::binary(const Binary& node) {
     const auto operand = [&](const Node* side, int min_level) {
         const bool mixed =
             side != nullptr && ((nullish && is_logical(*side)) || (logical && is_nullish(*side)));
-        if (mixed) {
-            w_.token("(");
-            expr(side, kSequenceLevel);
-            w_.token(")");
-        } else {
-            expr(side, min_level);
-        }
+        expr_in_parens_if(side, mixed, min_level);
     };
     operand(node.left, left_min);
     w_.space();
@@ -429,13 +423,8 @@ void Printer::call(const Call& node) {
 
 void Printer::new_expr(const New& node) {
     w_.token_then_space("new");
-    if (node.callee != nullptr && new_callee_needs_parens(*node.callee)) {
-        w_.token("(");
-        expr(node.callee, kSequenceLevel);
-        w_.token(")");
-    } else {
-        expr(node.callee, kLeftHandSideLevel);
-    }
+    const bool callee_parens = node.callee != nullptr && new_callee_needs_parens(*node.callee);
+    expr_in_parens_if(node.callee, callee_parens, kLeftHandSideLevel);
     type_args(node.type_args);
     if (node.has_args || !node.args.empty()) {
         w_.token("(");
@@ -445,13 +434,9 @@ void Printer::new_expr(const New& node) {
 }
 
 void Printer::member(const Member& node) {
-    if (node.object != nullptr && needs_parens_before_dot(*node.object) && !node.computed) {
-        w_.token("(");
-        expr(node.object, kSequenceLevel);
-        w_.token(")");
-    } else {
-        expr(node.object, kLeftHandSideLevel);
-    }
+    const bool object_parens =
+        node.object != nullptr && needs_parens_before_dot(*node.object) && !node.computed;
+    expr_in_parens_if(node.object, object_parens, kLeftHandSideLevel);
     if (node.computed) {
         w_.token(node.optional ? "?.[" : "[");
         expr(node.property, kSequenceLevel);

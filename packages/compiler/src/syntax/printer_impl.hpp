@@ -1,7 +1,6 @@
 #pragma once
 
-// The printer's internals, shared by its source files (one per group of node
-// kinds).
+// The printer's internals, shared by its source files (one per group of node kinds).
 
 #include <string_view>
 
@@ -13,123 +12,123 @@
 namespace tolv::syntax {
 
 class Printer {
-public:
-  explicit Printer(const PrintOptions &options) : options_(options) {}
+  public:
+    explicit Printer(const PrintOptions& options) : options_(options) {}
 
-  PrintResult finish();
+    PrintResult finish();
 
-  // Any node as it appears in its own context.
-  void node(const Node *node);
-  // An expression, parenthesised when it was written so or binds looser than
-  // `min_level`.
-  void expr(const Node *node, int min_level);
-  // A type, parenthesised when it was written so or binds looser than
-  // `min_level`.
-  void type(const Node *node, int min_level = kFunctionTypeLevel);
-  void statement(const Node *node);
-  void module(const Module &node);
+    // Any node as it appears in its own context.
+    void node(const Node* node);
+    // An expression, parenthesised when it was written so or binds looser than `min_level`.
+    void expr(const Node* node, int min_level);
+    // An expression in parentheses when `parens` (a context where its own binding is not what
+    // decides), else as `expr` at `min_level`.
+    void expr_in_parens_if(const Node* node, bool parens, int min_level);
+    // A type, parenthesised when it was written so or binds looser than `min_level`.
+    void type(const Node* node, int min_level = kFunctionTypeLevel);
+    void statement(const Node* node);
+    void module(const Module& node);
 
-private:
-  void dispatch(const Node &node);
-  bool enter();
-  void leave() { --depth_; }
+  private:
+    void dispatch(const Node& node);
+    // A node, in parentheses when `parens`.
+    void node_in_parens(const Node* node, bool parens);
+    bool enter();
+    void leave() { --depth_; }
 
-  // Lists and shared pieces.
-  // The items of `list` separated by ", ", each written by `write_item`.
-  template <typename WriteItem>
-  void comma_separated(const NodeList &list, WriteItem write_item) {
-    bool first = true;
-    for (const Node *item : list) {
-      if (!first) {
-        w_.token_then_space(",");
-      }
-      first = false;
-      write_item(item);
+    // Lists and shared pieces.
+    // The items of `list` separated by ", ", each written by `write_item`.
+    template <typename WriteItem>
+    void comma_separated(const NodeList& list, WriteItem write_item) {
+        bool first = true;
+        for (const Node* item : list) {
+            if (!first) {
+                w_.token_then_space(",");
+            }
+            first = false;
+            write_item(item);
+        }
     }
-  }
-  void comma_list(const NodeList &list, int min_level);
-  void type_args(const NodeList &args);
-  void type_params(const NodeList &params, bool arrow);
-  void params(const NodeList &params);
-  void type_annotation(const Node *type);
-  void decorators(const NodeList &list, bool own_lines);
-  void modifiers(std::uint16_t bits);
-  void property_key(const Node *key);
-  void block_body(const NodeList &statements);
-  void braced_members(const NodeList &members);
-  // The body of a control statement after its head: a block, or one statement
-  // on the same line.
-  void nested_body(const Node *body);
-  // A function body, or `;` for a signature without one.
-  void node_or_semicolon(const Node *body);
-  // Nodes that are neither statements, expressions, types nor JSX: parameters,
-  // class members, specifiers, clauses.
-  void part(const Node &node);
-  void attributes_clause(const Node *attributes, bool assert);
-  // An expression where some first tokens would read as something else: a
-  // statement (none of
-  // `{`, `function`, `class`, `let [`) or an arrow body (no `{`).
-  void leading_safe_expression(const Node *expr, int min_level,
-                               bool brace_only);
+    void comma_list(const NodeList& list, int min_level);
+    void type_args(const NodeList& args);
+    void type_params(const NodeList& params, bool arrow);
+    void params(const NodeList& params);
+    void type_annotation(const Node* type);
+    void decorators(const NodeList& list, bool own_lines);
+    void modifiers(std::uint16_t bits);
+    void property_key(const Node* key);
+    void block_body(const NodeList& statements);
+    void braced_members(const NodeList& members);
+    // The body of a control statement after its head: a block, or one statement on the same
+    // line.
+    void nested_body(const Node* body);
+    // A function body, or `;` for a signature without one.
+    void node_or_semicolon(const Node* body);
+    // Nodes that are neither statements, expressions, types nor JSX: parameters, class members,
+    // specifiers, clauses.
+    void part(const Node& node);
+    void attributes_clause(const Node* attributes, bool assert);
+    // An expression where some first tokens would read as something else: a statement (none of
+    // `{`, `function`, `class`, `let [`) or an arrow body (no `{`).
+    void leading_safe_expression(const Node* expr, int min_level, bool brace_only);
 
-  // Literals and names. Source text is written as is when it is valid UTF-8,
-  // repaired when not.
-  void source_token(std::string_view text);
-  void ident(const Ident &node);
-  void string_lit(const StringLit &node);
-  void number_lit(const NumberLit &node);
-  void template_lit(const TemplateLit &node, bool in_type);
+    // Literals and names. Source text is written as is when it is valid UTF-8, repaired when not.
+    void source_token(std::string_view text);
+    void ident(const Ident& node);
+    void string_lit(const StringLit& node);
+    void number_lit(const NumberLit& node);
+    void template_lit(const TemplateLit& node, bool in_type);
 
-  // Expressions.
-  void expression(const Node &node);
-  void object_lit(const NodeList &properties, bool pattern);
-  void property(const Property &node);
-  void arrow(const ArrowFn &node);
-  void unary(const Unary &node);
-  void binary(const Binary &node);
-  void call(const Call &node);
-  void new_expr(const New &node);
-  void member(const Member &node);
+    // Expressions.
+    void expression(const Node& node);
+    void object_lit(const NodeList& properties, bool pattern);
+    void property(const Property& node);
+    void arrow(const ArrowFn& node);
+    void unary(const Unary& node);
+    void binary(const Binary& node);
+    void call(const Call& node);
+    void new_expr(const New& node);
+    void member(const Member& node);
 
-  // Functions, classes, parameters.
-  void function(const Function &node);
-  void function_signature(const NodeList &type_params, const NodeList &params,
-                          const Node *return_type);
-  void class_node(const Class &node);
-  void class_method(const ClassMethod &node);
-  void class_property(const ClassProperty &node);
-  void param(const Param &node);
+    // Functions, classes, parameters.
+    void function(const Function& node);
+    void function_signature(const NodeList& type_params, const NodeList& params,
+                            const Node* return_type);
+    void class_node(const Class& node);
+    void class_method(const ClassMethod& node);
+    void class_property(const ClassProperty& node);
+    void param(const Param& node);
 
-  // Statements and declarations.
-  void statement_kind(const Node &node);
-  void if_stmt(const If &node);
-  void for_head_init(const Node *init);
-  void var_decl(const VarDecl &node, bool with_semicolon);
-  void var_declarator(const VarDeclarator &node);
-  void try_stmt(const Try &node);
-  void catch_clause(const CatchClause &node);
-  void switch_stmt(const Switch &node);
-  // Ends at the start of a line: the case's statements are one per line.
-  void switch_case(const SwitchCase &node);
-  void import_decl(const ImportDecl &node);
-  void export_named(const ExportNamed &node);
-  void ts_declaration(const Node &node);
+    // Statements and declarations.
+    void statement_kind(const Node& node);
+    void if_stmt(const If& node);
+    void for_head_init(const Node* init);
+    void var_decl(const VarDecl& node, bool with_semicolon);
+    void var_declarator(const VarDeclarator& node);
+    void try_stmt(const Try& node);
+    void catch_clause(const CatchClause& node);
+    void switch_stmt(const Switch& node);
+    // Ends at the start of a line: the case's statements are one per line.
+    void switch_case(const SwitchCase& node);
+    void import_decl(const ImportDecl& node);
+    void export_named(const ExportNamed& node);
+    void ts_declaration(const Node& node);
 
-  // Types.
-  void type_kind(const Node &node);
-  void type_member(const Node &node);
-  void mapped_type(const TsMappedType &node);
+    // Types.
+    void type_kind(const Node& node);
+    void type_member(const Node& node);
+    void mapped_type(const TsMappedType& node);
 
-  // JSX.
-  void jsx(const Node &node);
-  void jsx_element(const JsxElement &node);
-  void jsx_attr(const JsxAttr &node);
-  void jsx_text(const JsxText &node);
+    // JSX.
+    void jsx(const Node& node);
+    void jsx_element(const JsxElement& node);
+    void jsx_attr(const JsxAttr& node);
+    void jsx_text(const JsxText& node);
 
-  Writer w_;
-  PrintOptions options_;
-  std::uint32_t depth_ = 0;
-  bool too_deep_ = false;
+    Writer w_;
+    PrintOptions options_;
+    std::uint32_t depth_ = 0;
+    bool too_deep_ = false;
 };
 
 // Whether the node kind is written in type position (types and type members).
