@@ -362,8 +362,8 @@ bool Parser::arrow_may_start() {
 
 Node* Parser::try_parse_arrow(bool allow_return_type) {
     const std::uint32_t start = tok().start;
-    const std::uint64_t key = (std::uint64_t{start} << 1) | (allow_return_type ? 1 : 0);
-    if (failed_arrows_.contains(key)) {
+    const Attempt attempt = allow_return_type ? Attempt::Arrow : Attempt::ArrowBeforeColon;
+    if (recall(attempt, start) == false) {
         return nullptr;
     }
     // Cheap rejection of what cannot start arrow parameters, so that ordinary parenthesised
@@ -458,7 +458,7 @@ Node* Parser::try_parse_arrow(bool allow_return_type) {
         return head;
     });
     if (arrow == nullptr) {
-        failed_arrows_.insert(key);
+        remember(attempt, start, false);
         return nullptr;
     }
     return arrow->body != nullptr ? arrow : parse_arrow_body(arrow, allow_return_type);
@@ -798,12 +798,15 @@ bool Parser::type_args_may_follow() {
 }
 
 bool Parser::try_parse_type_args_in_expression(NodeList& out) {
-    if (!type_args_may_follow()) {
+    const std::uint32_t start = tok().start;
+    if (recall(Attempt::TypeArguments, start) == false || !type_args_may_follow()) {
         return false;
     }
-    return speculate([&] {
+    const bool parsed = speculate([&] {
         NodeList args;
-        next(); // <
+        ContextScope scope(ctx_);
+        ctx_.disallow_conditional_types = false; // type arguments start a type afresh
+        next();                                  // <
         do {
             args.push_back(arena_, parse_type());
         } while (eat(Tok::Comma));
@@ -821,6 +824,10 @@ bool Parser::try_parse_type_args_in_expression(NodeList& out) {
         out = args;
         return true;
     });
+    if (!parsed) {
+        remember(Attempt::TypeArguments, start, false);
+    }
+    return parsed;
 }
 
 Node* Parser::parse_member_tail(Node* expr, std::uint32_t start, bool allow_calls) {

@@ -63,10 +63,14 @@ Node* Parser::parse_jsx(bool as_child) {
         return jsx;
     }
     // `<a /><b />` reads as a comparison that fails further on; name the usual mistake instead.
-    const bool sibling = speculate([&] { return parse_jsx_element(false) != nullptr; });
-    if (sibling) {
+    const std::uint32_t sibling_start = tok().start;
+    if (recall(Attempt::JsxSibling, sibling_start) == false) {
+        return jsx;
+    }
+    if (speculate([&] { return parse_jsx_element(false) != nullptr; })) {
         fatal("JSX expressions must have one parent element.", {jsx->span.start, prev_end_});
     }
+    remember(Attempt::JsxSibling, sibling_start, false);
     return jsx;
 }
 

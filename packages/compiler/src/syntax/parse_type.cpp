@@ -95,7 +95,11 @@ bool Parser::at_function_type_start() {
     if (!at(Tok::LParen)) {
         return false;
     }
-    return look_ahead([&] {
+    const std::uint32_t start = tok().start;
+    if (const auto known = recall(Attempt::FunctionTypeStart, start)) {
+        return *known;
+    }
+    const bool is_function_type = look_ahead([&] {
         next();
         if (at(Tok::RParen) || at(Tok::Ellipsis)) {
             return true;
@@ -125,6 +129,8 @@ bool Parser::at_function_type_start() {
         }
         return false;
     });
+    remember(Attempt::FunctionTypeStart, start, is_function_type);
+    return is_function_type;
 }
 
 Node* Parser::parse_function_type(std::uint32_t start, NodeKind node_kind, bool is_abstract) {
@@ -239,10 +245,14 @@ Node* Parser::parse_type_operator() {
             auto* infer = node_at<TsInferType>(start);
             auto* param = node_at<TsTypeParam>(tok().start);
             param->name = parse_ident_name();
-            if (at_kw(Kw::Extends)) {
+            const Attempt attempt = ctx_.disallow_conditional_types
+                                        ? Attempt::InferConstraintInExtends
+                                        : Attempt::InferConstraint;
+            if (at_kw(Kw::Extends) && recall(attempt, tok().start) != false) {
                 // `infer U extends C` inside a conditional's extends clause is ambiguous with a
                 // nested conditional; the constraint is taken only when no '?' follows.
-                Node* constraint = speculate([&]() -> Node* {
+                const std::uint32_t extends_start = tok().start;
+                param->constraint = speculate([&]() -> Node* {
                     next();
                     Node* type = parse_type_no_conditional();
                     if (!ctx_.disallow_conditional_types && at(Tok::Question)) {
@@ -250,7 +260,9 @@ Node* Parser::parse_type_operator() {
                     }
                     return type;
                 });
-                param->constraint = constraint;
+                if (param->constraint == nullptr) {
+                    remember(attempt, extends_start, false);
+                }
             }
             infer->type_param = finish(param);
             return finish(infer);

@@ -2,8 +2,9 @@
 
 // The parser's internal state, shared by the parse_*.cpp files.
 
+#include <optional>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "syntax/ast.hpp"
@@ -85,6 +86,30 @@ class Parser {
     [[noreturn]] void too_deep(Span span);
     [[noreturn]] void unexpected();
     void error(std::string message, Span span);
+
+    // ----- memory of speculation. Speculative parses nest (a type argument list holds an object
+    // type whose computed key holds another `<`), and every level that fails is parsed again
+    // another way; remembering which attempts failed at a start keeps that polynomial instead of
+    // exponential. A lookahead whose answer is cheap to keep remembers successes as well.
+    enum class Attempt : std::uint8_t {
+        Arrow,            // '(' or '<' as an arrow head
+        ArrowBeforeColon, // the same in a conditional's true branch (see parse_assignment)
+        TypeArguments,    // '<' in an expression
+        JsxSibling,       // '<' after a JSX element
+        InferConstraint,  // `extends` after `infer U`
+        InferConstraintInExtends,
+        FunctionTypeStart, // '(' in a type
+    };
+    std::optional<bool> recall(Attempt attempt, std::uint32_t start) const {
+        const auto found = attempts_.find(attempt_key(attempt, start));
+        return found == attempts_.end() ? std::nullopt : std::optional(found->second);
+    }
+    void remember(Attempt attempt, std::uint32_t start, bool outcome) {
+        attempts_[attempt_key(attempt, start)] = outcome;
+    }
+    static std::uint64_t attempt_key(Attempt attempt, std::uint32_t start) {
+        return (std::uint64_t{start} << 3) | static_cast<std::uint64_t>(attempt);
+    }
 
     // ----- speculation: runs f; on a fatal error restores the state and returns null.
     template <class F>
@@ -295,9 +320,8 @@ class Parser {
     std::uint32_t deepest_ = 0; // deepest nesting (recursion or chain length) met so far
     Context ctx_;
     std::vector<ParseError> errors_;
-    // Starts of '(' or '<' that failed as arrow heads, each with the `allow_return_type` it was
-    // tried under (see arrow_key), so that nested parentheses are not re-parsed exponentially.
-    std::unordered_set<std::uint64_t> failed_arrows_;
+    // Outcomes of speculative parses and lookaheads by kind and start (see `recall`).
+    std::unordered_map<std::uint64_t, bool> attempts_;
     std::string scratch_;
 };
 

@@ -70,7 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Every '<' is first tried as type arguments: a reading that fails for its depth must
         // not be retried at each of them.
         NestingCase{"comparison chain", "a < ", "b", ""},
-        NestingCase{"comparisons in parentheses", "(a < b, ", "c", ")"}));
+        NestingCase{"comparisons in parentheses", "(a < b, ", "c", ")"},
+        // Speculative parses that nest: each level is tried one way and, when that fails,
+        // parsed another; none may be retried per enclosing level.
+        NestingCase{"type arguments in computed keys", "a < {[b < ", "c", "]: 1}", "x = "},
+        NestingCase{"function type parameters with defaults", "({a = (b: ", "X", ") => 1}) => 1",
+                    "type T = "},
+        NestingCase{"infer constraints", "(infer U extends ", "X", " ? 1 : 2)",
+                    "type T = A extends ", " ? 1 : 2;"},
+        NestingCase{"typed arrows as conditional branches", "a ? (b): c => ", "d", " : e",
+                    "x = "}));
 
 TEST(DepthLimit, ConfigurableLimit) {
     Arena arena;
