@@ -39,7 +39,7 @@ const std::vector<CorpusFile>& corpus() {
             std::ifstream in(path, std::ios::binary);
             if (in) {
                 loaded.push_back(
-                    {std::string(std::istreambuf_iterator<char>(in), {}), path.ends_with(".tsx")});
+                    {std::string(std::istreambuf_iterator<char>(in), {}), options_for(path)});
             }
         }
         return loaded;

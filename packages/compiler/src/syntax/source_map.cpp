@@ -41,17 +41,14 @@ std::uint32_t display_width(UChar32 c) {
     return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
 }
 
-std::string without_byte_order_mark(std::string text) {
-    if (text.starts_with(byte_order_mark)) {
-        text.erase(0, byte_order_mark.size());
-    }
-    return text;
-}
-
 } // namespace
 
 SourceFile::SourceFile(std::string name, std::string text, std::uint32_t start)
-    : name_(std::move(name)), text_(without_byte_order_mark(std::move(text))), start_(start) {
+    : name_(std::move(name)), text_(std::move(text)), start_(start) {
+    if (text_.size() >= byte_order_mark.size() &&
+        text_.compare(0, byte_order_mark.size(), byte_order_mark) == 0) {
+        text_.erase(0, byte_order_mark.size());
+    }
     if (text_.size() >= std::numeric_limits<std::uint32_t>::max() - start_) {
         throw std::length_error("source text too large for 32-bit positions");
     }
