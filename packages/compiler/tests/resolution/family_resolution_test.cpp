@@ -90,6 +90,7 @@ TEST_P(FamilyResolution, GivesTheStyleRecord) {
 INSTANTIATE_TEST_SUITE_P(
     ColoursAndEffects, FamilyResolution,
     ::testing::Values(
+        ResolutionCase{"", "frame", record({})},
         ResolutionCase{"bg-red-500/50 bg-red-500", "frame",
                        record({prop("BackgroundColor3", red)})},
         ResolutionCase{

@@ -127,9 +127,12 @@ TEST(HelperTransparency, StrokeAndShadowOnly) {
     EXPECT_EQ(describe_helpers({stroke}),
               (std::vector<std::string>{"uistroke.Transparency=0.7", "uistroke.Transparency=0.9"}));
 
-    HelperEntry text{"uishadow", {{"Transparency", "shadowTransparency"}}};
-    compose_helper_transparency(text, 0.5);
-    EXPECT_EQ(text.props.front().value, "shadowTransparency");
+    // Only a whole decimal text is a number: words, blanks and hexadecimal are left alone.
+    for (const char* value : {"shadowTransparency", " 0.4", "0x0"}) {
+        HelperEntry text{"uishadow", {{"Transparency", value}}};
+        compose_helper_transparency(text, 0.5);
+        EXPECT_EQ(text.props.front().value, value);
+    }
 
     HelperEntry corner{"uicorner", {{"CornerRadius", "new UDim(0, 4)"}}};
     compose_helper_transparency(corner, 0.5);
@@ -148,7 +151,7 @@ TEST(InheritedOpacityRules, ComposeNumericTransparenciesInPlace) {
         {{"BackgroundTransparency", "0"}, {"BackgroundColor3", "Color3.fromRGB(0, 0, 0)"}},
         {HelperEntry{"uishadow", {}}}));
     style.runtimeRules.push_back(hover_rule({{"BackgroundColor3", "Color3.fromRGB(1, 1, 1)"},
-                                             {"BackgroundTransparency", "x"},
+                                             {"BackgroundTransparency", " 0"},
                                              {"TextTransparency", "0"}}));
     const std::vector<std::string> explicit_names{"BackgroundTransparency"};
     compose_inherited_opacity(style, "frame", explicit_names, true, 0.5);
@@ -164,7 +167,7 @@ TEST(InheritedOpacityRules, ComposeNumericTransparenciesInPlace) {
     // Not a transparency of a frame, or not a number: left alone; nothing is added.
     EXPECT_EQ(describe_props(style.runtimeRules[1].effects.props),
               (std::vector<std::string>{"BackgroundColor3=Color3.fromRGB(1, 1, 1)",
-                                        "BackgroundTransparency=x", "TextTransparency=0"}));
+                                        "BackgroundTransparency= 0", "TextTransparency=0"}));
 }
 
 TEST(InheritedOpacityRules, LeftAloneWithoutRules) {

@@ -421,6 +421,8 @@ TEST(PendingAxesHelpers, ShiftAndSplit) {
     EXPECT_EQ(shift_position_axis(std::nullopt, 0.0), std::nullopt);
     EXPECT_EQ(shift_position_axis(axis("1", "x"), 1e-10), axis("1", "x"));
     EXPECT_EQ(shift_position_axis(std::nullopt, -16.0), axis("0", "-16"));
+    // An offset that is no whole decimal text is not added to.
+    EXPECT_EQ(shift_position_axis(axis("0", " 4"), 2.0), axis("0", "2"));
     EXPECT_EQ(shift_position_axis(axis("0.5", "1.7e308"), 1.7e308), std::nullopt);
 
     const TranslateSplit none = split_translate_axis(std::nullopt);
