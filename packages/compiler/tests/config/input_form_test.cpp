@@ -106,6 +106,14 @@ TEST(InputForm, EveryFieldReads) {
     EXPECT_EQ(input.plugins->motion->module, "m");
 }
 
+TEST(InputForm, DeeplyNestedValuesUnderUnknownKeysAreSkipped) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const TailwindConfigInput input =
+        read_input(R"({"extra":)" + deep + R"(,"theme":{"x":)" + deep + R"(},"preflight":false})");
+    EXPECT_EQ(input.preflight, false);
+    EXPECT_TRUE(input.theme);
+}
+
 TEST(InputForm, PresetsNest) {
     const TailwindConfigInput input =
         read_input(R"({"presets": [{"presets": [{"preflight": false}]}]})");

@@ -134,6 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
         clean("border-transparent", F::Border), clean("border-red-500", F::Border),
         clean("border-[3px]", F::Border)));
 
+// Issues come in a fixed order: variants, then the breakpoint range, then values, then the family.
+INSTANTIATE_TEST_SUITE_P(IssueOrder, ClassAnalysis,
+                         ::testing::Values(blocked("foo:lg:max-sm:w-[x]",
+                                                   {I{I::UnknownVariant{"foo"}},
+                                                    I{I::InvalidBreakpointRange{1024, 640}},
+                                                    I{I::UnsupportedArbitraryValue{"[x]"}}},
+                                                   F::Width),
+                                           blocked("lg:max-sm:float-left",
+                                                   {I{I::InvalidBreakpointRange{1024, 640}},
+                                                    I{I::NoRobloxEquivalent{"float"}}},
+                                                   F::Unknown, true)));
+
 TEST(ClassAnalysis, ConditionFollowsTheVariants) {
     const auto config = config_with_default_screens();
     const VariantRegistry registry(config);
