@@ -100,6 +100,58 @@ TEST(ClassTokenRanges, WhiteSpaceIsExactlyTheWhiteSpaceProperty) {
     EXPECT_EQ(count, std::size(white_space));
 }
 
+// The plain reading of the rule: every unprotected '[' scans ahead for the ']' that brings its
+// depth back to zero. Quadratic, so only for short texts.
+std::vector<ClassTokenRange> ranges_by_look_ahead(std::string_view text) {
+    std::vector<ClassTokenRange> ranges;
+    std::size_t protected_end = 0;
+    std::size_t token_start = 0;
+    bool token_open = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '[' && i >= protected_end) {
+            int depth = 0;
+            for (std::size_t j = i; j < text.size(); ++j) {
+                if (text[j] == '[') {
+                    ++depth;
+                } else if (text[j] == ']' && --depth == 0) {
+                    protected_end = j + 1;
+                    break;
+                }
+            }
+        }
+        if (text[i] == ' ' && i >= protected_end) {
+            if (token_open) {
+                ranges.push_back({token_start, i});
+                token_open = false;
+            }
+        } else if (!token_open) {
+            token_start = i;
+            token_open = true;
+        }
+    }
+    if (token_open) {
+        ranges.push_back({token_start, text.size()});
+    }
+    return ranges;
+}
+
+TEST(ClassTokenRanges, AgreesWithTheLookAheadOnEveryShortText) {
+    constexpr std::string_view alphabet = "[] a";
+    std::vector<std::string> texts{""};
+    for (int length = 1; length <= 7; ++length) {
+        std::vector<std::string> longer;
+        for (const std::string& text : texts) {
+            for (const char c : alphabet) {
+                longer.push_back(text + c);
+            }
+        }
+        for (const std::string& text : longer) {
+            ASSERT_EQ(class_token_ranges(text), ranges_by_look_ahead(text)) << '"' << text << '"';
+        }
+        texts = std::move(longer);
+    }
+}
+
 TEST(ClassTokenRanges, LongBracketRunsStayLinear) {
     const std::string opens(200'000, '[');
     EXPECT_EQ(class_token_ranges(opens), (std::vector<ClassTokenRange>{{0, opens.size()}}));
