@@ -42,8 +42,4 @@ std::optional<std::int32_t> parse_int32(std::string_view text);
 // Reads a whole text as an unsigned 32-bit decimal integer with an optional leading '+'.
 std::optional<std::uint32_t> parse_uint32(std::string_view text);
 
-// The decimal text of -value, computed without overflow ("-2147483648" gives "2147483648");
-// 0 gives "0".
-std::string negated_integer_text(std::int32_t value);
-
 } // namespace tolv

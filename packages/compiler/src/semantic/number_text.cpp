@@ -212,8 +212,4 @@ std::optional<std::uint32_t> parse_uint32(std::string_view text) {
     return parse_integer<std::uint32_t>(text, false);
 }
 
-std::string negated_integer_text(std::int32_t value) {
-    return std::to_string(-static_cast<std::int64_t>(value));
-}
-
 } // namespace tolv

@@ -168,12 +168,5 @@ TEST(NumberText, ParsesIntegers) {
     }
 }
 
-TEST(NumberText, NegatesIntegersWithoutOverflow) {
-    EXPECT_EQ(negated_integer_text(std::numeric_limits<std::int32_t>::min()), "2147483648");
-    EXPECT_EQ(negated_integer_text(std::numeric_limits<std::int32_t>::max()), "-2147483647");
-    EXPECT_EQ(negated_integer_text(0), "0");
-    EXPECT_EQ(negated_integer_text(-3), "3");
-}
-
 } // namespace
 } // namespace tolv
