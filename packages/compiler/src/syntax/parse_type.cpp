@@ -178,8 +178,9 @@ Node* Parser::parse_intersection_member() {
 
 Node* Parser::parse_union_type() {
     const std::uint32_t start = tok().start;
+    // After a leading '|' the first member is read like every later one.
     const bool leading = eat(Tok::Pipe);
-    Node* first = parse_intersection_type();
+    Node* first = leading ? parse_union_member() : parse_intersection_type();
     if (!at(Tok::Pipe)) {
         if (leading) {
             auto* single = node_at<TsUnionType>(start);
@@ -199,7 +200,7 @@ Node* Parser::parse_union_type() {
 Node* Parser::parse_intersection_type() {
     const std::uint32_t start = tok().start;
     const bool leading = eat(Tok::Amp);
-    Node* first = parse_type_operator();
+    Node* first = leading ? parse_intersection_member() : parse_type_operator();
     if (!at(Tok::Amp)) {
         if (leading) {
             auto* single = node_at<TsIntersectionType>(start);

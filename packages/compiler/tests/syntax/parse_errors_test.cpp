@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{
             "unterminated template", "`a${b}", true, "Unterminated template literal.", {5, 6}},
         ErrorCase{"error on the second line", "let a;\nab!c;", true, "';' expected.", {10, 11}},
+        ErrorCase{"constructor type after a leading bar",
+                  "type T = | new.id;",
+                  true,
+                  "'(' expected.",
+                  {14, 15}},
         ErrorCase{"semicolon inside an argument list", "f(a, b;", true, "')' expected.", {6, 7}},
         ErrorCase{"JSX closing tag inside an expression container",
                   "x = <a>{b</a>;",
