@@ -198,13 +198,13 @@ void flush_transition(const PendingAxes& pending, StyleIr& style) {
     if (!pending.transition_enabled.value_or(timed)) {
         return;
     }
-    TransitionSpec spec;
-    spec.time = pending.transition_duration.value_or(0.15);
-    spec.style = pending.transition_ease ? pending.transition_ease->style : "Quad";
-    spec.direction = pending.transition_ease ? pending.transition_ease->direction : "Out";
-    spec.delay = pending.transition_delay.value_or(0.0);
-    spec.property = pending.transition_property.value_or("all");
-    style.transition = std::move(spec);
+    TransitionSpec transition;
+    transition.time = pending.transition_duration.value_or(0.15);
+    transition.style = pending.transition_ease ? pending.transition_ease->style : "Quad";
+    transition.direction = pending.transition_ease ? pending.transition_ease->direction : "Out";
+    transition.delay = pending.transition_delay.value_or(0.0);
+    transition.property = pending.transition_property.value_or("all");
+    style.transition = std::move(transition);
 }
 
 void flush_margin(const PendingAxes& pending, StyleIr& style) {
