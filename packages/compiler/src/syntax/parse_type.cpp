@@ -177,44 +177,33 @@ Node* Parser::parse_intersection_member() {
 }
 
 Node* Parser::parse_union_type() {
-    const std::uint32_t start = tok().start;
-    // After a leading '|' the first member is read like every later one.
-    const bool leading = eat(Tok::Pipe);
-    Node* first = leading ? parse_union_member() : parse_intersection_type();
-    if (!at(Tok::Pipe)) {
-        if (leading) {
-            auto* single = node_at<TsUnionType>(start);
-            single->types.push_back(arena_, first);
-            return finish(single);
-        }
-        return first;
-    }
-    auto* union_type = node_at<TsUnionType>(start);
-    union_type->types.push_back(arena_, first);
-    while (eat(Tok::Pipe)) {
-        union_type->types.push_back(arena_, parse_union_member());
-    }
-    return finish(union_type);
+    return parse_type_list<TsUnionType>(Tok::Pipe, &Parser::parse_intersection_type,
+                                        &Parser::parse_union_member);
 }
 
 Node* Parser::parse_intersection_type() {
+    return parse_type_list<TsIntersectionType>(Tok::Amp, &Parser::parse_type_operator,
+                                               &Parser::parse_intersection_member);
+}
+
+// A union or intersection: `operand (sep member)*`, or `sep member (sep member)*` whose leading
+// separator makes even a single member a list. After a leading separator the first member is
+// read like every later one.
+template <class List>
+Node* Parser::parse_type_list(Tok separator, Node* (Parser::*operand)(),
+                              Node* (Parser::*member)()) {
     const std::uint32_t start = tok().start;
-    const bool leading = eat(Tok::Amp);
-    Node* first = leading ? parse_intersection_member() : parse_type_operator();
-    if (!at(Tok::Amp)) {
-        if (leading) {
-            auto* single = node_at<TsIntersectionType>(start);
-            single->types.push_back(arena_, first);
-            return finish(single);
-        }
+    const bool leading = eat(separator);
+    Node* first = leading ? (this->*member)() : (this->*operand)();
+    if (!leading && !at(separator)) {
         return first;
     }
-    auto* intersection = node_at<TsIntersectionType>(start);
-    intersection->types.push_back(arena_, first);
-    while (eat(Tok::Amp)) {
-        intersection->types.push_back(arena_, parse_intersection_member());
+    auto* list = node_at<List>(start);
+    list->types.push_back(arena_, first);
+    while (eat(separator)) {
+        list->types.push_back(arena_, (this->*member)());
     }
-    return finish(intersection);
+    return finish(list);
 }
 
 Node* Parser::parse_type_operator() {

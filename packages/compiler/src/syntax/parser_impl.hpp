@@ -269,6 +269,8 @@ class Parser {
     Node* parse_intersection_member();
     Node* try_parse_function_type();
     Node* parse_intersection_type();
+    template <class List>
+    Node* parse_type_list(Tok separator, Node* (Parser::*operand)(), Node* (Parser::*member)());
     Node* parse_type_operator();
     Node* parse_postfix_type();
     Node* parse_primary_type();
