@@ -1046,37 +1046,37 @@ Node* Parser::parse_import() {
         if (at(Tok::Eq)) {
             return parse_import_equals(start, local, false, decl->type_only);
         }
-        auto* spec = node_at<ImportDefaultSpecifier>(local->span.start);
-        spec->local = local;
-        decl->specifiers.push_back(arena_, finish(spec));
+        auto* specifier = node_at<ImportDefaultSpecifier>(local->span.start);
+        specifier->local = local;
+        decl->specifiers.push_back(arena_, finish(specifier));
         if (!eat(Tok::Comma)) {
             goto from_clause;
         }
     }
     if (at(Tok::Star)) {
-        auto* spec = node_at<ImportNamespaceSpecifier>(tok().start);
+        auto* specifier = node_at<ImportNamespaceSpecifier>(tok().start);
         next();
         expect_kw(Kw::As);
-        spec->local = parse_ident();
-        decl->specifiers.push_back(arena_, finish(spec));
+        specifier->local = parse_ident();
+        decl->specifiers.push_back(arena_, finish(specifier));
     } else if (eat(Tok::LBrace)) {
         while (!eat(Tok::RBrace)) {
-            auto* spec = node_at<ImportSpecifier>(tok().start);
+            auto* specifier = node_at<ImportSpecifier>(tok().start);
             if (specifier_type_is_modifier()) {
                 next();
-                spec->type_only = true;
+                specifier->type_only = true;
             }
             Node* name = parse_module_export_name();
             if (eat_kw(Kw::As)) {
-                spec->imported = name;
-                spec->local = parse_ident();
+                specifier->imported = name;
+                specifier->local = parse_ident();
             } else {
                 if (!name->is<Ident>()) {
                     fatal_here("'as' expected.");
                 }
-                spec->local = name;
+                specifier->local = name;
             }
-            decl->specifiers.push_back(arena_, finish(spec));
+            decl->specifiers.push_back(arena_, finish(specifier));
             if (!at(Tok::RBrace)) {
                 expect(Tok::Comma);
             }
@@ -1229,9 +1229,9 @@ Node* Parser::parse_export(NodeList* decorators, std::uint32_t start) {
         if (eat_kw(Kw::As)) {
             auto* named = node_at<ExportNamed>(start);
             named->type_only = type_only;
-            auto* spec = node_at<ExportNamespaceSpecifier>(prev_end_);
-            spec->name = parse_module_export_name();
-            named->specifiers.push_back(arena_, finish(spec));
+            auto* specifier = node_at<ExportNamespaceSpecifier>(prev_end_);
+            specifier->name = parse_module_export_name();
+            named->specifiers.push_back(arena_, finish(specifier));
             expect_kw(Kw::From);
             if (!at(Tok::String)) {
                 fatal_here("String literal expected.");
@@ -1256,16 +1256,16 @@ Node* Parser::parse_export(NodeList* decorators, std::uint32_t start) {
         auto* named = node_at<ExportNamed>(start);
         named->type_only = type_only;
         while (!eat(Tok::RBrace)) {
-            auto* spec = node_at<ExportSpecifier>(tok().start);
+            auto* specifier = node_at<ExportSpecifier>(tok().start);
             if (specifier_type_is_modifier()) {
                 next();
-                spec->type_only = true;
+                specifier->type_only = true;
             }
-            spec->local = parse_module_export_name();
+            specifier->local = parse_module_export_name();
             if (eat_kw(Kw::As)) {
-                spec->exported = parse_module_export_name();
+                specifier->exported = parse_module_export_name();
             }
-            named->specifiers.push_back(arena_, finish(spec));
+            named->specifiers.push_back(arena_, finish(specifier));
             if (!at(Tok::RBrace)) {
                 expect(Tok::Comma);
             }
