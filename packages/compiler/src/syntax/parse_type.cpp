@@ -540,34 +540,30 @@ void Parser::parse_type_members(NodeList& list) {
     }
 }
 
+// A call or construct signature: `<T>(params): Return`, from its type parameters on.
+Node* Parser::parse_signature_member(std::uint32_t start, NodeKind kind) {
+    auto* signature = make<TsCallSignature>(arena_, kind, {start, start});
+    if (at(Tok::Lt)) {
+        parse_type_params(signature->type_params);
+    }
+    parse_params(signature->params);
+    if (eat(Tok::Colon)) {
+        signature->return_type = parse_return_type();
+    }
+    return finish(signature);
+}
+
 Node* Parser::parse_type_member() {
     DepthGuard guard(*this);
     const std::uint32_t start = tok().start;
     if (at(Tok::LParen) || at(Tok::Lt)) {
-        auto* signature = make<TsCallSignature>(arena_, NodeKind::TsCallSignature, {start, start});
-        if (at(Tok::Lt)) {
-            parse_type_params(signature->type_params);
-        }
-        parse_params(signature->params);
-        if (eat(Tok::Colon)) {
-            signature->return_type = parse_return_type();
-        }
-        return finish(signature);
+        return parse_signature_member(start, NodeKind::TsCallSignature);
     }
     if (at_kw(Kw::New)) {
         const Token after = peek();
         if (after.kind == Tok::LParen || after.kind == Tok::Lt) {
             next();
-            auto* signature =
-                make<TsCallSignature>(arena_, NodeKind::TsConstructSignature, {start, start});
-            if (at(Tok::Lt)) {
-                parse_type_params(signature->type_params);
-            }
-            parse_params(signature->params);
-            if (eat(Tok::Colon)) {
-                signature->return_type = parse_return_type();
-            }
-            return finish(signature);
+            return parse_signature_member(start, NodeKind::TsConstructSignature);
         }
     }
     std::uint16_t modifiers = 0;

@@ -283,6 +283,7 @@ class Parser {
     Node* parse_type_query();
     Node* parse_import_type();
     Node* parse_type_member();
+    Node* parse_signature_member(std::uint32_t start, NodeKind kind);
     void parse_type_members(NodeList& list);
     void parse_type_params(NodeList& params);
     Node* parse_type_param();
