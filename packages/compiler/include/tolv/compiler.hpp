@@ -14,7 +14,9 @@
 #include <tolv/diagnostics.hpp>
 #include <tolv/family_dispatch.hpp>
 #include <tolv/font_resolvers.hpp>
+#include <tolv/host_elements.hpp>
 #include <tolv/keyword_resolvers.hpp>
+#include <tolv/library_records.hpp>
 #include <tolv/number_text.hpp>
 #include <tolv/opacity_composition.hpp>
 #include <tolv/pending_axes.hpp>
