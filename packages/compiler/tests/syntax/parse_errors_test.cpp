@@ -408,6 +408,24 @@ TEST(ParseModes, TsFilesParseAngleBracketCastsAndTsxFilesJsx) {
     EXPECT_FALSE(parse_module("const a = <T>b;", arena, tsx_options()).ok());
 }
 
+TEST(ParseModes, FileNamesChooseTheDialect) {
+    struct NameCase {
+        const char* path;
+        bool jsx;
+        bool ambient;
+    };
+    for (const NameCase& c :
+         {NameCase{"src/app.tsx", true, false}, NameCase{"src/app.ts", false, false},
+          NameCase{"src/app.mts", false, false}, NameCase{"types/index.d.ts", false, true},
+          NameCase{"types/index.d.mts", false, true}, NameCase{"types/index.d.cts", false, true},
+          NameCase{"styles/button.d.css.ts", false, true},
+          NameCase{"a.d.dir/b.ts", false, false}}) {
+        const ParseOptions options = options_for_file(c.path);
+        EXPECT_EQ(options.jsx, c.jsx) << c.path;
+        EXPECT_EQ(options.ambient, c.ambient) << c.path;
+    }
+}
+
 TEST(ParseModes, DeclarationFilesNeedNoInitialisers) {
     Arena arena;
     EXPECT_TRUE(parse_module("export const a: number;", arena, dts_options()).ok());
