@@ -83,7 +83,39 @@ INSTANTIATE_TEST_SUITE_P(
                   "x = <a></a>\n<b />;",
                   true,
                   "JSX expressions must have one parent element.",
-                  {4, 17}}));
+                  {4, 17}},
+        ErrorCase{"member after a mapped type on the same line",
+                  "type U = { [K in X]: string a: number };",
+                  true,
+                  "';' expected.",
+                  {28, 29}},
+        ErrorCase{"member after a mapped type without a value type",
+                  "type U = { [K in X] a: number };",
+                  true,
+                  "';' expected.",
+                  {20, 21}}));
+
+// `<<` stays a shift where TypeScript takes only `<` before type arguments.
+INSTANTIATE_TEST_SUITE_P(
+    ShiftBeforeTypeArguments, ParseErrorTest,
+    ::testing::Values(
+        ErrorCase{"class heritage before its body",
+                  "class C extends Base<<T>() => T> {}",
+                  true,
+                  "'{' expected.",
+                  {20, 22}},
+        ErrorCase{"interface heritage before its body",
+                  "interface I extends Base<<T>() => T> {}",
+                  true,
+                  "'{' expected.",
+                  {24, 26}},
+        ErrorCase{"type query", "type Q = typeof x<<T>() => T>;", true, "';' expected.", {17, 19}},
+        ErrorCase{"JSX tag", "x = <Foo<<T>() => T> />;", true, "Identifier expected.", {8, 10}},
+        ErrorCase{"a third angle",
+                  "type Y = A<<<T>() => T>() => T>;",
+                  true,
+                  "Type expected.",
+                  {11, 13}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Recoverable, ParseErrorTest,
