@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "class_value/built_nodes.hpp"
 #include "class_value/collapse.hpp"
 #include "class_value/reducer.hpp"
 #include "class_value_fixture.hpp"
@@ -115,6 +116,26 @@ TEST(GuardedTests, PrintWithTheParenthesesTheyNeed) {
         arena, parse_expr(arena, "(x = f()) ? ((a, b) ? \"p\" : \"q\") : \"r\""), scopes);
     EXPECT_EQ(printed_all(guarded_tests(arena, collapse)),
               (std::vector<std::string>{"(x = f())", "(x = f()) ? (a, b) : false"}));
+}
+
+// The run time receives each test as `test ? true : false`; a guarded test keeps its meaning
+// there too.
+TEST(GuardedTests, KeepTheirMeaningAsTheTestOfAConditional) {
+    syntax::Arena arena;
+    const ClassValueScopeStack scopes = scopes_with({});
+    const ClassValueCollapse collapse = collapse_class_value_expr(
+        arena, parse_expr(arena, "a ?? b ? (c || d ? \"x\" : \"y\") : \"z\""), scopes);
+    std::vector<std::string> as_booleans;
+    for (syntax::Node* test : guarded_tests(arena, collapse)) {
+        const std::string text =
+            printed(make_cond(arena, test, make_bool(arena, true), make_bool(arena, false)));
+        EXPECT_EQ(printed(parse_expr(arena, text)), text);
+        as_booleans.push_back(text);
+    }
+    EXPECT_EQ(as_booleans, (std::vector<std::string>{
+                               "a ?? b ? true : false",
+                               "(a ?? b ? c || d : false) ? true : false",
+                           }));
 }
 
 TEST(Collapse, ShadowingBindingKeepsTheBranch) {
