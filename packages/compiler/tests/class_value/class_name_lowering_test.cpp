@@ -49,9 +49,11 @@ TEST_P(LowerClassName, ReadsTheClassNameOfOneElement) {
     ASSERT_NE(element, nullptr);
     const ClassValueScopeStack scopes = scopes_with(c.constants);
     std::vector<Diagnostic> diagnostics;
+    const std::string before = printed(element);
     const std::optional<LoweredClassName> lowered = lower_class_name(
         arena, element->attrs, default_config_ref(), c.host, scopes, c.thunk_props, diagnostics);
     ASSERT_TRUE(lowered.has_value()) << c.element;
+    EXPECT_EQ(printed(element), before) << "the element itself is never changed";
 
     EXPECT_EQ(lowered->style.serialize(), c.style) << c.element;
     std::vector<std::string> diagnostic_texts;
