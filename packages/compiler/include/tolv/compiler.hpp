@@ -4,6 +4,7 @@
 #include <tolv/class_analysis.hpp>
 #include <tolv/class_resolution.hpp>
 #include <tolv/class_token.hpp>
+#include <tolv/class_value_segments.hpp>
 #include <tolv/completion_keys.hpp>
 #include <tolv/config.hpp>
 #include <tolv/config_input.hpp>
