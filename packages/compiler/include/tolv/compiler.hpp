@@ -2,6 +2,7 @@
 
 // The compiler library's public interface, one module per header.
 #include <tolv/class_analysis.hpp>
+#include <tolv/class_name_contexts.hpp>
 #include <tolv/class_resolution.hpp>
 #include <tolv/class_token.hpp>
 #include <tolv/completion_keys.hpp>
