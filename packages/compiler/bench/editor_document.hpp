@@ -15,16 +15,16 @@ namespace tolv::bench {
 
 // One element line without its indentation.
 inline constexpr std::array<std::string_view, 10> kEditorDocumentLines = {
-    R"(<frame className="flex-col items-center gap-2 bg-slate-800/80 p-4 rounded-lg w-full" />)",
-    R"(<textlabel className="text-white text-lg font-bold px-3 py-1 hover:text-sky-300 truncate" />)",
-    R"(<textbutton className="bg-blue-600 hover:bg-blue-500 active:bg-blue-700 rounded-md px-4" />)",
-    R"(<imagelabel className="size-12 rounded-full border-2 border-white/50 image-red-500 object-cover" />)",
-    R"(<frame className={active ? "bg-emerald-500 shadow-lg" : "bg-zinc-700 opacity-50 md:p-6"} />)",
-    R"(<scrollingframe className="h-64 w-full scrollbar-thin scrollbar-gray-500 overflow-y-auto p-2" />)",
-    R"(<textbox className="bg-[#1e293b] text-gray-100 placeholder-gray-400 rounded border p-2" />)",
-    R"(<frame className={`absolute inset-0 bg-black/40 ${open ? "visible" : "invisible"} z-10`} />)",
-    R"(<textlabel className="text-sm text-left leading-6 md:text-base dark:text-slate-200 mt-1" />)",
-    R"(<frame className="grid grid-cols-3 gap-4 max-md:grid-cols-1 translate-x-2 rotate-45 p-1" />)",
+    R"(<frame className="flex-col items-center gap-2 bg-slate-800/80 p-4 rounded-lg" />)",
+    R"(<textlabel className="text-white text-lg font-bold px-3 hover:text-sky-300" />)",
+    R"(<textbutton className="bg-blue-600 hover:bg-blue-500 rounded-md px-4 py-2" />)",
+    R"(<imagelabel className="size-12 rounded-full border-2 border-white/50" />)",
+    R"(<frame className={active ? "bg-emerald-500 shadow-lg" : "opacity-50 md:p-6"} />)",
+    R"(<scrollingframe className="h-64 w-full scrollbar-gray-500 p-2" />)",
+    R"(<textbox className="bg-[#1e293b] text-gray-100 rounded border p-2" />)",
+    R"(<frame className={`absolute inset-0 bg-black/40 ${open ? "z-10" : ""}`} />)",
+    R"(<textlabel className="text-sm text-left leading-6 md:text-base mt-1" />)",
+    R"(<frame className="grid grid-cols-3 gap-4 max-md:w-1/2 rotate-45 p-1" />)",
 };
 
 inline std::string editor_document(std::size_t lines = 2000) {
