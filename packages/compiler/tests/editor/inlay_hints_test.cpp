@@ -62,7 +62,7 @@ void expect_hints(const std::vector<HintCase>& cases) {
         const auto marked = parse_marked(c.marked);
         InlayHintsRequest request{{marked.source, std::nullopt}};
         if (!c.config_json.empty()) {
-            request.options = EditorOptions{.configJson = c.config_json};
+            request.options = EditorOptions{c.config_json, {}, {}};
         }
         const std::vector<InlayHint> hints = get_inlay_hints(request);
         ASSERT_EQ(hints.size(), c.tooltips.size()) << c.name;
@@ -122,7 +122,7 @@ TEST(InlayHints, LabelsCutAtSixtyFourCharacters) {
         const std::string config =
             R"({"plugins": {"utilities": {"x": {")" + property + R"(": "1"}}}})";
         const auto hints =
-            get_inlay_hints({{R"(<frame className="x" />)", EditorOptions{.configJson = config}}});
+            get_inlay_hints({{R"(<frame className="x" />)", EditorOptions{config, {}, {}}}});
         return hints.empty() ? InlayHint{} : hints.front();
     };
     const std::string sixty_four(64, 'a');
@@ -147,8 +147,8 @@ TEST(InlayHints, EmptyAndBrokenInputs) {
     EXPECT_THAT(get_inlay_hints({{"", std::nullopt}}), IsEmpty());
     EXPECT_THAT(get_inlay_hints({{R"(<frame className="   " />)", std::nullopt}}), IsEmpty());
     // An unreadable configuration falls back to the defaults.
-    const auto hints = get_inlay_hints(
-        {{R"(<frame className="p-4" />)", EditorOptions{.configJson = "{not json"}}});
+    const auto hints =
+        get_inlay_hints({{R"(<frame className="p-4" />)", EditorOptions{"{not json", {}, {}}}});
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_EQ(hints[0].token, "p-4");
 }
