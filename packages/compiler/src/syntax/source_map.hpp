@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ class SourceFile {
 
     // Line and display column of a byte offset into text(); offsets past the end count as the end.
     LineColumn line_column_of_offset(std::uint32_t offset) const;
+    // The same for many offsets, in their order, in one walk of the text: the offsets are visited
+    // in ascending order and each column goes on from the one before on its line, so the cost is
+    // linear in the text however many offsets share a long line.
+    std::vector<LineColumn> line_columns_of_offsets(std::span<const std::uint32_t> offsets) const;
 
   private:
     std::string name_;
