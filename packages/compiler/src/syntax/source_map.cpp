@@ -57,11 +57,10 @@ std::uint32_t next_character(std::string_view text, std::uint32_t at, UChar32& c
 
 SourceFile::SourceFile(std::string name, std::string text, std::uint32_t start)
     : name_(std::move(name)), text_(std::move(text)), start_(start) {
-    if (text_.size() >= byte_order_mark.size() &&
-        text_.compare(0, byte_order_mark.size(), byte_order_mark) == 0) {
+    if (text_.starts_with(byte_order_mark)) {
         text_.erase(0, byte_order_mark.size());
     }
-    if (text_.size() >= std::numeric_limits<std::uint32_t>::max() - start_) {
+    if (!fits_positions(text_.size(), start_)) {
         throw std::length_error("source text too large for 32-bit positions");
     }
     line_starts_.push_back(0);
@@ -116,10 +115,22 @@ SourceFile::line_columns_of_offsets(std::span<const std::uint32_t> offsets) cons
 }
 
 const SourceFile& SourceMap::register_file(std::string name, std::string text) {
+    const SourceFile* file = register_file_if_fits(std::move(name), std::move(text));
+    if (file == nullptr) {
+        throw std::length_error("source text too large for 32-bit positions");
+    }
+    return *file;
+}
+
+const SourceFile* SourceMap::register_file_if_fits(std::string name, std::string text) {
     // One position is left between files so that a file's end position stays its own.
     const std::uint32_t start = files_.empty() ? 0 : files_.back()->end() + 1;
+    const std::size_t mark = text.starts_with(byte_order_mark) ? byte_order_mark.size() : 0;
+    if (!fits_positions(text.size() - mark, start)) {
+        return nullptr;
+    }
     files_.push_back(std::make_unique<SourceFile>(std::move(name), std::move(text), start));
-    return *files_.back();
+    return files_.back().get();
 }
 
 const SourceFile* SourceMap::file_at(std::uint32_t position) const {

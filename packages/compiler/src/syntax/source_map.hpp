@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,6 +20,12 @@ struct LineColumn {
 
     friend bool operator==(const LineColumn&, const LineColumn&) = default;
 };
+
+// Whether a text of `size` bytes can start at position `start`: positions are 32-bit, and its end
+// position and the gap after it must stay below 2^32.
+constexpr bool fits_positions(std::size_t size, std::uint32_t start) {
+    return size < std::numeric_limits<std::uint32_t>::max() - start;
+}
 
 // One registered source text. Its bytes occupy the positions [start, start + size] of the source
 // map it belongs to; a leading UTF-8 byte-order mark is not part of the text.
@@ -51,8 +59,12 @@ class SourceFile {
 class SourceMap {
   public:
     // Registers a copy of the text (a leading byte-order mark removed) under a name; an empty name
-    // is an anonymous file. The reference stays valid as long as the map.
+    // is an anonymous file. The reference stays valid as long as the map. Throws
+    // std::length_error for a text that does not fit the positions left.
     const SourceFile& register_file(std::string name, std::string text);
+    // The same for text that may be too large: registers nothing and returns null when the text,
+    // byte-order mark removed, does not fit the positions left (`fits_positions`).
+    const SourceFile* register_file_if_fits(std::string name, std::string text);
 
     // The file whose range holds the position, or nullptr.
     const SourceFile* file_at(std::uint32_t position) const;

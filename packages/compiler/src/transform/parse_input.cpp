@@ -6,8 +6,14 @@
 namespace tolv::transform {
 
 ParsedInput::ParsedInput(std::string code)
-    : file_(source_map_.register_file(std::string(kInputFileName), std::move(code))),
-      result_(syntax::parse_module(file_.text(), arena_, syntax::tsx_options())) {}
+    : file_(source_map_.register_file_if_fits(std::string(kInputFileName), std::move(code))) {
+    if (file_ == nullptr) {
+        file_ = &source_map_.register_file(std::string(kInputFileName), {});
+        result_.fatal = syntax::ParseError{std::string(syntax::kInputTooLargeMessage), {0, 0}};
+        return;
+    }
+    result_ = syntax::parse_module(file_->text(), arena_, syntax::tsx_options());
+}
 
 syntax::Module* ParsedInput::module() {
     return syntax::dyn<syntax::Module>(result_.root);

@@ -1,5 +1,6 @@
 #include <cctype>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,19 @@ TEST(SourceMap, ManyOffsetsInAnyOrderMapAsEachAlone) {
         EXPECT_EQ(file.line_column_of_offset(offsets[i]), expected[i]) << offsets[i];
     }
     EXPECT_TRUE(file.line_columns_of_offsets({}).empty());
+}
+
+// Positions are 32-bit: a text fits where its end and the gap after it stay below 2^32. Texts of
+// 4 GiB cannot be allocated in a test; this is the check every registration makes.
+TEST(SourceMap, TextFitsWhileItsEndStaysBelowTwoToThe32) {
+    constexpr std::uint32_t max = std::numeric_limits<std::uint32_t>::max();
+    EXPECT_TRUE(fits_positions(0, 0));
+    EXPECT_TRUE(fits_positions(max - 1, 0));
+    EXPECT_FALSE(fits_positions(max, 0)); // 4 GiB - 1 byte
+    EXPECT_FALSE(fits_positions(std::numeric_limits<std::size_t>::max(), 0));
+    EXPECT_TRUE(fits_positions(10, max - 11));
+    EXPECT_FALSE(fits_positions(11, max - 11));
+    EXPECT_FALSE(fits_positions(0, max));
 }
 
 TEST(SourceMap, RemovesLeadingByteOrderMark) {
