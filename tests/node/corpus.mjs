@@ -1,11 +1,13 @@
 // The real-world TypeScript corpus that the front end is checked and measured against: the
-// declaration files of the TypeScript library, the React and Roblox typings, and the sources that
-// the TanStack Query packages ship. Run directly, it prints one absolute path a line.
+// declaration files of the TypeScript library, the React and Roblox typings, the sources that
+// the TanStack Query packages ship, and the project's own files in corpus/ for syntax those
+// lack. Run directly, it prints one absolute path a line.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const modules = path.join(path.dirname(fileURLToPath(import.meta.url)), 'node_modules');
+const here = path.dirname(fileURLToPath(import.meta.url));
+const modules = path.join(here, 'node_modules');
 
 const roots = [
     { dir: 'typescript/lib', recursive: false, test: (name) => name.endsWith('.d.ts') },
@@ -13,6 +15,7 @@ const roots = [
     { dir: '@rbxts/types', recursive: true, test: (name) => name.endsWith('.d.ts') },
     { dir: '@tanstack/react-query/src', recursive: true, test: (name) => /\.tsx?$/.test(name) },
     { dir: '@tanstack/query-core/src', recursive: true, test: (name) => /\.tsx?$/.test(name) },
+    { dir: path.join(here, 'corpus'), recursive: true, test: (name) => /\.(tsx|[mc]?ts)$/.test(name) },
 ];
 
 function walk(dir, recursive, test, out) {
@@ -29,7 +32,7 @@ function walk(dir, recursive, test, out) {
 export function corpusFiles() {
     const files = [];
     for (const { dir, recursive, test } of roots) {
-        const full = path.join(modules, dir);
+        const full = path.resolve(modules, dir);
         if (!fs.existsSync(full)) throw new Error(`corpus folder missing: ${full} (run scripts/bootstrap)`);
         walk(full, recursive, test, files);
     }

@@ -20,13 +20,6 @@ struct CorpusFile {
     ParseOptions options;
 };
 
-ParseOptions options_for(const std::string& path) {
-    if (path.ends_with(".tsx")) {
-        return tsx_options();
-    }
-    return path.ends_with(".d.ts") ? dts_options() : ts_options();
-}
-
 const std::vector<CorpusFile>& corpus() {
     static const std::vector<CorpusFile> files = [] {
         std::vector<CorpusFile> loaded;
@@ -39,7 +32,7 @@ const std::vector<CorpusFile>& corpus() {
             std::ifstream in(path, std::ios::binary);
             if (in) {
                 loaded.push_back(
-                    {std::string(std::istreambuf_iterator<char>(in), {}), options_for(path)});
+                    {std::string(std::istreambuf_iterator<char>(in), {}), options_for_file(path)});
             }
         }
         return loaded;

@@ -50,16 +50,6 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// ".d.ts", ".tsx", ".ts": the part of the name that tells TypeScript how to read the file.
-std::string extension_of(const std::string& path) {
-    for (const char* ext : {".d.ts", ".tsx", ".ts"}) {
-        if (path.ends_with(ext)) {
-            return ext;
-        }
-    }
-    return std::filesystem::path(path).extension().string();
-}
-
 struct Failure {
     std::string stage;
     std::string message;
@@ -135,17 +125,14 @@ int main(int argc, char** argv) {
             std::cerr << "cannot read " << path << '\n';
             return 2;
         }
-        const std::string extension = extension_of(path);
-        const ParseOptions options = extension == ".tsx"    ? tsx_options()
-                                     : extension == ".d.ts" ? dts_options()
-                                                            : ts_options();
-        auto result = round_trip(*text, options);
+        auto result = round_trip(*text, options_for_file(path));
         if (const auto* failure = std::get_if<Failure>(&result)) {
             std::cout << "{\"stage\":" << json_string(failure->stage)
                       << ",\"message\":" << json_string(failure->message) << "}\n";
             continue;
         }
-        const std::string name = std::to_string(index) + extension;
+        const std::string name =
+            std::to_string(index) + std::filesystem::path(path).extension().string();
         std::ofstream out(output_dir / name, std::ios::binary);
         out << std::get<std::string>(result);
         if (!out) {

@@ -4,6 +4,7 @@
 #include <tolv/class_analysis.hpp>
 #include <tolv/class_resolution.hpp>
 #include <tolv/class_token.hpp>
+#include <tolv/class_value_segments.hpp>
 #include <tolv/completion_keys.hpp>
 #include <tolv/config.hpp>
 #include <tolv/config_input.hpp>
@@ -14,7 +15,9 @@
 #include <tolv/diagnostics.hpp>
 #include <tolv/family_dispatch.hpp>
 #include <tolv/font_resolvers.hpp>
+#include <tolv/host_elements.hpp>
 #include <tolv/keyword_resolvers.hpp>
+#include <tolv/library_records.hpp>
 #include <tolv/number_text.hpp>
 #include <tolv/opacity_composition.hpp>
 #include <tolv/pending_axes.hpp>

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include <tolv/class_value_segments.hpp>
 #include <tolv/config.hpp>
 #include <tolv/style_ir.hpp>
 
@@ -44,9 +45,9 @@ void compose_inherited_opacity(StyleIr& style, std::optional<std::string_view> h
 void compose_helper_transparency(HelperEntry& helper, double alpha);
 
 // Whether a conditional class value must go to the run-time host because one of its branches
-// (given as each branch's class tokens) carries an opacity class; never for a `canvasgroup`,
-// whose group transparency the run time sets.
-bool branch_opacity_needs_runtime(std::span<const std::vector<std::string>> branch_tokens,
+// carries an opacity class; the static segments do not count. Never for a `canvasgroup`, whose
+// group transparency the run time sets.
+bool branch_opacity_needs_runtime(std::span<const ClassValueSegment> segments,
                                   std::optional<std::string_view> host,
                                   const TailwindConfig& config);
 

@@ -161,16 +161,17 @@ void compose_helper_transparency(HelperEntry& helper, double alpha) {
     }
 }
 
-bool branch_opacity_needs_runtime(std::span<const std::vector<std::string>> branch_tokens,
+bool branch_opacity_needs_runtime(std::span<const ClassValueSegment> segments,
                                   std::optional<std::string_view> host,
                                   const TailwindConfig& config) {
     if (host == "canvasgroup") {
         return false;
     }
-    return std::any_of(
-        branch_tokens.begin(), branch_tokens.end(), [&](const std::vector<std::string>& tokens) {
-            return last_opacity_alpha(std::span<const std::string>(tokens), config).has_value();
-        });
+    return std::any_of(segments.begin(), segments.end(), [&](const ClassValueSegment& segment) {
+        const ClassValueBranch* branch = segment.as_branch();
+        return branch != nullptr &&
+               last_opacity_alpha(std::span<const std::string>(branch->tokens), config).has_value();
+    });
 }
 
 } // namespace tolv

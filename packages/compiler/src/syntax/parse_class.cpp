@@ -294,6 +294,10 @@ void Parser::parse_heritage(NodeList& list) {
         entry->expr = expr;
         if (at(Tok::Lt)) {
             parse_type_args(entry->type_args);
+        } else if (at(Tok::LtLt)) {
+            // TypeScript reads a heritage entry as an expression, so `<<` splits only where type
+            // arguments of an expression may end: before a ',' or a line break, not before '{'.
+            try_parse_type_args_in_expression(entry->type_args);
         }
         list.push_back(arena_, finish(entry));
     } while (eat(Tok::Comma));

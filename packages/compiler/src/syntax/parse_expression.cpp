@@ -384,7 +384,8 @@ Node* Parser::try_parse_arrow(bool allow_return_type) {
                 return false;
             }
             next();
-            if (at(Tok::Comma)) {
+            // `<T,>` and `<T = D>` open type parameters; `<a b>` and `<a>` open JSX.
+            if (at(Tok::Comma) || at(Tok::Eq)) {
                 return true;
             }
             if (at_kw(Kw::Extends)) {
@@ -776,6 +777,18 @@ bool Parser::type_args_may_follow() {
     // Cheap rejection of comparisons (`i < n;`, `a < b && c`) before a speculative parse, whose
     // failure costs far more than reading two tokens ahead.
     return look_ahead([&] {
+        if (at(Tok::LtLt)) {
+            // Only a generic function type as the first argument: `f<<T>(x: T) => T>()`,
+            // `f<<T extends U>...`, `f<<T = U>...`, `f<<const T>...`; `a << b;` is a shift.
+            lex_.split_first_char();
+            next(); // <
+            next(); // < of the function type's parameters
+            if (!at_ident()) {
+                return false;
+            }
+            next();
+            return at(Tok::Gt) || at(Tok::Comma) || at(Tok::Eq) || at_ident();
+        }
         next(); // <
         if (!at_ident()) {
             return true;
@@ -806,7 +819,10 @@ bool Parser::try_parse_type_args_in_expression(NodeList& out) {
         NodeList args;
         ContextScope scope(ctx_);
         ctx_.disallow_conditional_types = false; // type arguments start a type afresh
-        next();                                  // <
+        if (at(Tok::LtLt)) {
+            lex_.split_first_char();
+        }
+        next(); // <
         do {
             args.push_back(arena_, parse_type());
         } while (eat(Tok::Comma));
@@ -849,7 +865,7 @@ Node* Parser::parse_member_tail(Node* expr, std::uint32_t start, bool allow_call
                 expr = finish(call);
                 continue;
             }
-            if (optional && at(Tok::Lt)) {
+            if (optional && at_type_args_start()) {
                 auto* call = node_at<Call>(start);
                 call->callee = expr;
                 call->optional = true;
@@ -923,7 +939,7 @@ Node* Parser::parse_member_tail(Node* expr, std::uint32_t start, bool allow_call
         }
         case Tok::Lt:
         case Tok::LtLt: {
-            if (!allow_calls || at(Tok::LtLt)) {
+            if (!allow_calls) {
                 return expr;
             }
             NodeList type_args;
@@ -980,7 +996,7 @@ Node* Parser::parse_new() {
     }
     auto* expr = node_at<New>(start);
     expr->callee = callee;
-    if (at(Tok::Lt)) {
+    if (at_type_args_start()) {
         try_parse_type_args_in_expression(expr->type_args);
     }
     if (at(Tok::LParen)) {

@@ -289,7 +289,7 @@ Node* Parser::parse_postfix_type() {
 Node* Parser::parse_type_ref() {
     auto* ref = node_at<TsTypeRef>(tok().start);
     ref->name = parse_entity_name(true);
-    if (at(Tok::Lt) && !tok().newline_before) {
+    if (at_type_args_start() && !tok().newline_before) {
         parse_type_args(ref->type_args);
     }
     return finish(ref);
@@ -399,7 +399,7 @@ Node* Parser::parse_import_type() {
     if (eat(Tok::Dot)) {
         import->qualifier = parse_entity_name(true);
     }
-    if (at(Tok::Lt) && !tok().newline_before) {
+    if (at_type_args_start() && !tok().newline_before) {
         parse_type_args(import->type_args);
     }
     return finish(import);
@@ -472,9 +472,7 @@ Node* Parser::parse_mapped_type(std::uint32_t start) {
     if (eat(Tok::Colon)) {
         mapped->type = parse_type();
     }
-    if (!eat(Tok::Semi)) {
-        eat(Tok::Comma);
-    }
+    parse_type_member_end();
     parse_type_members(mapped->members);
     expect(Tok::RBrace);
     return finish(mapped);
@@ -534,9 +532,13 @@ void Parser::parse_type_members(NodeList& list) {
             fatal_here("'}' expected.");
         }
         list.push_back(arena_, parse_type_member());
-        if (!eat(Tok::Semi) && !eat(Tok::Comma) && !at(Tok::RBrace) && !tok().newline_before) {
-            fatal_here("';' expected.");
-        }
+        parse_type_member_end();
+    }
+}
+
+void Parser::parse_type_member_end() {
+    if (!eat(Tok::Semi) && !eat(Tok::Comma) && !at(Tok::RBrace) && !tok().newline_before) {
+        fatal_here("';' expected.");
     }
 }
 

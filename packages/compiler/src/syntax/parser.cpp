@@ -1437,4 +1437,14 @@ ParseResult parse_module_items(std::string_view text, Arena& arena, const ParseO
     return parse_module(text, arena, options);
 }
 
+ParseOptions options_for_file(std::string_view path) {
+    if (path.ends_with(".tsx")) {
+        return tsx_options();
+    }
+    const std::string_view base = path.substr(path.find_last_of("/\\") + 1);
+    const bool declaration = path.ends_with(".d.mts") || path.ends_with(".d.cts") ||
+                             (path.ends_with(".ts") && base.find(".d.") != std::string_view::npos);
+    return declaration ? dts_options() : ts_options();
+}
+
 } // namespace tolv::syntax

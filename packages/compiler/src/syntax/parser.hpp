@@ -47,6 +47,9 @@ inline ParseOptions dts_options() {
 inline ParseOptions expression_options() {
     return {.jsx = false, .decorators = false};
 }
+// Options for a file by its name, decided as the TypeScript compiler decides: `.tsx` holds JSX;
+// `.d.ts`, `.d.mts`, `.d.cts` and `.d.<ext>.ts` are declaration files; the rest is TypeScript.
+ParseOptions options_for_file(std::string_view path);
 
 // Non-fatal errors kept per parse; later ones are dropped, so that text such as a long run of
 // '>' in JSX cannot grow the list without bound.

@@ -53,6 +53,10 @@ class Parser {
     bool at(Tok k) const { return kind() == k; }
     bool at_kw(Kw k) const { return kind() == Tok::Ident && tok().kw == k; }
     bool at_ident() const { return kind() == Tok::Ident; }
+    // At `<`, or at `<<` whose first '<' opens type arguments that start with a generic function
+    // type (`Box<<T>(x: T) => T>`). Type references, import types and calls split `<<` so;
+    // `typeof x`, JSX tags and heritage clauses before `{` take only `<`, as TypeScript does.
+    bool at_type_args_start() const { return at(Tok::Lt) || at(Tok::LtLt); }
     // An identifier that is not a reserved word.
     bool at_binding_ident() const {
         return kind() == Tok::Ident && (tok().kw == Kw::None || tok().kw > Kw::LastReserved);
@@ -285,6 +289,7 @@ class Parser {
     Node* parse_type_member();
     Node* parse_signature_member(std::uint32_t start, NodeKind kind);
     void parse_type_members(NodeList& list);
+    void parse_type_member_end(); // ';', ',', or a '}' or line break that ends the member
     void parse_type_params(NodeList& params);
     Node* parse_type_param();
     void parse_type_args(NodeList& args);

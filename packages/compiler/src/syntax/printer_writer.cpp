@@ -9,13 +9,15 @@ bool is_word_byte(char c) {
            c == '$' || c == '\\' || u >= 0x80;
 }
 
-// Whether `last` followed directly by `next` would read as one token (`a` `b`, `+` `+`, `/` `/`).
+// Whether `last` followed directly by `next` would read as one token (`a` `b`, `+` `+`, `/` `/`,
+// and `<` `<`: `f< <T>() => T>` must not read as a shift after `typeof`, in heritage clauses or
+// in JSX tags).
 bool would_merge(char last, char next) {
     if (is_word_byte(last) && is_word_byte(next)) {
         return true;
     }
     return (last == '+' && next == '+') || (last == '-' && next == '-') ||
-           (last == '/' && (next == '/' || next == '*'));
+           (last == '<' && next == '<') || (last == '/' && (next == '/' || next == '*'));
 }
 
 } // namespace

@@ -214,9 +214,15 @@ TEST(StaticOpacityAlpha, LastPlainOpacityClass) {
 
 TEST(BranchOpacity, NeedsRuntimeUnlessCanvasGroup) {
     const TailwindConfig config = opacity_plugin_theme();
-    const std::vector<std::vector<std::string>> with_opacity{{"p-4"}, {"bg-red-500", "faded"}};
-    const std::vector<std::vector<std::string>> without{{"p-4"},
-                                                        {"opacity-foo", "hover:opacity-50"}};
+    const auto branch = [](std::vector<std::string> tokens) {
+        return ClassValueSegment::branch({{{0, true}}, std::move(tokens)});
+    };
+    const std::vector<ClassValueSegment> with_opacity{branch({"p-4"}),
+                                                      branch({"bg-red-500", "faded"})};
+    // A static opacity class is the element's own, not a branch's.
+    const std::vector<ClassValueSegment> without{ClassValueSegment::static_token("opacity-50"),
+                                                 branch({"p-4"}),
+                                                 branch({"opacity-foo", "hover:opacity-50"})};
     EXPECT_TRUE(branch_opacity_needs_runtime(with_opacity, "frame", config));
     EXPECT_TRUE(branch_opacity_needs_runtime(with_opacity, std::nullopt, config));
     EXPECT_FALSE(branch_opacity_needs_runtime(with_opacity, "canvasgroup", config));

@@ -85,11 +85,7 @@ TEST(CorpusParse, EveryFileParsesWithoutErrors) {
     for (const fs::path& file : files) {
         const std::string text = read_file(file);
         Arena arena;
-        const std::string name = file.filename().string();
-        const ParseOptions options = name.ends_with(".tsx")    ? tsx_options()
-                                     : name.ends_with(".d.ts") ? dts_options()
-                                                               : ts_options();
-        const ParseResult result = parse_module(text, arena, options);
+        const ParseResult result = parse_module(text, arena, options_for_file(file.string()));
         if (result.ok()) {
             ++parsed;
             continue;

@@ -83,7 +83,39 @@ INSTANTIATE_TEST_SUITE_P(
                   "x = <a></a>\n<b />;",
                   true,
                   "JSX expressions must have one parent element.",
-                  {4, 17}}));
+                  {4, 17}},
+        ErrorCase{"member after a mapped type on the same line",
+                  "type U = { [K in X]: string a: number };",
+                  true,
+                  "';' expected.",
+                  {28, 29}},
+        ErrorCase{"member after a mapped type without a value type",
+                  "type U = { [K in X] a: number };",
+                  true,
+                  "';' expected.",
+                  {20, 21}}));
+
+// `<<` stays a shift where TypeScript takes only `<` before type arguments.
+INSTANTIATE_TEST_SUITE_P(
+    ShiftBeforeTypeArguments, ParseErrorTest,
+    ::testing::Values(
+        ErrorCase{"class heritage before its body",
+                  "class C extends Base<<T>() => T> {}",
+                  true,
+                  "'{' expected.",
+                  {20, 22}},
+        ErrorCase{"interface heritage before its body",
+                  "interface I extends Base<<T>() => T> {}",
+                  true,
+                  "'{' expected.",
+                  {24, 26}},
+        ErrorCase{"type query", "type Q = typeof x<<T>() => T>;", true, "';' expected.", {17, 19}},
+        ErrorCase{"JSX tag", "x = <Foo<<T>() => T> />;", true, "Identifier expected.", {8, 10}},
+        ErrorCase{"a third angle",
+                  "type Y = A<<<T>() => T>() => T>;",
+                  true,
+                  "Type expected.",
+                  {11, 13}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Recoverable, ParseErrorTest,
@@ -406,6 +438,24 @@ TEST(ParseModes, TsFilesParseAngleBracketCastsAndTsxFilesJsx) {
     EXPECT_TRUE(parse_module("const a = <T>b;", arena, ts_options()).ok());
     EXPECT_TRUE(parse_module("const a = <T>b</T>;", arena, tsx_options()).ok());
     EXPECT_FALSE(parse_module("const a = <T>b;", arena, tsx_options()).ok());
+}
+
+TEST(ParseModes, FileNamesChooseTheDialect) {
+    struct NameCase {
+        const char* path;
+        bool jsx;
+        bool ambient;
+    };
+    for (const NameCase& c :
+         {NameCase{"src/app.tsx", true, false}, NameCase{"src/app.ts", false, false},
+          NameCase{"src/app.mts", false, false}, NameCase{"types/index.d.ts", false, true},
+          NameCase{"types/index.d.mts", false, true}, NameCase{"types/index.d.cts", false, true},
+          NameCase{"styles/button.d.css.ts", false, true},
+          NameCase{"a.d.dir/b.ts", false, false}}) {
+        const ParseOptions options = options_for_file(c.path);
+        EXPECT_EQ(options.jsx, c.jsx) << c.path;
+        EXPECT_EQ(options.ambient, c.ambient) << c.path;
+    }
 }
 
 TEST(ParseModes, DeclarationFilesNeedNoInitialisers) {

@@ -254,6 +254,56 @@ INSTANTIATE_TEST_SUITE_P(
                   "FunctionDecl(g, Param(x), TsTypePredicate(x, string), Block); "
                   "FunctionDecl(h, Param(x), TsTypePredicate(x), Block)"}));
 
+// `<<` before a generic function type opens type arguments wherever TypeScript splits it.
+INSTANTIATE_TEST_SUITE_P(
+    TypeArgumentsAfterShift, ParseShapeTest,
+    ::testing::Values(
+        ShapeCase{"type reference and import type", Dialect::Ts,
+                  "type A = Box<<T>(x: T) => T>; type I = import('a').B<<T>() => T>;",
+                  "TsTypeAlias(A, TsTypeRef(Box, TsFunctionType(TsTypeParam(T), "
+                  "Param(x(TsTypeRef(T))), TsTypeRef(T)))); TsTypeAlias(I, TsImportType(\"a\", B, "
+                  "TsFunctionType(TsTypeParam(T), TsTypeRef(T))))"},
+        ShapeCase{"call with a second type argument", Dialect::Ts,
+                  "const f = dual<<A>(a: A) => A, number>(2, g);",
+                  "VarDecl(VarDeclarator(f, Call(dual, TsFunctionType(TsTypeParam(A), "
+                  "Param(a(TsTypeRef(A))), TsTypeRef(A)), number, 2, g)))"},
+        ShapeCase{"new, optional call, tagged template and instantiation", Dialect::Tsx,
+                  "new X<<T>() => T>(); a?.<<T>() => T>(); f<<T>() => T>`x`; h = f<<T>() => T>;",
+                  "ExprStmt(New(X, TsFunctionType(TsTypeParam(T), TsTypeRef(T)))); "
+                  "ExprStmt(Call(a, TsFunctionType(TsTypeParam(T), TsTypeRef(T)))); "
+                  "ExprStmt(TaggedTemplate(f, TsFunctionType(TsTypeParam(T), TsTypeRef(T)), "
+                  "TemplateLit(TemplateElement))); ExprStmt(Assign(h, TsInstantiation(f, "
+                  "TsFunctionType(TsTypeParam(T), TsTypeRef(T)))))"},
+        ShapeCase{"type parameters with constraint, default or modifier", Dialect::Ts,
+                  "f<<T extends U>() => T>(); f<<T = U>() => T>(); f<<const T>() => T>();",
+                  "ExprStmt(Call(f, TsFunctionType(TsTypeParam(T, TsTypeRef(U)), TsTypeRef(T)))); "
+                  "ExprStmt(Call(f, TsFunctionType(TsTypeParam(T, TsTypeRef(U)), TsTypeRef(T)))); "
+                  "ExprStmt(Call(f, TsFunctionType(TsTypeParam(T), TsTypeRef(T))))"},
+        ShapeCase{"heritage entry before a comma or a line break", Dialect::Ts,
+                  "class C implements A<<T>() => T>, B {}\ninterface I extends A<<T>() => T>\n{}",
+                  "ClassDecl(C, TsExprWithTypeArgs(A, TsFunctionType(TsTypeParam(T), "
+                  "TsTypeRef(T))), TsExprWithTypeArgs(B)); TsInterface(I, TsExprWithTypeArgs(A, "
+                  "TsFunctionType(TsTypeParam(T), TsTypeRef(T))))"},
+        ShapeCase{"class extends a call", Dialect::Ts, "class C extends Base<<T>() => T>() {}",
+                  "ClassDecl(C, Call(Base, TsFunctionType(TsTypeParam(T), TsTypeRef(T))))"},
+        ShapeCase{"shifts stay shifts", Dialect::Ts, "a << b; c << d > e; f <<= 1; g << h << i;",
+                  "ExprStmt(Binary(a, b)); ExprStmt(Binary(Binary(c, d), e)); ExprStmt(Assign(f, "
+                  "1)); ExprStmt(Binary(Binary(g, h), i))"}));
+
+// In TSX `<T = D>` starts an arrow's type parameters as `<T,>` does.
+INSTANTIATE_TEST_SUITE_P(
+    GenericArrowsInTsx, ParseShapeTest,
+    ::testing::Values(
+        ShapeCase{"type parameter with a default", Dialect::Tsx, "const f = <T = string>() => 1;",
+                  "VarDecl(VarDeclarator(f, ArrowFn(TsTypeParam(T, string), 1)))"},
+        ShapeCase{"async, with a default", Dialect::Tsx, "const f = async <T = string>(x: T) => x;",
+                  "VarDecl(VarDeclarator(f, ArrowFn(TsTypeParam(T, string), "
+                  "Param(x(TsTypeRef(T))), x)))"},
+        ShapeCase{"defaults on two parameters and a JSX body", Dialect::Tsx,
+                  "const f = <T = string, U = T>() => <a>{1}</a>;",
+                  "VarDecl(VarDeclarator(f, ArrowFn(TsTypeParam(T, string), TsTypeParam(U, "
+                  "TsTypeRef(T)), JsxElement(a, JsxExprContainer(1), a))))"}));
+
 INSTANTIATE_TEST_SUITE_P(
     Jsx, ParseShapeTest,
     ::testing::Values(

@@ -143,8 +143,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ""},
         RoundTripCase{"type F = { -readonly [K in keyof T as `get${K & string}`]-?: () => T[K] };",
                       ""},
-        RoundTripCase{"let g: typeof x[number] & (A | B);",
-                      "let g: typeof x[number] & (A | B);\n"}));
+        RoundTripCase{"let g: typeof x[number] & (A | B);", "let g: typeof x[number] & (A | B);\n"},
+        RoundTripCase{"type U = { [K in X]: string\n a: number };",
+                      "type U = {\n    [K in X]: string;\n    a: number;\n};\n"}));
+
+// A list of type arguments whose first one is a generic function type prints `< <`: a shift
+// token there is not split after `typeof`, in heritage clauses before `{`, or in JSX tags.
+INSTANTIATE_TEST_SUITE_P(
+    AnglesThatOpenAGenericFunctionType, PrinterRoundTrip,
+    testing::Values(
+        RoundTripCase{"type A = Box<<T>(x: T) => T>; type I = import('a').B<<T>() => T>;",
+                      "type A = Box< <T>(x: T) => T>;\ntype I = import('a').B< <T>() => T>;\n"},
+        RoundTripCase{"const f = dual<\n<A>(a: A) => A, number>(2, g); new X<<T>() => T>();",
+                      "const f = dual< <A>(a: A) => A, number>(2, g);\nnew X< <T>() => T>();\n"},
+        RoundTripCase{"class C extends Base< <T>() => T> implements I<\n<U>() => U> {}",
+                      "class C extends Base< <T>() => T> implements I< <U>() => U> {}\n"},
+        RoundTripCase{"interface J extends I<\n<U>() => U> {}",
+                      "interface J extends I< <U>() => U> {}\n"},
+        RoundTripCase{"type Q = typeof x<\n<T>() => T>; x = <Foo<\n<T>() => T> />;",
+                      "type Q = typeof x< <T>() => T>;\nx = <Foo< <T>() => T> />;\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    GenericArrowsInTsx, PrinterRoundTrip,
+    testing::Values(RoundTripCase{
+        "const f = <T = string>() => 1; const g = async <T = string>(x: T) => x;",
+        "const f = <T = string,>() => 1;\nconst g = async <T = string,>(x: T) => x;\n"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Jsx, PrinterRoundTrip,

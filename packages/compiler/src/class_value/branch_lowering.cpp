@@ -1,0 +1,210 @@
+#include "class_value/branch_lowering.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include <tolv/class_resolution.hpp>
+#include <tolv/opacity_composition.hpp>
+
+namespace tolv::class_value {
+namespace {
+
+template <class Entries, class Name>
+bool has_name(const Entries& entries, std::string_view name, Name name_of) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const auto& entry) { return name_of(entry) == name; });
+}
+
+constexpr auto prop_name = [](const PropEntry& prop) -> std::string_view { return prop.name; };
+constexpr auto helper_tag = [](const HelperEntry& helper) -> std::string_view {
+    return helper.tag;
+};
+
+// Whether every name of `base` occurs among the names of `entries`: a branch can add and change
+// entries but never take one away.
+template <class Entries, class Name>
+bool keeps_every_name(const Entries& base, const Entries& entries, Name name_of) {
+    return std::all_of(base.begin(), base.end(), [&](const auto& entry) {
+        return has_name(entries, name_of(entry), name_of);
+    });
+}
+
+// The parts of the style a rule cannot carry, which a branch must leave as the base has them.
+bool same_unruled_parts(const StyleIr& a, const StyleIr& b) {
+    return a.text == b.text && a.margin == b.margin && a.divide == b.divide &&
+           a.transition == b.transition && a.animation == b.animation &&
+           a.opacityAlpha == b.opacityAlpha;
+}
+
+// The helpers a branch adds: a helper the base has gives only its added properties (and is left
+// out when it adds none); a new helper comes whole. Nothing when the branch drops a helper or a
+// helper property.
+std::optional<std::vector<HelperEntry>> added_helpers(const std::vector<HelperEntry>& helpers,
+                                                      const std::vector<HelperEntry>& base) {
+    std::vector<HelperEntry> added;
+    for (const HelperEntry& helper : helpers) {
+        const auto same_tag = std::find_if(base.begin(), base.end(), [&](const HelperEntry& entry) {
+            return entry.tag == helper.tag;
+        });
+        if (same_tag == base.end()) {
+            added.push_back(helper);
+            continue;
+        }
+        if (!keeps_every_name(same_tag->props, helper.props, prop_name)) {
+            return std::nullopt;
+        }
+        std::vector<PropEntry> props = added_props(helper.props, same_tag->props);
+        if (!props.empty()) {
+            added.push_back(HelperEntry{helper.tag, std::move(props)});
+        }
+    }
+    if (!keeps_every_name(base, helpers, helper_tag)) {
+        return std::nullopt;
+    }
+    return added;
+}
+
+RuntimeCondition test_condition(const BranchCondition& condition) {
+    return RuntimeCondition{RuntimeCondition::Test{condition.index, condition.expected}};
+}
+
+RuntimeCondition branch_condition(const ClassValueBranch& branch) {
+    if (branch.conditions.size() == 1) {
+        return test_condition(branch.conditions.front());
+    }
+    RuntimeCondition::All all;
+    for (const BranchCondition& condition : branch.conditions) {
+        all.conditions.push_back(test_condition(condition));
+    }
+    return RuntimeCondition{std::move(all)};
+}
+
+void append_parts(std::vector<RuntimeCondition>& to, const RuntimeCondition& condition) {
+    if (const auto* all = std::get_if<RuntimeCondition::All>(&condition.member)) {
+        to.insert(to.end(), all->conditions.begin(), all->conditions.end());
+    } else {
+        to.push_back(condition);
+    }
+}
+
+RuntimeCondition joined(const RuntimeCondition& outer, const RuntimeCondition& inner) {
+    RuntimeCondition::All all;
+    append_parts(all.conditions, outer);
+    append_parts(all.conditions, inner);
+    return RuntimeCondition{std::move(all)};
+}
+
+bool names_token(const Diagnostic& diagnostic, const ClassValueBranch& branch) {
+    return diagnostic.token && std::find(branch.tokens.begin(), branch.tokens.end(),
+                                         *diagnostic.token) != branch.tokens.end();
+}
+
+// The rules of one branch appended to `lowered`; false when the branch cannot be expressed on
+// top of `base`.
+bool lower_branch(const ClassValueBranch& branch, std::vector<std::string> tokens,
+                  const StyleIr& base, const TailwindConfig& config,
+                  std::optional<std::string_view> host, LoweredBranches& lowered) {
+    std::vector<Diagnostic> diagnostics;
+    const StyleIr style =
+        resolve_class_tokens(std::span<const std::string>(tokens), config, host, diagnostics);
+    if (!same_unruled_parts(style, base) ||
+        !keeps_every_name(base.base.props, style.base.props, prop_name)) {
+        return false;
+    }
+    std::vector<PropEntry> props = added_props(style.base.props, base.base.props);
+    std::optional<std::vector<HelperEntry>> helpers =
+        added_helpers(style.base.helpers, base.base.helpers);
+    if (!helpers) {
+        return false;
+    }
+    const RuntimeCondition condition = branch_condition(branch);
+    if (!props.empty() || !helpers->empty()) {
+        lowered.rules.push_back(
+            RuntimeRule{condition, StyleEffectBundle{std::move(props), std::move(*helpers)}});
+    }
+    for (RuntimeRule& rule : diff_rules(style.runtimeRules, base.runtimeRules)) {
+        lowered.rules.push_back(
+            RuntimeRule{joined(condition, rule.condition), std::move(rule.effects)});
+    }
+    for (Diagnostic& diagnostic : diagnostics) {
+        if (names_token(diagnostic, branch)) {
+            lowered.diagnostics.push_back(std::move(diagnostic));
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<LoweredBranches> lower_branches(const ClassValueCollapse& collapse,
+                                              const StyleIr& base, const TailwindConfig& config,
+                                              std::optional<std::string_view> host) {
+    if (branch_opacity_needs_runtime(collapse.segments, host, config)) {
+        return std::nullopt;
+    }
+    LoweredBranches lowered;
+    for (std::size_t i = 0; i < collapse.segments.size(); ++i) {
+        const ClassValueBranch* branch = collapse.segments[i].as_branch();
+        if (branch != nullptr && !lower_branch(*branch, branch_context_tokens(collapse.segments, i),
+                                               base, config, host, lowered)) {
+            return std::nullopt;
+        }
+    }
+    return lowered;
+}
+
+std::vector<PropEntry> added_props(std::span<const PropEntry> props,
+                                   std::span<const PropEntry> base) {
+    std::vector<PropEntry> added;
+    for (const PropEntry& prop : props) {
+        if (std::find(base.begin(), base.end(), prop) == base.end()) {
+            added.push_back(prop);
+        }
+    }
+    return added;
+}
+
+std::vector<RuntimeRule> diff_rules(std::span<const RuntimeRule> rules,
+                                    std::span<const RuntimeRule> base) {
+    std::vector<const RuntimeRule*> remaining;
+    for (const RuntimeRule& rule : base) {
+        remaining.push_back(&rule);
+    }
+    std::vector<RuntimeRule> kept;
+    for (const RuntimeRule& rule : rules) {
+        const auto same = std::find_if(remaining.begin(), remaining.end(),
+                                       [&](const RuntimeRule* other) { return *other == rule; });
+        if (same != remaining.end()) {
+            remaining.erase(same);
+        } else {
+            kept.push_back(rule);
+        }
+    }
+    return kept;
+}
+
+void hoist_helpers_shared_with_rules(StyleIr& style) {
+    std::vector<std::string_view> tags;
+    for (const RuntimeRule& rule : style.runtimeRules) {
+        for (const HelperEntry& helper : rule.effects.helpers) {
+            tags.push_back(helper.tag);
+        }
+    }
+    if (tags.empty()) {
+        return;
+    }
+    std::vector<HelperEntry> shared;
+    std::vector<HelperEntry> others;
+    for (HelperEntry& helper : style.base.helpers) {
+        const bool touched = std::find(tags.begin(), tags.end(), helper.tag) != tags.end();
+        (touched ? shared : others).push_back(std::move(helper));
+    }
+    style.base.helpers = std::move(others);
+    if (!shared.empty()) {
+        style.runtimeRules.insert(style.runtimeRules.begin(),
+                                  RuntimeRule{RuntimeCondition{RuntimeCondition::All{}},
+                                              StyleEffectBundle{{}, std::move(shared)}});
+    }
+}
+
+} // namespace tolv::class_value

@@ -1,0 +1,313 @@
+#include "class_value/reducer.hpp"
+
+#include <iterator>
+#include <string>
+
+#include <tolv/class_token.hpp>
+
+#include "class_value/built_nodes.hpp"
+#include "class_value/truthiness.hpp"
+#include "syntax/clone.hpp"
+
+namespace tolv::class_value {
+namespace {
+
+using namespace syntax;
+
+Reduction static_tokens_of(std::string_view value) {
+    Reduction reduction;
+    const std::string text = class_text(value);
+    for (const std::string_view token : tokenize_class_name(text)) {
+        reduction.segments.push_back(ClassValueSegment::static_token(std::string(token)));
+    }
+    return reduction;
+}
+
+void append_segments(std::vector<ClassValueSegment>& to, std::vector<ClassValueSegment>&& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+// The text of a key that names classes (`{ "p-4 m-2": on }`, `{ hidden: off }`); null for a
+// property of any other shape.
+const std::string_view* class_key_text(const Property& property) {
+    if (property.kind != PropertyKind::Init || property.value == nullptr) {
+        return nullptr;
+    }
+    if (const auto* ident = dyn<Ident>(property.key)) {
+        return &ident->name;
+    }
+    if (const auto* string = dyn<StringLit>(property.key)) {
+        return &string->value;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Reduction Reduction::gate(std::uint32_t index, bool expected) && {
+    const BranchCondition condition{index, expected};
+    Reduction gated;
+    for (ClassValueSegment& segment : segments) {
+        if (auto* token = std::get_if<ClassValueSegment::Static>(&segment.value)) {
+            ClassValueBranch* last =
+                gated.segments.empty() ? nullptr : gated.segments.back().as_branch();
+            if (last != nullptr && last->conditions.size() == 1 &&
+                last->conditions.front() == condition) {
+                last->tokens.push_back(std::move(token->token));
+            } else {
+                gated.segments.push_back(
+                    ClassValueSegment::branch({{condition}, {std::move(token->token)}}));
+            }
+        } else {
+            ClassValueBranch branch = std::move(*segment.as_branch());
+            branch.conditions.insert(branch.conditions.begin(), condition);
+            gated.segments.push_back(ClassValueSegment::branch(std::move(branch)));
+        }
+    }
+    return gated;
+}
+
+Node* Reduction::into_expr(Arena& arena, const Node* origin) const {
+    std::string joined;
+    for (const ClassValueSegment& segment : segments) {
+        const auto* token = segment.as_static();
+        if (token == nullptr) {
+            return clone(arena, origin);
+        }
+        if (!joined.empty()) {
+            joined += ' ';
+        }
+        joined += token->token;
+    }
+    if (segments.empty()) {
+        return dynamic != nullptr ? dynamic : make_bool(arena, false);
+    }
+    Node* tokens = make_string(arena, joined);
+    return dynamic != nullptr ? make_array(arena, {tokens, dynamic}) : tokens;
+}
+
+Reducer::Reducer(Arena& arena, const ClassValueScopeStack& scopes, bool allow_branches)
+    : arena_(arena), scopes_(scopes), allow_branches_(allow_branches) {}
+
+Reduction Reducer::reduce(const Node* expr) {
+    if (expr == nullptr) {
+        return {};
+    }
+    if (depth_ >= kMaxClassValueDepth) {
+        return dynamic(*expr);
+    }
+    ++depth_;
+    Reduction reduction = reduce_node(*expr);
+    --depth_;
+    return reduction;
+}
+
+Reduction Reducer::reduce_node(const Node& expr) {
+    switch (expr.kind) {
+    case NodeKind::StringLit:
+        return static_tokens_of(expr.as<StringLit>().value);
+    case NodeKind::TemplateLit:
+        if (const std::string_view* text = plain_template_text(expr.as<TemplateLit>())) {
+            return static_tokens_of(*text);
+        }
+        return dynamic(expr);
+    case NodeKind::BoolLit:
+    case NodeKind::NullLit:
+        return {};
+    case NodeKind::Ident: {
+        const auto& ident = expr.as<Ident>();
+        // A constant known to be falsy names no class. One known to be truthy may well hold a
+        // class string, whose text the scopes do not keep: the run time reads it, like any
+        // identifier nothing is known about.
+        if (ident.name == "undefined" || scopes_.resolve(ident) == false) {
+            return {};
+        }
+        return dynamic(expr);
+    }
+    case NodeKind::Unary: {
+        const auto& unary = expr.as<Unary>();
+        if (unary.op == UnaryOp::Not &&
+            evaluate_constant_truthiness(unary.arg, scopes_).has_value()) {
+            return {};
+        }
+        return dynamic(expr);
+    }
+    case NodeKind::Binary: {
+        const auto& binary = expr.as<Binary>();
+        if (binary.op == BinaryOp::LogicalAnd) {
+            return reduce_and(binary);
+        }
+        if (binary.op == BinaryOp::LogicalOr) {
+            return reduce_or(binary);
+        }
+        return dynamic(expr);
+    }
+    case NodeKind::Cond:
+        return reduce_cond(expr.as<Cond>());
+    case NodeKind::ArrayLit:
+        return reduce_array(expr.as<ArrayLit>());
+    case NodeKind::ObjectLit:
+        return reduce_object(expr.as<ObjectLit>());
+    default:
+        return dynamic(expr);
+    }
+}
+
+Reduction Reducer::reduce_and(const Binary& expr) {
+    const Truthiness left = evaluate_constant_truthiness(expr.left, scopes_);
+    if (left == false) {
+        return {};
+    }
+    if (left == true) {
+        return reduce(expr.right);
+    }
+    if (std::optional<Reduction> gated_right = gated(expr.right, expr.left, true)) {
+        return std::move(*gated_right);
+    }
+    // The left operand is kept as written: only its truthiness matters here, and reducing it as
+    // a class value could change that (`(on ? true : null) && cls` would test `false`).
+    Node* rebuilt =
+        make_binary(arena_, BinaryOp::LogicalAnd, clone(arena_, expr.left), aside(expr.right));
+    return Reduction{{}, rebuilt};
+}
+
+Reduction Reducer::reduce_or(const Binary& expr) {
+    const Truthiness left = evaluate_constant_truthiness(expr.left, scopes_);
+    if (left == true) {
+        // The value of the whole expression is the left operand itself.
+        return reduce(expr.left);
+    }
+    if (left == false) {
+        return reduce(expr.right);
+    }
+    if (std::optional<Reduction> gated_right = gated(expr.right, expr.left, false)) {
+        // The left value reaches the run time as it is; the right tokens apply while it is falsy.
+        gated_right->dynamic = clone(arena_, expr.left);
+        return std::move(*gated_right);
+    }
+    Node* rebuilt =
+        make_binary(arena_, BinaryOp::LogicalOr, clone(arena_, expr.left), aside(expr.right));
+    return Reduction{{}, rebuilt};
+}
+
+Reduction Reducer::reduce_cond(const Cond& expr) {
+    const Truthiness test = evaluate_constant_truthiness(expr.test, scopes_);
+    if (test) {
+        return reduce(*test ? expr.consequent : expr.alternate);
+    }
+    const std::uint32_t index = append_test(expr.test);
+    Reduction consequent = reduce_under(expr.consequent, index, true);
+    Reduction alternate = reduce_under(expr.alternate, index, false);
+    if (allow_branches_ && consequent.dynamic == nullptr && alternate.dynamic == nullptr) {
+        Reduction both = std::move(consequent).gate(index, true);
+        append_segments(both.segments, std::move(std::move(alternate).gate(index, false).segments));
+        return both;
+    }
+    truncate_tests(index);
+    Node* rebuilt =
+        make_cond(arena_, clone(arena_, expr.test), consequent.into_expr(arena_, expr.consequent),
+                  alternate.into_expr(arena_, expr.alternate));
+    return Reduction{{}, rebuilt};
+}
+
+Reduction Reducer::reduce_array(const ArrayLit& expr) {
+    Reduction result;
+    std::vector<Node*> dynamic_parts;
+    for (const Node* element : expr.elements) {
+        if (element == nullptr) {
+            continue;
+        }
+        if (const auto* spread = dyn<Spread>(element)) {
+            dynamic_parts.push_back(clone(arena_, spread->arg));
+            continue;
+        }
+        Reduction part = reduce(element);
+        append_segments(result.segments, std::move(part.segments));
+        if (part.dynamic != nullptr) {
+            dynamic_parts.push_back(part.dynamic);
+        }
+    }
+    result.dynamic = join_dynamic(arena_, dynamic_parts);
+    return result;
+}
+
+Reduction Reducer::reduce_object(const ObjectLit& expr) {
+    Reduction result;
+    std::vector<Node*> residual;
+    for (const Node* node : expr.properties) {
+        const auto* property = dyn<Property>(node);
+        const std::string_view* key = property != nullptr ? class_key_text(*property) : nullptr;
+        if (key == nullptr) {
+            residual.push_back(clone(arena_, node));
+            continue;
+        }
+        const Truthiness on = evaluate_constant_truthiness(property->value, scopes_);
+        if (on == false) {
+            continue;
+        }
+        Reduction tokens = static_tokens_of(*key);
+        if (on == true) {
+            append_segments(result.segments, std::move(tokens.segments));
+        } else if (tokens.segments.empty()) {
+            continue;
+        } else if (allow_branches_) {
+            const std::uint32_t index = append_test(property->value);
+            append_segments(result.segments,
+                            std::move(std::move(tokens).gate(index, true).segments));
+        } else {
+            residual.push_back(clone(arena_, node));
+        }
+    }
+    if (!residual.empty()) {
+        result.dynamic = make_object(arena_, residual);
+    }
+    return result;
+}
+
+std::optional<Reduction> Reducer::gated(const Node* branch, const Node* test, bool expected) {
+    if (!allow_branches_) {
+        return std::nullopt;
+    }
+    const std::uint32_t index = append_test(test);
+    Reduction reduction = reduce_under(branch, index, expected);
+    if (reduction.dynamic != nullptr) {
+        truncate_tests(index);
+        return std::nullopt;
+    }
+    if (reduction.segments.empty()) {
+        truncate_tests(index);
+        return Reduction{};
+    }
+    return std::move(reduction).gate(index, expected);
+}
+
+Node* Reducer::aside(const Node* expr) {
+    Reducer inner(arena_, scopes_, false);
+    inner.depth_ = depth_;
+    return inner.reduce(expr).into_expr(arena_, expr);
+}
+
+Reduction Reducer::reduce_under(const Node* expr, std::uint32_t index, bool expected) {
+    active_.push_back(BranchCondition{index, expected});
+    Reduction reduction = reduce(expr);
+    active_.pop_back();
+    return reduction;
+}
+
+Reduction Reducer::dynamic(const Node& expr) {
+    return Reduction{{}, clone(arena_, &expr)};
+}
+
+std::uint32_t Reducer::append_test(const Node* test) {
+    const auto index = static_cast<std::uint32_t>(tests_.size());
+    tests_.push_back(clone(arena_, test));
+    guards_.push_back(active_);
+    return index;
+}
+
+void Reducer::truncate_tests(std::uint32_t length) {
+    tests_.resize(length);
+    guards_.resize(length);
+}
+
+} // namespace tolv::class_value
