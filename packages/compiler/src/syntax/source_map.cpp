@@ -1,7 +1,6 @@
 #include "syntax/source_map.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 #include <stdexcept>
 #include <unicode/uchar.h>
