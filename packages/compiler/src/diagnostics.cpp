@@ -12,6 +12,7 @@ namespace {
 // One entry per constructor; `message` fills each "{}" in order with the constructor's fills.
 enum class Id : std::size_t {
     UnknownVariant,
+    UnreportedVariants,
     NegativeZIndex,
     UnknownThemeKey,
     UnsupportedScale,
@@ -78,6 +79,8 @@ struct Template {
 constexpr std::array<Template, static_cast<std::size_t>(Id::Count)> kCatalogue{{
     {Id::UnknownVariant, "unknown-variant",
      R"(Unknown variant "{}" in "{}"; supported variants are {}.)", true},
+    {Id::UnreportedVariants, "unknown-variant",
+     R"(Only the first {} unknown variants in "{}" are reported; the token has {} more.)", true},
     {Id::NegativeZIndex, "unsupported-negative-z-index",
      "Negative z-index is not supported on Roblox `ZIndex`.", true},
     {Id::UnknownThemeKey, "unknown-theme-key",
@@ -314,6 +317,12 @@ std::string_view utility_root(std::string_view token) {
 Diagnostic unknown_variant_diagnostic(std::string_view variant, std::string_view token,
                                       const VariantRegistry& registry) {
     return make(Id::UnknownVariant, {variant, token, registry.supported_variant_list()}, token);
+}
+
+Diagnostic unreported_variants_diagnostic(std::size_t reported, std::size_t left_out,
+                                          std::string_view token) {
+    return make(Id::UnreportedVariants, {std::to_string(reported), token, std::to_string(left_out)},
+                token);
 }
 
 Diagnostic unknown_breakpoint_diagnostic(std::string_view name, std::string_view token,

@@ -64,7 +64,11 @@ std::string describe(const SourceFile& file, const ParseError& error) {
 std::variant<std::string, Failure>
 parse_and_print(const std::string& text, const ParseOptions& options, const std::string& stage) {
     SourceMap map;
-    const SourceFile& file = map.register_file("input.tsx", text);
+    const SourceFile* registered = map.register_file_if_fits("input.tsx", text);
+    if (registered == nullptr) {
+        return Failure{stage, "1:1: " + std::string(kInputTooLargeMessage)};
+    }
+    const SourceFile& file = *registered;
     Arena arena;
     const ParseResult parsed = parse_module(file.text(), arena, options);
     if (parsed.fatal) {

@@ -6,6 +6,7 @@
 // classes build together. The transform calls it per element; the editor calls it with one token
 // at a time, on every keystroke.
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,9 +39,14 @@ StyleIr resolve_single_analyzed_token(const AnalyzedClassToken& token, const Tai
                                       std::optional<std::string_view> host,
                                       std::vector<Diagnostic>& diagnostics);
 
-// Reports each variant problem of `token` once. True when the class must be skipped (an unknown
-// variant or breakpoint, or a malformed attribute variant); an impossible breakpoint range is
-// reported but the class is still applied.
+// Distinct variant problems of one token reported one by one; any more are summed up in one
+// closing report.
+inline constexpr std::size_t kMaxVariantReportsPerToken = 8;
+
+// Reports each distinct variant problem of `token` once, up to kMaxVariantReportsPerToken, then
+// one report of how many more there are. True when the class must be skipped (an unknown variant
+// or breakpoint, or a malformed attribute variant); an impossible breakpoint range is reported but
+// the class is still applied.
 bool push_variant_diagnostics(const AnalyzedClassToken& token, const VariantRegistry& registry,
                               std::vector<Diagnostic>& diagnostics);
 

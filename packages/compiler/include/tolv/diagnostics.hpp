@@ -6,6 +6,7 @@
 // the borrowed arguments. Apart from `host_utility_diagnostic`, the records carry no range: the
 // caller attaches the range it knows.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -19,6 +20,10 @@ namespace tolv {
 // Variants and breakpoints.
 Diagnostic unknown_variant_diagnostic(std::string_view variant, std::string_view token,
                                       const VariantRegistry& registry);
+// Closes the variant reports of a token that has more distinct variant problems than are
+// reported one by one: `reported` were, `left_out` more were not.
+Diagnostic unreported_variants_diagnostic(std::size_t reported, std::size_t left_out,
+                                          std::string_view token);
 Diagnostic unknown_breakpoint_diagnostic(std::string_view name, std::string_view token,
                                          const VariantRegistry& registry);
 Diagnostic invalid_breakpoint_range_diagnostic(std::uint32_t min_width, std::uint32_t max_width,

@@ -154,7 +154,8 @@ std::string describe_attribute_variant(const VariantDefinition& definition);
 std::string describe_variant_kind(const VariantKind& kind);
 
 // A read-only view of the breakpoints and custom variants of one configuration. It borrows both
-// maps; the configuration must outlive it.
+// maps; the configuration must outlive it. A registry serves one resolution on one thread: it
+// keeps the supported-variant list once built, unguarded.
 class VariantRegistry {
   public:
     using ScreenMap = ConfigMap<std::uint32_t>;
@@ -184,12 +185,16 @@ class VariantRegistry {
     const VariantMap& custom_variants() const { return *variants_; }
     // (variant name, description) pairs that completions offer.
     std::vector<std::pair<std::string, std::string>> documented_variants() const;
-    // The list that the "unknown-variant" diagnostic names.
-    std::string supported_variant_list() const;
+    // The list that the "unknown-variant" diagnostic names. Built on first use and kept, so that
+    // every report of one resolution shares one build of a list as long as the configuration.
+    const std::string& supported_variant_list() const;
 
   private:
+    std::string build_supported_variant_list() const;
+
     const ScreenMap* screens_;
     const VariantMap* variants_;
+    mutable std::optional<std::string> supported_variant_list_;
 };
 
 } // namespace tolv

@@ -123,7 +123,14 @@ std::vector<std::pair<std::string, std::string>> VariantRegistry::documented_var
     return documented;
 }
 
-std::string VariantRegistry::supported_variant_list() const {
+const std::string& VariantRegistry::supported_variant_list() const {
+    if (!supported_variant_list_) {
+        supported_variant_list_ = build_supported_variant_list();
+    }
+    return *supported_variant_list_;
+}
+
+std::string VariantRegistry::build_supported_variant_list() const {
     std::vector<std::string_view> names;
     names.reserve(semantic::kBuiltinVariants.size() + variants_->size());
     for (const auto& entry : semantic::kBuiltinVariants) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -65,6 +66,7 @@ DepthGuard::DepthGuard(Parser& parser) : parser_(parser) {
 
 Parser::Parser(std::string_view text, Arena& arena, const ParseOptions& options)
     : text_(text), arena_(arena), options_(options), lex_(text) {
+    options_.max_depth = std::min(options_.max_depth, kMaxParseDepth);
     ctx_.in_ambient = options.ambient;
 }
 
@@ -1401,7 +1403,7 @@ ParseResult run_parse(std::string_view text, Arena& arena, const ParseOptions& o
     ParseResult result;
     if (text.size() >= std::numeric_limits<std::uint32_t>::max()) {
         // Byte offsets are 32-bit; a larger text would wrap them.
-        result.fatal = ParseError{"Input is too large.", {0, 0}};
+        result.fatal = ParseError{std::string(kInputTooLargeMessage), {0, 0}};
         return result;
     }
     const std::string_view owned = arena.copy(text);

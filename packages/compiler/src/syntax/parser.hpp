@@ -19,6 +19,13 @@ struct ParseError {
 // Deepest nesting the parser accepts; deeper input is a fatal error, not a stack overflow. Every
 // tree it returns is at most this many nodes deep.
 inline constexpr std::uint32_t kDefaultParseDepth = 1000;
+// The most any `max_depth` option gets; larger options are taken as this. The parser's recursion
+// at this depth stays within half of an 8 MiB thread stack even unoptimised under
+// AddressSanitizer, and within 2 MiB in an optimised build.
+inline constexpr std::uint32_t kMaxParseDepth = 3000;
+
+// The fatal error of a text whose byte offsets would not fit in 32 bits.
+inline constexpr std::string_view kInputTooLargeMessage = "Input is too large.";
 
 struct ParseOptions {
     bool jsx = true;        // TSX: `<` in expressions starts JSX, `<T>x` casts are not allowed

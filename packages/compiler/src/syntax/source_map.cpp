@@ -1,7 +1,7 @@
 #include "syntax/source_map.hpp"
 
 #include <algorithm>
-#include <limits>
+#include <numeric>
 #include <stdexcept>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -41,15 +41,25 @@ std::uint32_t display_width(UChar32 c) {
     return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
 }
 
+// Decodes the character at byte `at` and returns the offset after it. An ill-formed sequence is
+// one character (c < 0) that ends where its well-formed prefix ends.
+std::uint32_t next_character(std::string_view text, std::uint32_t at, UChar32& c) {
+    // No character is longer than four bytes, so reading at most four decodes as the whole text.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data()) + at;
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size() - at, 4));
+    std::int32_t i = 0;
+    U8_NEXT(bytes, i, length, c);
+    return at + static_cast<std::uint32_t>(i);
+}
+
 } // namespace
 
 SourceFile::SourceFile(std::string name, std::string text, std::uint32_t start)
     : name_(std::move(name)), text_(std::move(text)), start_(start) {
-    if (text_.size() >= byte_order_mark.size() &&
-        text_.compare(0, byte_order_mark.size(), byte_order_mark) == 0) {
+    if (text_.starts_with(byte_order_mark)) {
         text_.erase(0, byte_order_mark.size());
     }
-    if (text_.size() >= std::numeric_limits<std::uint32_t>::max() - start_) {
+    if (!fits_positions(text_.size(), start_)) {
         throw std::length_error("source text too large for 32-bit positions");
     }
     line_starts_.push_back(0);
@@ -62,26 +72,64 @@ SourceFile::SourceFile(std::string name, std::string text, std::uint32_t start)
 }
 
 LineColumn SourceFile::line_column_of_offset(std::uint32_t offset) const {
-    offset = std::min(offset, static_cast<std::uint32_t>(text_.size()));
-    const auto next_line = std::upper_bound(line_starts_.begin(), line_starts_.end(), offset);
-    const auto line_index = static_cast<std::uint32_t>(next_line - line_starts_.begin() - 1);
-    const auto line_start = static_cast<std::int32_t>(line_starts_[line_index]);
+    return line_columns_of_offsets(std::span(&offset, 1)).front();
+}
 
+std::vector<LineColumn>
+SourceFile::line_columns_of_offsets(std::span<const std::uint32_t> offsets) const {
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    const auto clamped = [&](std::size_t index) { return std::min(offsets[index], size); };
+    std::vector<std::size_t> order(offsets.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return clamped(a) < clamped(b); });
+
+    std::vector<LineColumn> result(offsets.size());
+    // The walk stands on a character boundary of the current line, with that boundary's column.
+    auto line = line_starts_.begin();
+    std::uint32_t at = 0;
     std::uint32_t column = 1;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text_.data());
-    for (std::int32_t i = line_start; i < static_cast<std::int32_t>(offset);) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, static_cast<std::int32_t>(offset), c);
-        column += display_width(c);
+    for (const std::size_t index : order) {
+        const std::uint32_t offset = clamped(index);
+        const auto on_line = std::prev(std::upper_bound(line, line_starts_.end(), offset));
+        if (on_line != line) {
+            line = on_line;
+            at = *line;
+            column = 1;
+        }
+        while (at < offset) {
+            UChar32 c = 0;
+            const std::uint32_t next = next_character(text_, at, c);
+            if (next > offset) {
+                break;
+            }
+            column += display_width(c);
+            at = next;
+        }
+        // A character that the offset cuts shows as one replacement character.
+        const std::uint32_t cut = at < offset ? 1 : 0;
+        result[index] = {static_cast<std::uint32_t>(line - line_starts_.begin()) + 1, column + cut};
     }
-    return {line_index + 1, column};
+    return result;
 }
 
 const SourceFile& SourceMap::register_file(std::string name, std::string text) {
+    const SourceFile* file = register_file_if_fits(std::move(name), std::move(text));
+    if (file == nullptr) {
+        throw std::length_error("source text too large for 32-bit positions");
+    }
+    return *file;
+}
+
+const SourceFile* SourceMap::register_file_if_fits(std::string name, std::string text) {
     // One position is left between files so that a file's end position stays its own.
     const std::uint32_t start = files_.empty() ? 0 : files_.back()->end() + 1;
+    const std::size_t mark = text.starts_with(byte_order_mark) ? byte_order_mark.size() : 0;
+    if (!fits_positions(text.size() - mark, start)) {
+        return nullptr;
+    }
     files_.push_back(std::make_unique<SourceFile>(std::move(name), std::move(text), start));
-    return *files_.back();
+    return files_.back().get();
 }
 
 const SourceFile* SourceMap::file_at(std::uint32_t position) const {

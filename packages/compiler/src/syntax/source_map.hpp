@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,12 @@ struct LineColumn {
     friend bool operator==(const LineColumn&, const LineColumn&) = default;
 };
 
+// Whether a text of `size` bytes can start at position `start`: positions are 32-bit, and its end
+// position and the gap after it must stay below 2^32.
+constexpr bool fits_positions(std::size_t size, std::uint32_t start) {
+    return size < std::numeric_limits<std::uint32_t>::max() - start;
+}
+
 // One registered source text. Its bytes occupy the positions [start, start + size] of the source
 // map it belongs to; a leading UTF-8 byte-order mark is not part of the text.
 class SourceFile {
@@ -32,6 +41,10 @@ class SourceFile {
 
     // Line and display column of a byte offset into text(); offsets past the end count as the end.
     LineColumn line_column_of_offset(std::uint32_t offset) const;
+    // The same for many offsets, in their order, in one walk of the text: the offsets are visited
+    // in ascending order and each column goes on from the one before on its line, so the cost is
+    // linear in the text however many offsets share a long line.
+    std::vector<LineColumn> line_columns_of_offsets(std::span<const std::uint32_t> offsets) const;
 
   private:
     std::string name_;
@@ -46,8 +59,12 @@ class SourceFile {
 class SourceMap {
   public:
     // Registers a copy of the text (a leading byte-order mark removed) under a name; an empty name
-    // is an anonymous file. The reference stays valid as long as the map.
+    // is an anonymous file. The reference stays valid as long as the map. Throws
+    // std::length_error for a text that does not fit the positions left.
     const SourceFile& register_file(std::string name, std::string text);
+    // The same for text that may be too large: registers nothing and returns null when the text,
+    // byte-order mark removed, does not fit the positions left (`fits_positions`).
+    const SourceFile* register_file_if_fits(std::string name, std::string text);
 
     // The file whose range holds the position, or nullptr.
     const SourceFile* file_at(std::uint32_t position) const;

@@ -6,28 +6,46 @@
 namespace tolv::transform {
 
 ParsedInput::ParsedInput(std::string code)
-    : file_(source_map_.register_file(std::string(kInputFileName), std::move(code))),
-      result_(syntax::parse_module(file_.text(), arena_, syntax::tsx_options())) {}
+    : file_(source_map_.register_file_if_fits(std::string(kInputFileName), std::move(code))) {
+    if (file_ == nullptr) {
+        file_ = &source_map_.register_file(std::string(kInputFileName), {});
+        result_.fatal = syntax::ParseError{std::string(syntax::kInputTooLargeMessage), {0, 0}};
+        return;
+    }
+    result_ = syntax::parse_module(file_->text(), arena_, syntax::tsx_options());
+}
 
 syntax::Module* ParsedInput::module() {
     return syntax::dyn<syntax::Module>(result_.root);
 }
 
-Diagnostic parse_error_diagnostic(const syntax::SourceFile& file, const syntax::ParseError& error) {
-    // Offsets past the text (a span at the end of input) are kept inside it, and the end never
-    // precedes the start.
+namespace {
+
+// The error's span kept inside the text (a span at the end of input may point past it), the end
+// never before the start.
+EditorRange clamped_range(const syntax::SourceFile& file, const syntax::ParseError& error) {
     const auto size = static_cast<std::uint32_t>(file.text().size());
     const std::uint32_t start = std::min(error.span.start, size);
-    const std::uint32_t end = std::clamp(error.span.end, start, size);
-    const syntax::LineColumn at = file.line_column_of_offset(start);
+    return {start, std::clamp(error.span.end, start, size)};
+}
+
+Diagnostic diagnostic_at(const syntax::ParseError& error, EditorRange range,
+                         syntax::LineColumn at) {
     return {
         .level = "error",
         .code = "tsx-parse-failed",
         .message = "Failed to parse TSX input at line " + std::to_string(at.line) + ", column " +
                    std::to_string(at.column) + ": " + error.message,
         .token = std::nullopt,
-        .range = EditorRange{start, end},
+        .range = range,
     };
+}
+
+} // namespace
+
+Diagnostic parse_error_diagnostic(const syntax::SourceFile& file, const syntax::ParseError& error) {
+    const EditorRange range = clamped_range(file, error);
+    return diagnostic_at(error, range, file.line_column_of_offset(range.start));
 }
 
 std::vector<Diagnostic> parse_diagnostics(const ParsedInput& input) {
@@ -35,10 +53,20 @@ std::vector<Diagnostic> parse_diagnostics(const ParsedInput& input) {
     if (result.fatal) {
         return {parse_error_diagnostic(input.file(), *result.fatal)};
     }
+    // Many errors may share one long (minified) line: their columns come from one walk.
+    std::vector<EditorRange> ranges;
+    std::vector<std::uint32_t> starts;
+    ranges.reserve(result.errors.size());
+    starts.reserve(result.errors.size());
+    for (const syntax::ParseError& error : result.errors) {
+        ranges.push_back(clamped_range(input.file(), error));
+        starts.push_back(ranges.back().start);
+    }
+    const std::vector<syntax::LineColumn> positions = input.file().line_columns_of_offsets(starts);
     std::vector<Diagnostic> diagnostics;
     diagnostics.reserve(result.errors.size());
-    for (const syntax::ParseError& error : result.errors) {
-        diagnostics.push_back(parse_error_diagnostic(input.file(), error));
+    for (std::size_t i = 0; i < result.errors.size(); ++i) {
+        diagnostics.push_back(diagnostic_at(result.errors[i], ranges[i], positions[i]));
     }
     return diagnostics;
 }

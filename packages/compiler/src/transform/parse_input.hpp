@@ -20,7 +20,9 @@ inline constexpr std::string_view kInputFileName = "input.tsx";
 // The input module parsed as TSX with decorators. The text is registered as the only file of a
 // fresh source map, which removes a leading byte-order mark: every byte offset, line and column
 // counts from the character after it. The arena owns the tree and every node later built into
-// it. Comments are not collected, so none survive a reprint.
+// it. Comments are not collected, so none survive a reprint. A text too large for 32-bit byte
+// offsets is not kept: the file is empty and the parse stopped at the parser's "Input is too
+// large." error.
 class ParsedInput {
   public:
     explicit ParsedInput(std::string code);
@@ -28,7 +30,7 @@ class ParsedInput {
     ParsedInput(const ParsedInput&) = delete;
     ParsedInput& operator=(const ParsedInput&) = delete;
 
-    const syntax::SourceFile& file() const { return file_; }
+    const syntax::SourceFile& file() const { return *file_; }
     syntax::Arena& arena() { return arena_; }
     const syntax::ParseResult& result() const { return result_; }
     // The module, or null when the parser stopped at an error.
@@ -36,7 +38,7 @@ class ParsedInput {
 
   private:
     syntax::SourceMap source_map_;
-    const syntax::SourceFile& file_;
+    const syntax::SourceFile* file_;
     syntax::Arena arena_;
     syntax::ParseResult result_;
 };

@@ -305,6 +305,105 @@ TEST(ClassResolutionJson, HoverBackgroundOnAFrame) {
     EXPECT_TRUE(resolved.diagnostics.empty());
 }
 
+// The variant reports of one token, as "code: message".
+struct VariantReportCase {
+    std::string token;
+    std::vector<std::string> reports;
+};
+
+void PrintTo(const VariantReportCase& row, std::ostream* out) {
+    *out << '"' << row.token.substr(0, 60) << (row.token.size() > 60 ? "…" : "") << '"';
+}
+
+class VariantReports : public ::testing::TestWithParam<VariantReportCase> {};
+
+TEST_P(VariantReports, ReportEachDistinctProblemUpToTheCap) {
+    const VariantReportCase& row = GetParam();
+    const Resolved resolved = resolve(row.token, std::nullopt);
+    std::vector<std::string> reports;
+    for (const Diagnostic& diagnostic : resolved.diagnostics) {
+        EXPECT_EQ(diagnostic.token, row.token);
+        reports.push_back(diagnostic.code + ": " + diagnostic.message);
+    }
+    EXPECT_EQ(reports, row.reports);
+    EXPECT_TRUE(resolved.style.runtimeRules.empty());
+}
+
+const std::string kSupported =
+    "supported variants are active, dark, focus, gamepad, hover, landscape, mouse, open, "
+    "portrait, touch, the breakpoints sm, md, lg and their `max-` forms, and "
+    "`attr-[Name=value]`.";
+
+std::string unknown(std::string_view variant, std::string_view token) {
+    return "unknown-variant: Unknown variant \"" + std::string(variant) + "\" in \"" +
+           std::string(token) + "\"; " + kSupported;
+}
+
+// `count` prefixes named by `name(i)`, then the utility.
+template <typename Name>
+std::string prefixed(std::size_t count, Name name) {
+    std::string token;
+    for (std::size_t i = 0; i < count; ++i) {
+        token += name(i) + ":";
+    }
+    return token + "p-4";
+}
+
+std::string numbered(std::size_t i) {
+    return "v" + std::to_string(i);
+}
+
+std::vector<std::string> first_reports(const std::string& token, std::size_t count) {
+    std::vector<std::string> reports;
+    for (std::size_t i = 0; i < count; ++i) {
+        reports.push_back(unknown(numbered(i), token));
+    }
+    return reports;
+}
+
+const std::string kNine = prefixed(9, numbered);
+const std::string kThousand = prefixed(1000, numbered);
+const std::string kNineTwice = prefixed(18, [](std::size_t i) { return numbered(i % 9); });
+
+std::vector<std::string> capped(const std::string& token, std::string_view more) {
+    std::vector<std::string> reports = first_reports(token, 8);
+    reports.push_back("unknown-variant: Only the first 8 unknown variants in \"" + token +
+                      "\" are reported; the token has " + std::string(more) + " more.");
+    return reports;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ordinary, VariantReports,
+    ::testing::Values(
+        VariantReportCase{"foo:p-4", {unknown("foo", "foo:p-4")}},
+        VariantReportCase{
+            "foo:hover:bar:p-4",
+            {unknown("foo", "foo:hover:bar:p-4"), unknown("bar", "foo:hover:bar:p-4")}},
+        VariantReportCase{
+            "max-xxl:foo:p-4",
+            {"unknown-breakpoint: Unknown breakpoint \"xxl\" in \"max-xxl:foo:p-4\"; configured "
+             "breakpoints are sm, md, lg. Add one under `theme.screens` in `tolv.config.ts`.",
+             unknown("foo", "max-xxl:foo:p-4")}},
+        VariantReportCase{
+            "attr-[State]:p-4",
+            {"malformed-attribute-variant: Attribute variant \"attr-[State]\" in "
+             "\"attr-[State]:p-4\" is malformed; name the value to compare against, as "
+             "`attr-[State=open]`."}},
+        VariantReportCase{prefixed(8, numbered), first_reports(prefixed(8, numbered), 8)}));
+
+// A token of many bad prefixes is reported in proportion to its length.
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, VariantReports,
+    ::testing::Values(VariantReportCase{"foo:foo:p-4", {unknown("foo", "foo:foo:p-4")}},
+                      VariantReportCase{
+                          prefixed(2000, [](std::size_t) { return std::string("a"); }),
+                          {unknown("a",
+                                   prefixed(2000, [](std::size_t) { return std::string("a"); }))}},
+                      VariantReportCase{kNine, capped(kNine, "1")},
+                      VariantReportCase{kThousand, capped(kThousand, "992")},
+                      // Repeats count once, also among the ones left out.
+                      VariantReportCase{kNineTwice, capped(kNineTwice, "1")}));
+
 // The message of the problem that `expanded` raises when resolved on its own.
 std::string own_message(std::string_view expanded) {
     const Resolved alone = resolve(expanded, std::nullopt);

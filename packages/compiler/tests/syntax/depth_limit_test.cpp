@@ -1,6 +1,7 @@
 // Input nested deeper than the limit is a fatal parse error, never a stack overflow, and every
 // tree the parser returns stays within the limit.
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 #include "syntax/parser.hpp"
@@ -48,6 +49,17 @@ TEST_P(DepthLimitTest, DeepNestingIsAFatalError) {
     EXPECT_EQ(result.fatal->message, "Input is nested too deeply.") << GetParam().what;
 }
 
+// However large a limit the options ask for, the parse stops before the stack runs out.
+TEST_P(DepthLimitTest, NestingToTheCapNeverOverflowsTheStack) {
+    Arena arena;
+    ParseOptions options;
+    options.max_depth = std::numeric_limits<std::uint32_t>::max();
+    const ParseResult result = parse_module(nested(kMaxParseDepth), arena, options);
+    if (result.fatal) {
+        EXPECT_EQ(result.fatal->message, "Input is nested too deeply.") << GetParam().what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Parser, DepthLimitTest,
     ::testing::Values(
@@ -80,6 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "type T = A extends ", " ? 1 : 2;"},
         NestingCase{"typed arrows as conditional branches", "a ? (b): c => ", "d", " : e",
                     "x = "}));
+
+TEST(DepthLimit, LimitAboveTheCapIsTakenAsTheCap) {
+    Arena arena;
+    ParseOptions options;
+    options.max_depth = std::numeric_limits<std::uint32_t>::max();
+    const std::size_t depth = kMaxParseDepth;
+    const ParseResult deep =
+        parse_module(repeat("(", depth) + "x" + repeat(")", depth), arena, options);
+    ASSERT_TRUE(deep.fatal.has_value());
+    EXPECT_EQ(deep.fatal->message, "Input is nested too deeply.");
+    EXPECT_TRUE(parse_module(repeat("(", 100) + "x" + repeat(")", 100), arena, options).ok());
+}
 
 TEST(DepthLimit, ConfigurableLimit) {
     Arena arena;

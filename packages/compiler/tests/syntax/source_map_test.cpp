@@ -1,6 +1,9 @@
 #include <cctype>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "syntax/source_map.hpp"
 
@@ -42,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{"two-byte letter counts one", "\xC3\xA9!", "\xC3\xA9", {1, 2}},
         PositionCase{"emoji counts two", "\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80", {1, 3}},
         PositionCase{"invalid byte counts one", "\xFF!", "\xFF", {1, 2}},
+        // An offset inside a character shows the cut character as one replacement character.
+        PositionCase{"inside an ideograph", "\t\xE4\xB8\xAD!", "\t\xE4\xB8", {1, 6}},
+        PositionCase{"inside an emoji", "\xF0\x9F\x98\x80!", "\xF0", {1, 2}},
         PositionCase{"lone CR ends a line", "a\rbc", "a\rb", {2, 2}},
         PositionCase{"CRLF is one line end", "a\r\nbc", "a\r\nb", {2, 2}},
         PositionCase{"CR CR is two line ends", "a\r\rb", "a\r\r", {3, 1}},
@@ -55,6 +61,38 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// "a", tab, an ideograph (3 bytes), "b" and a line feed; then an emoji (4 bytes) and "c".
+constexpr std::string_view kTwoLines = "a\t\xE4\xB8\xAD"
+                                       "b\n\xF0\x9F\x98\x80"
+                                       "c";
+
+TEST(SourceMap, ManyOffsetsInAnyOrderMapAsEachAlone) {
+    SourceMap map;
+    const SourceFile& file = map.register_file("", std::string(kTwoLines));
+    // Unordered, repeated, inside characters, on a line end and past the end.
+    const std::vector<std::uint32_t> offsets{5, 0, 3, 11, 7, 99, 5, 9, 6};
+    const std::vector<LineColumn> expected{{1, 8}, {1, 1}, {1, 7}, {2, 3}, {2, 1},
+                                           {2, 4}, {1, 8}, {2, 2}, {1, 9}};
+    EXPECT_EQ(file.line_columns_of_offsets(offsets), expected);
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        EXPECT_EQ(file.line_column_of_offset(offsets[i]), expected[i]) << offsets[i];
+    }
+    EXPECT_TRUE(file.line_columns_of_offsets({}).empty());
+}
+
+// Positions are 32-bit: a text fits where its end and the gap after it stay below 2^32. Texts of
+// 4 GiB cannot be allocated in a test; this is the check every registration makes.
+TEST(SourceMap, TextFitsWhileItsEndStaysBelowTwoToThe32) {
+    constexpr std::uint32_t max = std::numeric_limits<std::uint32_t>::max();
+    EXPECT_TRUE(fits_positions(0, 0));
+    EXPECT_TRUE(fits_positions(max - 1, 0));
+    EXPECT_FALSE(fits_positions(max, 0)); // 4 GiB - 1 byte
+    EXPECT_FALSE(fits_positions(std::numeric_limits<std::size_t>::max(), 0));
+    EXPECT_TRUE(fits_positions(10, max - 11));
+    EXPECT_FALSE(fits_positions(11, max - 11));
+    EXPECT_FALSE(fits_positions(0, max));
+}
 
 TEST(SourceMap, RemovesLeadingByteOrderMark) {
     SourceMap map;

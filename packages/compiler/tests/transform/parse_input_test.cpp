@@ -66,6 +66,25 @@ TEST(RecoverableParseErrors, EachBecomesADiagnosticInOrder) {
     EXPECT_EQ(diagnostics[1].range, (EditorRange{15, 16}));
 }
 
+// Errors that share a line: each column counts the whole line before it, tabs and wide
+// characters included.
+TEST(RecoverableParseErrors, OnOneLineEachHasItsOwnColumn) {
+    ParsedInput input("const a;\t/*\xE4\xB8\xAD*/const a; const a;\nconst a;");
+    ASSERT_NE(input.module(), nullptr);
+    const std::vector<syntax::ParseError>& errors = input.result().errors;
+    ASSERT_EQ(errors.size(), 4u);
+
+    const std::vector<Diagnostic> diagnostics = parse_diagnostics(input);
+    ASSERT_EQ(diagnostics.size(), 4u);
+    const std::uint32_t columns[] = {7, 25, 34, 7};
+    const EditorRange ranges[] = {{6, 7}, {22, 23}, {31, 32}, {40, 41}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(diagnostics[i].message,
+                  expected_message(i < 3 ? 1 : 2, columns[i], errors[i].message));
+        EXPECT_EQ(diagnostics[i].range, ranges[i]);
+    }
+}
+
 TEST(RecoverableParseErrors, AreDroppedWhenTheParserStops) {
     ParsedInput input("const a;\n)");
     ASSERT_TRUE(input.result().fatal);
