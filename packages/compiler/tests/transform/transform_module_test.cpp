@@ -1799,6 +1799,132 @@ const TolvRuntimeHost = createTolvRuntimeHost({
          R"~({"base":{"props":[],"helpers":[]},"runtimeRules":[{"condition":{"kind":"hover"},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 16)"},{"name":"PaddingRight","value":"new UDim(0, 16)"},{"name":"PaddingBottom","value":"new UDim(0, 16)"},{"name":"PaddingLeft","value":"new UDim(0, 16)"}]}]}}],"runtimeClassValue":false})~",
          R"~({"base":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 16)"},{"name":"PaddingRight","value":"new UDim(0, 16)"},{"name":"PaddingBottom","value":"new UDim(0, 16)"},{"name":"PaddingLeft","value":"new UDim(0, 16)"}]}]},"runtimeRules":[],"runtimeClassValue":false})~"},
         true,
+        true},
+    ModuleCase{
+        R"~(ComponentExpressionsWrapThroughCallsAndConditionals)~",
+        R"~(const A = () => (cond ? <Inner /> : <Other />);
+const B = () => items.map((i) => <frame />);
+const C = forwardRef((props, ref) => <><frame /></>);
+export default memo(() => <frame />);
+)~",
+        kFixedRem,
+        R"~(import { __TolvBoundary } from "@vedaz/tolv-runtime";
+const A = () => <__TolvBoundary.Consume>{(cond ? <Inner /> : <Other />)}</__TolvBoundary.Consume>;
+const B = () => <__TolvBoundary.Consume>{items.map((i) => <frame />)}</__TolvBoundary.Consume>;
+const C = forwardRef((props, ref) => <__TolvBoundary.Consume><><frame /></></__TolvBoundary.Consume>);
+export default memo(() => <__TolvBoundary.Consume><frame /></__TolvBoundary.Consume>);
+)~",
+        {},
+        {},
+        true,
+        false},
+    ModuleCase{
+        R"~(RemValuesThatCannotVaryPinNothing)~",
+        R"~(<surfacegui><Card /><frame className="hover:p-4" /></surfacegui>;
+)~",
+        kFixedRem,
+        R"~(import { createTolvRuntimeHost } from "@vedaz/tolv-runtime";
+import type { TolvRuntimeHostComponent } from "@vedaz/tolv-runtime";
+const TolvRuntimeHost = createTolvRuntimeHost({
+    "preflight": true,
+    "theme": {
+        "colors": {},
+        "radius": {},
+        "spacing": {},
+        "fontFamily": {},
+        "screens": {},
+        "rem": {
+            "base": 16.0,
+            "min": 16.0,
+            "max": 16.0,
+            "baseResolution": {
+                "x": 1920.0,
+                "y": 1020.0
+            }
+        },
+        "replaced": ["colors", "radius", "spacing", "fontFamily", "screens"]
+    },
+    "plugins": {
+        "utilities": {}
+    }
+}) as unknown as TolvRuntimeHostComponent;
+<surfacegui><Card /><TolvRuntimeHost BorderSizePixel={(0 as never)} BackgroundTransparency={(1 as never)} __tolvRules={[{
+    "condition": {
+        "kind": "hover"
+    },
+    "effects": {
+        "props": [],
+        "helpers": [{
+            "tag": "uipadding",
+            "props": [{
+                "name": "PaddingTop",
+                "value": "new UDim(0, 16)"
+            }, {
+                "name": "PaddingRight",
+                "value": "new UDim(0, 16)"
+            }, {
+                "name": "PaddingBottom",
+                "value": "new UDim(0, 16)"
+            }, {
+                "name": "PaddingLeft",
+                "value": "new UDim(0, 16)"
+            }]
+        }]
+    }
+}]} __tolvTag={"frame"} /></surfacegui>;
+)~",
+        {},
+        {R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[]},"runtimeRules":[{"condition":{"kind":"hover"},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 16)"},{"name":"PaddingRight","value":"new UDim(0, 16)"},{"name":"PaddingBottom","value":"new UDim(0, 16)"},{"name":"PaddingLeft","value":"new UDim(0, 16)"}]}]}}],"runtimeClassValue":false})~"},
+        true,
+        true},
+    ModuleCase{
+        R"~(OnlyTheFirstClassNameIsRead)~",
+        R"~(<frame className="p-4" className="m-2" Size={s} />;
+)~",
+        kFixedRem,
+        R"~(<frame Size={s} BorderSizePixel={0} BackgroundTransparency={1}><uipadding PaddingTop={new UDim(0, 16)} PaddingRight={new UDim(0, 16)} PaddingBottom={new UDim(0, 16)} PaddingLeft={new UDim(0, 16)} /></frame>;
+)~",
+        {},
+        {R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 16)"},{"name":"PaddingRight","value":"new UDim(0, 16)"},{"name":"PaddingBottom","value":"new UDim(0, 16)"},{"name":"PaddingLeft","value":"new UDim(0, 16)"}]}]},"runtimeRules":[],"runtimeClassValue":false})~"},
+        true,
+        false},
+    ModuleCase{
+        R"~(ClassNameWithoutAValueIsLeftToTheRunTime)~",
+        R"~(<frame className />;
+<frame className={} />;
+)~",
+        kFixedRem,
+        R"~(import { createTolvRuntimeHost } from "@vedaz/tolv-runtime";
+import type { TolvRuntimeHostComponent } from "@vedaz/tolv-runtime";
+const TolvRuntimeHost = createTolvRuntimeHost({
+    "preflight": true,
+    "theme": {
+        "colors": {},
+        "radius": {},
+        "spacing": {},
+        "fontFamily": {},
+        "screens": {},
+        "rem": {
+            "base": 16.0,
+            "min": 16.0,
+            "max": 16.0,
+            "baseResolution": {
+                "x": 1920.0,
+                "y": 1020.0
+            }
+        }
+    },
+    "plugins": {
+        "utilities": {}
+    }
+}) as unknown as TolvRuntimeHostComponent;
+<TolvRuntimeHost className BorderSizePixel={(0 as never)} BackgroundTransparency={(1 as never)} __tolvTag={"frame"} />;
+<TolvRuntimeHost className={} BorderSizePixel={(0 as never)} BackgroundTransparency={(1 as never)} __tolvTag={"frame"} />;
+)~",
+        {},
+        {R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[]},"runtimeRules":[],"runtimeClassValue":true})~",
+         R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[]},"runtimeRules":[],"runtimeClassValue":true})~"},
+        true,
         true}
 ), [](const auto& info) { return info.param.name; });
 // clang-format on
