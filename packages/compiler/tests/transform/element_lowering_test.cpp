@@ -23,8 +23,11 @@ TEST(TextTransforms, RichTextEscapesAmpersandFirstAndLeavesQuotes) {
 
 TEST(TextTransforms, TransformThenDecoration) {
     EXPECT_EQ(apply_text_spec("a<b", TextSpec{"upper", "underline"}), "<u>A&lt;B</u>");
-    EXPECT_EQ(apply_text_spec("\xC3\xA9" "Ab", TextSpec{"lower", "strike"}), "<s>\xC3\xA9"
-                                                                          "ab</s>");
+    EXPECT_EQ(apply_text_spec("\xC3\xA9"
+                              "Ab",
+                              TextSpec{"lower", "strike"}),
+              "<s>\xC3\xA9"
+              "ab</s>");
     EXPECT_EQ(apply_text_spec("x", TextSpec{"none", "none"}), "x");
     EXPECT_EQ(apply_text_spec("x", TextSpec{std::nullopt, std::nullopt}), "x");
 }

@@ -58,6 +58,24 @@ TEST(TransformImpl, AbsentOptionsAndAbsentConfigBothMeanTheDefaults) {
     EXPECT_TRUE(absent.diagnostics.empty());
 }
 
+TEST(TransformImpl, DeeplyNestedElementsAreLoweredWithoutExhaustingTheStack) {
+    constexpr int kDepth = 900;
+    std::string source;
+    for (int i = 0; i < kDepth; ++i) {
+        source += "<frame className=\"opacity-50 p-1\">";
+    }
+    source += "{x}";
+    for (int i = 0; i < kDepth; ++i) {
+        source += "</frame>";
+    }
+    source += ";\n";
+    const TransformResult result = transform_impl(source, std::nullopt);
+    EXPECT_TRUE(result.diagnostics.empty());
+    EXPECT_EQ(result.ir.size(), static_cast<std::size_t>(kDepth));
+    syntax::Arena arena;
+    EXPECT_TRUE(syntax::parse_module(result.code, arena).ok());
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Modules, TransformModule, testing::Values(
     ModuleCase{
