@@ -5,9 +5,11 @@
 // truthiness values. The test expressions themselves are syntax and live with the collapse; these
 // records refer to them by position.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 

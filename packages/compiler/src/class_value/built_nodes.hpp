@@ -3,6 +3,7 @@
 // The few expression nodes the collapse builds itself. They carry empty spans; the printer adds
 // whatever parentheses precedence needs around them.
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 

@@ -1,5 +1,6 @@
 #include "class_value/reducer.hpp"
 
+#include <iterator>
 #include <string>
 
 #include <tolv/class_token.hpp>

@@ -3,6 +3,7 @@
 // The truthiness of an expression as far as it is known when the module is compiled: literals,
 // recorded constants, and `!`, `&&`, `||` and `?:` over them.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,8 @@
 #include "transform/class_name_lowering.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 
 #include <tolv/class_resolution.hpp>
 #include <tolv/class_token.hpp>

@@ -43,6 +43,14 @@ TEST_P(Collapse, GivesTokensBranchesTestsAndTheRunTimePart) {
 
     // The input is never changed.
     EXPECT_EQ(printed(expr), before);
+
+    // What reaches the run time reads back as the same expression.
+    for (const syntax::Node* part : {collapse.dynamic, plain.dynamic}) {
+        if (part != nullptr) {
+            const std::string text = printed(part);
+            EXPECT_EQ(printed(parse_expr(arena, text)), text);
+        }
+    }
 }
 
 // Every test index of a branch refers to an entry of the test list.

@@ -1,0 +1,1 @@
+const x = <frame className={user ? (user.isAdmin ? "bg-red-500" : "bg-blue-500") : "p-2"} />;

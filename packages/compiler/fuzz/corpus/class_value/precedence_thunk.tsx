@@ -1,0 +1,1 @@
+const x = <frame className={active && (props.cls ?? "x")}><textlabel className={() => (a() ? "p-4" : f())} /></frame>;
