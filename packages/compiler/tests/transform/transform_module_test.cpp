@@ -1943,6 +1943,276 @@ const TolvRuntimeHost = createTolvRuntimeHost({
         {R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[]},"runtimeRules":[],"runtimeClassValue":true})~",
          R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[]},"runtimeRules":[],"runtimeClassValue":true})~"},
         true,
+        true},
+    ModuleCase{
+        R"~(FunctionsClassesVarsAndArraysShadowToo)~",
+        R"~(const on = true;
+const off = false;
+function G() {
+    function on() {}
+    class off {}
+    return <frame className={on ? "p-1" : "p-2"} />;
+}
+function H() {
+    var [off] = list;
+    return <frame className={off ? "p-1" : "p-2"} />;
+}
+const K = function on() {
+    return <frame className={on ? "p-1" : "p-2"} />;
+};
+const L = (...on) => <frame className={on ? "p-1" : "p-2"} />;
+<frame className={on ? "p-1" : "p-2"} />;
+)~",
+        kFixedRem,
+        R"~(import { createTolvRuntimeHost } from "@vedaz/tolv-runtime";
+import type { TolvRuntimeHostComponent } from "@vedaz/tolv-runtime";
+const TolvRuntimeHost = createTolvRuntimeHost({
+    "preflight": true,
+    "theme": {
+        "colors": {},
+        "radius": {},
+        "spacing": {},
+        "fontFamily": {},
+        "screens": {},
+        "rem": {
+            "base": 16.0,
+            "min": 16.0,
+            "max": 16.0,
+            "baseResolution": {
+                "x": 1920.0,
+                "y": 1020.0
+            }
+        },
+        "replaced": ["colors", "radius", "spacing", "fontFamily", "screens"]
+    },
+    "plugins": {
+        "utilities": {}
+    }
+}) as unknown as TolvRuntimeHostComponent;
+const on = true;
+const off = false;
+function G() {
+    function on() {}
+    class off {}
+    return <TolvRuntimeHost BorderSizePixel={(0 as never)} BackgroundTransparency={(1 as never)} __tolvRules={[{
+        "condition": {
+            "kind": "test",
+            "index": 0,
+            "expected": true
+        },
+        "effects": {
+            "props": [],
+            "helpers": [{
+                "tag": "uipadding",
+                "props": [{
+                    "name": "PaddingTop",
+                    "value": "new UDim(0, 4)"
+                }, {
+                    "name": "PaddingRight",
+                    "value": "new UDim(0, 4)"
+                }, {
+                    "name": "PaddingBottom",
+                    "value": "new UDim(0, 4)"
+                }, {
+                    "name": "PaddingLeft",
+                    "value": "new UDim(0, 4)"
+                }]
+            }]
+        }
+    }, {
+        "condition": {
+            "kind": "test",
+            "index": 0,
+            "expected": false
+        },
+        "effects": {
+            "props": [],
+            "helpers": [{
+                "tag": "uipadding",
+                "props": [{
+                    "name": "PaddingTop",
+                    "value": "new UDim(0, 8)"
+                }, {
+                    "name": "PaddingRight",
+                    "value": "new UDim(0, 8)"
+                }, {
+                    "name": "PaddingBottom",
+                    "value": "new UDim(0, 8)"
+                }, {
+                    "name": "PaddingLeft",
+                    "value": "new UDim(0, 8)"
+                }]
+            }]
+        }
+    }]} __tolvTests={[on ? true : false]} __tolvTag={"frame"} />;
+}
+function H() {
+    var [off] = list;
+    return <TolvRuntimeHost BorderSizePixel={(0 as never)} BackgroundTransparency={(1 as never)} __tolvRules={[{
+        "condition": {
+            "kind": "test",
+            "index": 0,
+            "expected": true
+        },
+        "effects": {
+            "props": [],
+            "helpers": [{
+                "tag": "uipadding",
+                "props": [{
+                    "name": "PaddingTop",
+                    "value": "new UDim(0, 4)"
+                }, {
+                    "name": "PaddingRight",
+                    "value": "new UDim(0, 4)"
+                }, {
+                    "name": "PaddingBottom",
+                    "value": "new UDim(0, 4)"
+                }, {
+                    "name": "PaddingLeft",
+                    "value": "new UDim(0, 4)"
+                }]
+            }]
+        }
+    }, {
+        "condition": {
+            "kind": "test",
+            "index": 0,
+            "expected": false
+        },
+        "effects": {
+            "props": [],
+            "helpers": [{
+                "tag": "uipadding",
+                "props": [{
+                    "name": "PaddingTop",
+                    "value": "new UDim(0, 8)"
+                }, {
+                    "name": "PaddingRight",
+                    "value": "new UDim(0, 8)"
+                }, {
+                    "name": "PaddingBottom",
+                    "value": "new UDim(0, 8)"
+                }, {
+                    "name": "PaddingLeft",
+                    "value": "new UDim(0, 8)"
+                }]
+            }]
+        }
+    }]} __tolvTests={[off ? true : false]} __tolvTag={"frame"} />;
+}
+const K = function on() {
+    return <TolvRuntimeHost BorderSizePixel={(0 as never)} BackgroundTransparency={(1 as never)} __tolvRules={[{
+        "condition": {
+            "kind": "test",
+            "index": 0,
+            "expected": true
+        },
+        "effects": {
+            "props": [],
+            "helpers": [{
+                "tag": "uipadding",
+                "props": [{
+                    "name": "PaddingTop",
+                    "value": "new UDim(0, 4)"
+                }, {
+                    "name": "PaddingRight",
+                    "value": "new UDim(0, 4)"
+                }, {
+                    "name": "PaddingBottom",
+                    "value": "new UDim(0, 4)"
+                }, {
+                    "name": "PaddingLeft",
+                    "value": "new UDim(0, 4)"
+                }]
+            }]
+        }
+    }, {
+        "condition": {
+            "kind": "test",
+            "index": 0,
+            "expected": false
+        },
+        "effects": {
+            "props": [],
+            "helpers": [{
+                "tag": "uipadding",
+                "props": [{
+                    "name": "PaddingTop",
+                    "value": "new UDim(0, 8)"
+                }, {
+                    "name": "PaddingRight",
+                    "value": "new UDim(0, 8)"
+                }, {
+                    "name": "PaddingBottom",
+                    "value": "new UDim(0, 8)"
+                }, {
+                    "name": "PaddingLeft",
+                    "value": "new UDim(0, 8)"
+                }]
+            }]
+        }
+    }]} __tolvTests={[on ? true : false]} __tolvTag={"frame"} />;
+};
+const L = (...on) => <TolvRuntimeHost BorderSizePixel={(0 as never)} BackgroundTransparency={(1 as never)} __tolvRules={[{
+    "condition": {
+        "kind": "test",
+        "index": 0,
+        "expected": true
+    },
+    "effects": {
+        "props": [],
+        "helpers": [{
+            "tag": "uipadding",
+            "props": [{
+                "name": "PaddingTop",
+                "value": "new UDim(0, 4)"
+            }, {
+                "name": "PaddingRight",
+                "value": "new UDim(0, 4)"
+            }, {
+                "name": "PaddingBottom",
+                "value": "new UDim(0, 4)"
+            }, {
+                "name": "PaddingLeft",
+                "value": "new UDim(0, 4)"
+            }]
+        }]
+    }
+}, {
+    "condition": {
+        "kind": "test",
+        "index": 0,
+        "expected": false
+    },
+    "effects": {
+        "props": [],
+        "helpers": [{
+            "tag": "uipadding",
+            "props": [{
+                "name": "PaddingTop",
+                "value": "new UDim(0, 8)"
+            }, {
+                "name": "PaddingRight",
+                "value": "new UDim(0, 8)"
+            }, {
+                "name": "PaddingBottom",
+                "value": "new UDim(0, 8)"
+            }, {
+                "name": "PaddingLeft",
+                "value": "new UDim(0, 8)"
+            }]
+        }]
+    }
+}]} __tolvTests={[on ? true : false]} __tolvTag={"frame"} />;
+<frame BorderSizePixel={0} BackgroundTransparency={1}><uipadding PaddingTop={new UDim(0, 4)} PaddingRight={new UDim(0, 4)} PaddingBottom={new UDim(0, 4)} PaddingLeft={new UDim(0, 4)} /></frame>;
+)~",
+        {},
+        {R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[]},"runtimeRules":[{"condition":{"kind":"test","index":0,"expected":true},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 4)"},{"name":"PaddingRight","value":"new UDim(0, 4)"},{"name":"PaddingBottom","value":"new UDim(0, 4)"},{"name":"PaddingLeft","value":"new UDim(0, 4)"}]}]}},{"condition":{"kind":"test","index":0,"expected":false},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 8)"},{"name":"PaddingRight","value":"new UDim(0, 8)"},{"name":"PaddingBottom","value":"new UDim(0, 8)"},{"name":"PaddingLeft","value":"new UDim(0, 8)"}]}]}}],"runtimeClassValue":true})~",
+         R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[]},"runtimeRules":[{"condition":{"kind":"test","index":0,"expected":true},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 4)"},{"name":"PaddingRight","value":"new UDim(0, 4)"},{"name":"PaddingBottom","value":"new UDim(0, 4)"},{"name":"PaddingLeft","value":"new UDim(0, 4)"}]}]}},{"condition":{"kind":"test","index":0,"expected":false},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 8)"},{"name":"PaddingRight","value":"new UDim(0, 8)"},{"name":"PaddingBottom","value":"new UDim(0, 8)"},{"name":"PaddingLeft","value":"new UDim(0, 8)"}]}]}}],"runtimeClassValue":true})~",
+         R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[]},"runtimeRules":[{"condition":{"kind":"test","index":0,"expected":true},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 4)"},{"name":"PaddingRight","value":"new UDim(0, 4)"},{"name":"PaddingBottom","value":"new UDim(0, 4)"},{"name":"PaddingLeft","value":"new UDim(0, 4)"}]}]}},{"condition":{"kind":"test","index":0,"expected":false},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 8)"},{"name":"PaddingRight","value":"new UDim(0, 8)"},{"name":"PaddingBottom","value":"new UDim(0, 8)"},{"name":"PaddingLeft","value":"new UDim(0, 8)"}]}]}}],"runtimeClassValue":true})~",
+         R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[]},"runtimeRules":[{"condition":{"kind":"test","index":0,"expected":true},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 4)"},{"name":"PaddingRight","value":"new UDim(0, 4)"},{"name":"PaddingBottom","value":"new UDim(0, 4)"},{"name":"PaddingLeft","value":"new UDim(0, 4)"}]}]}},{"condition":{"kind":"test","index":0,"expected":false},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 8)"},{"name":"PaddingRight","value":"new UDim(0, 8)"},{"name":"PaddingBottom","value":"new UDim(0, 8)"},{"name":"PaddingLeft","value":"new UDim(0, 8)"}]}]}}],"runtimeClassValue":true})~",
+         R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 4)"},{"name":"PaddingRight","value":"new UDim(0, 4)"},{"name":"PaddingBottom","value":"new UDim(0, 4)"},{"name":"PaddingLeft","value":"new UDim(0, 4)"}]}]},"runtimeRules":[],"runtimeClassValue":false})~"},
+        true,
         true}
 ), [](const auto& info) { return info.param.name; });
 // clang-format on
