@@ -60,6 +60,39 @@ bool names_component(const Node* name) {
            ident->name.find('.') == std::string_view::npos;
 }
 
+// Declares undecided every name that a `var` or a function declaration binds in a function body
+// (nested functions and classes excluded). Those bindings are hoisted: they hide outer constants
+// in the whole function, also before the declaration and outside the block that holds it.
+class HoistedNames final : public Visitor {
+  public:
+    explicit HoistedNames(class_value::ClassValueScopeStack& scopes) : scopes_(scopes) {}
+
+    void visit_var_decl(const VarDecl& node) override {
+        if (node.kind == VarKind::Var) {
+            for (const Node* declarator : node.decls) {
+                if (const auto* decl = dyn<VarDeclarator>(declarator)) {
+                    for_each_bound_name(decl->id, [this](std::string_view name) {
+                        scopes_.declare_undecided(name);
+                    });
+                }
+            }
+        }
+        visit_children(node);
+    }
+    void visit_function_decl(const Function& node) override {
+        if (const auto* name = dyn<Ident>(node.id)) {
+            scopes_.declare_undecided(name->name);
+        }
+    }
+    void visit_function_expr(const Function&) override {}
+    void visit_arrow_fn(const ArrowFn&) override {}
+    void visit_class_decl(const Class&) override {}
+    void visit_class_expr(const Class&) override {}
+
+  private:
+    class_value::ClassValueScopeStack& scopes_;
+};
+
 } // namespace
 
 TolvTransformer::TolvTransformer(Arena& arena, TailwindConfig config_in,
@@ -108,6 +141,10 @@ void TolvTransformer::visit_function_scope(NodeList& params, Node*& body, const 
     for (Node*& param : params) {
         param = visit(param);
         for_each_bound_name(param, [&](std::string_view name) { scopes.declare_undecided(name); });
+    }
+    if (body != nullptr && body->is<Block>()) {
+        HoistedNames hoisted(scopes);
+        hoisted.visit_children(*body);
     }
     body = visit(body);
     scopes.pop();

@@ -2213,6 +2213,149 @@ const L = (...on) => <TolvRuntimeHost BorderSizePixel={(0 as never)} BackgroundT
          R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[]},"runtimeRules":[{"condition":{"kind":"test","index":0,"expected":true},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 4)"},{"name":"PaddingRight","value":"new UDim(0, 4)"},{"name":"PaddingBottom","value":"new UDim(0, 4)"},{"name":"PaddingLeft","value":"new UDim(0, 4)"}]}]}},{"condition":{"kind":"test","index":0,"expected":false},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 8)"},{"name":"PaddingRight","value":"new UDim(0, 8)"},{"name":"PaddingBottom","value":"new UDim(0, 8)"},{"name":"PaddingLeft","value":"new UDim(0, 8)"}]}]}}],"runtimeClassValue":true})~",
          R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 4)"},{"name":"PaddingRight","value":"new UDim(0, 4)"},{"name":"PaddingBottom","value":"new UDim(0, 4)"},{"name":"PaddingLeft","value":"new UDim(0, 4)"}]}]},"runtimeRules":[],"runtimeClassValue":false})~"},
         true,
+        true},
+    ModuleCase{
+        R"~(HoistedVarsAndFunctionsShadowInTheWholeFunction)~",
+        R"~(const on = false;
+const off = true;
+function F() {
+    if (x) {
+        var on = true;
+    }
+    return <frame className={on && "p-4"} />;
+}
+function G() {
+    const el = <frame className={off ? "p-1" : "p-2"} />;
+    return el;
+    function off() {}
+}
+function H() {
+    return <frame className={on && "p-4"} />;
+}
+)~",
+        kFixedRem,
+        R"~(import { createTolvRuntimeHost, __TolvBoundary } from "@vedaz/tolv-runtime";
+import type { TolvRuntimeHostComponent } from "@vedaz/tolv-runtime";
+const TolvRuntimeHost = createTolvRuntimeHost({
+    "preflight": true,
+    "theme": {
+        "colors": {},
+        "radius": {},
+        "spacing": {},
+        "fontFamily": {},
+        "screens": {},
+        "rem": {
+            "base": 16.0,
+            "min": 16.0,
+            "max": 16.0,
+            "baseResolution": {
+                "x": 1920.0,
+                "y": 1020.0
+            }
+        },
+        "replaced": ["colors", "radius", "spacing", "fontFamily", "screens"]
+    },
+    "plugins": {
+        "utilities": {}
+    }
+}) as unknown as TolvRuntimeHostComponent;
+const on = false;
+const off = true;
+function F() {
+    if (x) {
+        var on = true;
+    }
+    return <TolvRuntimeHost BorderSizePixel={(0 as never)} BackgroundTransparency={(1 as never)} __tolvRules={[{
+        "condition": {
+            "kind": "test",
+            "index": 0,
+            "expected": true
+        },
+        "effects": {
+            "props": [],
+            "helpers": [{
+                "tag": "uipadding",
+                "props": [{
+                    "name": "PaddingTop",
+                    "value": "new UDim(0, 16)"
+                }, {
+                    "name": "PaddingRight",
+                    "value": "new UDim(0, 16)"
+                }, {
+                    "name": "PaddingBottom",
+                    "value": "new UDim(0, 16)"
+                }, {
+                    "name": "PaddingLeft",
+                    "value": "new UDim(0, 16)"
+                }]
+            }]
+        }
+    }]} __tolvTests={[on ? true : false]} __tolvTag={"frame"} />;
+}
+function G() {
+    const el = <TolvRuntimeHost BorderSizePixel={(0 as never)} BackgroundTransparency={(1 as never)} __tolvRules={[{
+        "condition": {
+            "kind": "test",
+            "index": 0,
+            "expected": true
+        },
+        "effects": {
+            "props": [],
+            "helpers": [{
+                "tag": "uipadding",
+                "props": [{
+                    "name": "PaddingTop",
+                    "value": "new UDim(0, 4)"
+                }, {
+                    "name": "PaddingRight",
+                    "value": "new UDim(0, 4)"
+                }, {
+                    "name": "PaddingBottom",
+                    "value": "new UDim(0, 4)"
+                }, {
+                    "name": "PaddingLeft",
+                    "value": "new UDim(0, 4)"
+                }]
+            }]
+        }
+    }, {
+        "condition": {
+            "kind": "test",
+            "index": 0,
+            "expected": false
+        },
+        "effects": {
+            "props": [],
+            "helpers": [{
+                "tag": "uipadding",
+                "props": [{
+                    "name": "PaddingTop",
+                    "value": "new UDim(0, 8)"
+                }, {
+                    "name": "PaddingRight",
+                    "value": "new UDim(0, 8)"
+                }, {
+                    "name": "PaddingBottom",
+                    "value": "new UDim(0, 8)"
+                }, {
+                    "name": "PaddingLeft",
+                    "value": "new UDim(0, 8)"
+                }]
+            }]
+        }
+    }]} __tolvTests={[off ? true : false]} __tolvTag={"frame"} />;
+    return el;
+    function off() {}
+}
+function H() {
+    return <__TolvBoundary.Consume><frame BorderSizePixel={0} BackgroundTransparency={1} /></__TolvBoundary.Consume>;
+}
+)~",
+        {},
+        {R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[]},"runtimeRules":[{"condition":{"kind":"test","index":0,"expected":true},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 16)"},{"name":"PaddingRight","value":"new UDim(0, 16)"},{"name":"PaddingBottom","value":"new UDim(0, 16)"},{"name":"PaddingLeft","value":"new UDim(0, 16)"}]}]}}],"runtimeClassValue":true})~",
+         R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[]},"runtimeRules":[{"condition":{"kind":"test","index":0,"expected":true},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 4)"},{"name":"PaddingRight","value":"new UDim(0, 4)"},{"name":"PaddingBottom","value":"new UDim(0, 4)"},{"name":"PaddingLeft","value":"new UDim(0, 4)"}]}]}},{"condition":{"kind":"test","index":0,"expected":false},"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[{"name":"PaddingTop","value":"new UDim(0, 8)"},{"name":"PaddingRight","value":"new UDim(0, 8)"},{"name":"PaddingBottom","value":"new UDim(0, 8)"},{"name":"PaddingLeft","value":"new UDim(0, 8)"}]}]}}],"runtimeClassValue":true})~",
+         R"~({"base":{"props":[{"name":"BorderSizePixel","value":"0"},{"name":"BackgroundTransparency","value":"1"}],"helpers":[]},"runtimeRules":[],"runtimeClassValue":false})~"},
+        true,
         true}
 ), [](const auto& info) { return info.param.name; });
 // clang-format on
