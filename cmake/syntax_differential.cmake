@@ -16,3 +16,20 @@ function(tolv_add_syntax_differential tool_source)
         set_tests_properties(syntax_differential PROPERTIES TIMEOUT 300)
     endif()
 endfunction()
+
+# The same check for the transform: its outputs over the corpus sources and the project's Roblox
+# UI modules must have no syntax error for the TypeScript compiler.
+function(tolv_add_transform_differential tool_source library ui_modules)
+    add_executable(tolv_transform_outputs ${tool_source})
+    target_link_libraries(tolv_transform_outputs PRIVATE ${library})
+
+    set(node_dir ${CMAKE_SOURCE_DIR}/tests/node)
+    find_program(NODE_EXECUTABLE node)
+    if(NODE_EXECUTABLE AND EXISTS ${node_dir}/node_modules/typescript AND NOT TOLV_SANITIZE)
+        add_test(NAME transform_differential
+                 COMMAND ${NODE_EXECUTABLE} ${node_dir}/transform-differential.mjs
+                         $<TARGET_FILE:tolv_transform_outputs> ${ui_modules}
+                 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+        set_tests_properties(transform_differential PROPERTIES TIMEOUT 300)
+    endif()
+endfunction()

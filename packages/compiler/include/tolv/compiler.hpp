@@ -30,6 +30,7 @@
 #include <tolv/plugin_expansion.hpp>
 #include <tolv/rem_scaling.hpp>
 #include <tolv/style_ir.hpp>
+#include <tolv/transform.hpp>
 #include <tolv/theme_resolvers.hpp>
 #include <tolv/utility_parser.hpp>
 #include <tolv/variant_condition.hpp>

@@ -1,0 +1,42 @@
+#pragma once
+
+// The pieces of element lowering that work on one record or one text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <tolv/diagnostic.hpp>
+#include <tolv/style_ir.hpp>
+
+#include "syntax/ast.hpp"
+
+namespace tolv::transform {
+
+// The names of the plain attributes named by an identifier, in order.
+std::vector<std::string> declared_prop_names(const syntax::NodeList& attrs);
+
+// The warning for a className on an element whose classes are not lowered; its range covers the
+// text between the quotes of a string value.
+std::optional<Diagnostic> unsupported_host_class_name_diagnostic(const syntax::Node& name,
+                                                                 const syntax::NodeList& attrs);
+
+// A host element without a border and, unless it sets a background, with a transparent one;
+// an attribute written on the element or a class wins over these defaults.
+void apply_preflight(StyleIr& style, const std::vector<std::string>& declared_names);
+
+// A corner class for one corner turns the corner helper into four corner radii, the others
+// taking the whole radius.
+void normalize_directional_corner_radii(StyleIr& style);
+
+std::string escape_rich_text(std::string_view text);
+std::string capitalize_ascii_words(std::string_view text);
+// A literal text as the text transform and decoration of `spec` show it.
+std::string apply_text_spec(std::string_view text, const TextSpec& spec);
+
+// Whether some part of the child is known only at run time: an expression, a spread, a
+// component.
+bool children_leave_the_static_path(const syntax::Node* child);
+
+} // namespace tolv::transform

@@ -1,0 +1,88 @@
+#include <exception>
+#include <utility>
+
+#include <tolv/config_loading.hpp>
+#include <tolv/transform.hpp>
+
+#include "transform/emit.hpp"
+#include "transform/parse_input.hpp"
+#include "transform/plugin_property_names.hpp"
+#include "transform/transformer.hpp"
+
+namespace tolv {
+namespace {
+
+using transform::ParsedInput;
+
+void append(std::vector<Diagnostic>& to, std::vector<Diagnostic> from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+// A fault of the transform itself. The module is given back unchanged, as when it cannot be
+// printed, so no half-rewritten code reaches the build.
+Diagnostic internal_failure_diagnostic(std::string_view what) {
+    return transform::emit_failure_diagnostic(
+        {"Failed to emit JS/TSX: internal error: " + std::string(what)});
+}
+
+// The input given back untouched, with why.
+TransformResult unchanged(std::string code, std::vector<Diagnostic> diagnostics) {
+    TransformResult result;
+    result.code = std::move(code);
+    result.diagnostics = std::move(diagnostics);
+    return result;
+}
+
+TransformResult transform_parsed(const std::string& code, ParsedInput& input, TailwindConfig config,
+                                 std::vector<Diagnostic> diagnostics) {
+    transform::TolvTransformer transformer(input.arena(), std::move(config),
+                                           std::move(diagnostics));
+    syntax::Module& module = *input.module();
+    transformer.transform_module(module);
+    TransformResult result;
+    result.changed = transformer.changed;
+    result.needsRuntimeHost = transformer.needs_runtime_host;
+    result.ir.reserve(transformer.ir.size());
+    for (const StyleIr& style : transformer.ir) {
+        result.ir.push_back(style.serialize());
+    }
+    auto printed = transform::emit_module(module);
+    if (auto* text = std::get_if<std::string>(&printed)) {
+        result.code = std::move(*text);
+    } else {
+        transformer.diagnostics.push_back(
+            transform::emit_failure_diagnostic(std::get<transform::EmitFailure>(printed)));
+        result.code = code;
+    }
+    result.diagnostics = std::move(transformer.diagnostics);
+    return result;
+}
+
+} // namespace
+
+TransformResult transform_impl(std::string code, const std::optional<TransformOptions>& options) {
+    std::vector<Diagnostic> config_diagnostics;
+    try {
+        const std::optional<std::string>& config_json =
+            options ? options->configJson : std::nullopt;
+        LoadedConfig loaded = parse_config_with_diagnostic(
+            config_json ? std::optional<std::string_view>(*config_json) : std::nullopt);
+        config_diagnostics = std::move(loaded.diagnostics);
+        append(config_diagnostics, transform::drop_invalid_plugin_properties(loaded.config));
+
+        ParsedInput input(code);
+        std::vector<Diagnostic> parse_failures = transform::parse_diagnostics(input);
+        if (!parse_failures.empty() || input.module() == nullptr) {
+            append(config_diagnostics, std::move(parse_failures));
+            return unchanged(std::move(code), std::move(config_diagnostics));
+        }
+        return transform_parsed(code, input, std::move(loaded.config), config_diagnostics);
+    } catch (const std::exception& error) {
+        config_diagnostics.push_back(internal_failure_diagnostic(error.what()));
+    } catch (...) {
+        config_diagnostics.push_back(internal_failure_diagnostic("unknown failure"));
+    }
+    return unchanged(std::move(code), std::move(config_diagnostics));
+}
+
+} // namespace tolv

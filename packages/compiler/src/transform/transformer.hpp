@@ -1,0 +1,96 @@
+#pragma once
+
+// The walk that rewrites one module: scopes of constant truthiness around the module, functions
+// and blocks, component declarations, JSX fragments, and every JSX element through element
+// lowering. One transformer serves one call.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <tolv/config.hpp>
+#include <tolv/diagnostic.hpp>
+#include <tolv/rem_scaling.hpp>
+#include <tolv/style_ir.hpp>
+
+#include "class_value/scope_stack.hpp"
+#include "syntax/visitor.hpp"
+#include "transform/class_name_lowering.hpp"
+#include "transform/element_names.hpp"
+#include "transform/emit_target.hpp"
+
+namespace tolv::transform {
+
+class TolvTransformer final : public syntax::MutVisitor {
+  public:
+    // Nodes the walk builds go into `arena`, the arena of the module it rewrites.
+    TolvTransformer(syntax::Arena& arena, TailwindConfig config,
+                    std::vector<Diagnostic> diagnostics);
+
+    // Lowers the module and puts the run-time preamble it needs in front of its items.
+    void transform_module(syntax::Module& module);
+
+    TailwindConfig config;
+    std::vector<Diagnostic> diagnostics;
+    // The record of each lowered element, children before their parent.
+    std::vector<StyleIr> ir;
+    class_value::ClassValueScopeStack scopes;
+    RemScaler rem;
+    std::unique_ptr<EmitTarget> target;
+    // Opacity that the element being visited passes to its children.
+    double inherited_opacity = 1.0;
+    bool changed = false;
+    bool needs_runtime_host = false;
+    bool needs_full_theme = false;
+    bool needs_opacity_import = false;
+    bool needs_boundary_import = false;
+    // The element being visited lies inside a rem-pinned subtree.
+    bool rem_pinned = false;
+
+    syntax::Node* visit_block(syntax::Block& node) override;
+    syntax::Node* visit_function_decl(syntax::Function& node) override;
+    syntax::Node* visit_function_expr(syntax::Function& node) override;
+    syntax::Node* visit_arrow_fn(syntax::ArrowFn& node) override;
+    syntax::Node* visit_class_decl(syntax::Class& node) override;
+    syntax::Node* visit_catch_clause(syntax::CatchClause& node) override;
+    syntax::Node* visit_var_decl(syntax::VarDecl& node) override;
+    syntax::Node* visit_var_declarator(syntax::VarDeclarator& node) override;
+    syntax::Node* visit_export_default_decl(syntax::ExportDefaultDecl& node) override;
+    syntax::Node* visit_export_default_expr(syntax::ExportDefaultExpr& node) override;
+    syntax::Node* visit_import_decl(syntax::ImportDecl& node) override;
+    syntax::Node* visit_export_named(syntax::ExportNamed& node) override;
+    syntax::Node* visit_export_all(syntax::ExportAll& node) override;
+    syntax::Node* visit_jsx_fragment(syntax::JsxFragment& node) override;
+    syntax::Node* visit_jsx_element(syntax::JsxElement& node) override;
+
+    // Wraps the element in an opacity provider when `opacity` is below 1; returns what takes its
+    // place.
+    syntax::Node* provide_component_opacity(double opacity, syntax::Node* element);
+    // Wraps each child expression that holds no JSX, and each spread child, in an opacity
+    // provider: the JSX inside the others was lowered with the opacity already.
+    void provide_unreachable_opacity_children(syntax::NodeList& children, double opacity);
+
+  private:
+    // Visits a function's parameters and body in a scope of their own, where the parameters
+    // hide outer constants.
+    void visit_function_scope(syntax::NodeList& params, syntax::Node*& body,
+                              const syntax::Node* own_name);
+    // Marks the wrapping of a component's return.
+    void note_boundary(bool wrapped);
+    void lower_declarator(syntax::VarDeclarator& node, std::optional<syntax::VarKind> kind);
+
+    // Element lowering.
+    std::optional<double> own_opacity_alpha(const syntax::JsxElement& element,
+                                            const std::optional<std::string>& host);
+    void wrap_pinned_children(syntax::JsxElement& element);
+    syntax::Node* lower_element(syntax::JsxElement& element, ElementClass element_class,
+                                const std::optional<std::string>& host, double saved_opacity);
+    void append_runtime_payload(syntax::JsxElement& element, syntax::NodeList& attrs,
+                                LoweredClassName& lowered, double effective_opacity,
+                                bool runtime_opacity, bool scale);
+    syntax::Arena& arena_;
+};
+
+} // namespace tolv::transform

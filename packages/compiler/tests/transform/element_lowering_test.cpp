@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "transform/element_lowering.hpp"
+#include "transform/plugin_property_names.hpp"
+
+namespace tolv::transform {
+namespace {
+
+TEST(TextTransforms, CapitalizeStartsWordsAfterAnyNonLetterOrDigit) {
+    EXPECT_EQ(capitalize_ascii_words("hello world-wide 3d \xC3\xA9"
+                                     "a"),
+              "Hello World-Wide 3d \xC3\xA9"
+              "A");
+    EXPECT_EQ(capitalize_ascii_words("mIxed CASE"), "MIxed CASE");
+    EXPECT_EQ(capitalize_ascii_words(""), "");
+}
+
+TEST(TextTransforms, RichTextEscapesAmpersandFirstAndLeavesQuotes) {
+    EXPECT_EQ(escape_rich_text("a & <b> \"c\" &lt;"), "a &amp; &lt;b&gt; \"c\" &amp;lt;");
+}
+
+TEST(TextTransforms, TransformThenDecoration) {
+    EXPECT_EQ(apply_text_spec("a<b", TextSpec{"upper", "underline"}), "<u>A&lt;B</u>");
+    EXPECT_EQ(apply_text_spec("\xC3\xA9"
+                              "Ab",
+                              TextSpec{"lower", "strike"}),
+              "<s>\xC3\xA9"
+              "ab</s>");
+    EXPECT_EQ(apply_text_spec("x", TextSpec{"none", "none"}), "x");
+    EXPECT_EQ(apply_text_spec("x", TextSpec{std::nullopt, std::nullopt}), "x");
+}
+
+TEST(Preflight, DefaultsGoLastAndYieldToClassesAndAttributes) {
+    StyleIr style;
+    style.set_prop("BackgroundColor3", "c");
+    apply_preflight(style, {});
+    EXPECT_EQ(style.base.props,
+              (std::vector<PropEntry>{{"BackgroundColor3", "c"}, {"BorderSizePixel", "0"}}));
+
+    StyleIr written;
+    apply_preflight(written, {"BorderSizePixel", "BackgroundTransparency"});
+    EXPECT_TRUE(written.base.props.empty());
+
+    StyleIr bare;
+    apply_preflight(bare, {});
+    EXPECT_EQ(bare.base.props,
+              (std::vector<PropEntry>{{"BorderSizePixel", "0"}, {"BackgroundTransparency", "1"}}));
+}
+
+TEST(CornerRadii, OneCornerSplitsTheRadiusIntoFour) {
+    StyleIr style;
+    style.base.helpers.push_back(
+        {"uicorner", {{"CornerRadius", "new UDim(0, 8)"}, {"TopLeftRadius", "new UDim(0, 0)"}}});
+    normalize_directional_corner_radii(style);
+    EXPECT_EQ(style.base.helpers[0].props, (std::vector<PropEntry>{
+                                               {"TopLeftRadius", "new UDim(0, 0)"},
+                                               {"TopRightRadius", "new UDim(0, 8)"},
+                                               {"BottomLeftRadius", "new UDim(0, 8)"},
+                                               {"BottomRightRadius", "new UDim(0, 8)"},
+                                           }));
+
+    StyleIr only_corner;
+    only_corner.base.helpers.push_back({"uicorner", {{"BottomRightRadius", "r"}}});
+    normalize_directional_corner_radii(only_corner);
+    EXPECT_EQ(only_corner.base.helpers[0].props[0].value, "r");
+    EXPECT_EQ(only_corner.base.helpers[0].props[1], (PropEntry{"TopLeftRadius", "new UDim(0, 0)"}));
+
+    StyleIr whole;
+    whole.base.helpers.push_back({"uicorner", {{"CornerRadius", "r"}}});
+    const StyleIr before = whole;
+    normalize_directional_corner_radii(whole);
+    EXPECT_EQ(whole, before);
+}
+
+TEST(PluginPropertyNames, AreJsxAttributeNames) {
+    for (const char* name :
+         {"BackgroundTransparency", "data-x", "_a", "$b", "a:b", "\xC3\xA9t\xC3\xA9"}) {
+        EXPECT_TRUE(is_jsx_attribute_name(name)) << name;
+    }
+    for (const char* name : {"", "1a", "-a", "a b", "a}={b", "a:", ":a", "a:b:c", "a.b", "\xFF"}) {
+        EXPECT_FALSE(is_jsx_attribute_name(name)) << name;
+    }
+}
+
+} // namespace
+} // namespace tolv::transform
