@@ -4,6 +4,7 @@
 #include <tolv/class_analysis.hpp>
 #include <tolv/class_resolution.hpp>
 #include <tolv/class_token.hpp>
+#include <tolv/color3_from_rgb.hpp>
 #include <tolv/completion_keys.hpp>
 #include <tolv/config.hpp>
 #include <tolv/config_input.hpp>
@@ -21,6 +22,7 @@
 #include <tolv/opacity_composition.hpp>
 #include <tolv/pending_axes.hpp>
 #include <tolv/plugin_expansion.hpp>
+#include <tolv/rem_offset_label.hpp>
 #include <tolv/rem_scaling.hpp>
 #include <tolv/style_ir.hpp>
 #include <tolv/theme_resolvers.hpp>
