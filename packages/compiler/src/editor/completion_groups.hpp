@@ -1,0 +1,132 @@
+#pragma once
+
+// The built-in completion catalogue as data: each family is a table of groups, one group per kind
+// of item ("p-{spacing key}", "rotate-{n}" and its negative, the single item "truncate"), and one
+// walker turns a table into candidates. The walker asks a filter before it builds anything, so a
+// request that keeps a handful of labels never formats the documentation of the others.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <tolv/config.hpp>
+#include <tolv/utility_parser.hpp>
+
+#include "editor/completion_spec.hpp"
+
+namespace tolv::editor {
+
+// One fixed value of a group: the word its label ends with (empty for the bare prefix), the text
+// its documentation shows for it (the word itself when empty) and, for documentation that names
+// two values per item, the second one.
+struct Word {
+    std::string_view label;
+    std::string_view shown = {};
+    std::string_view also = {};
+};
+
+// Where a group takes its values from when it has no fixed words.
+enum class KeyList : std::uint8_t {
+    Fixed,
+    Spacing,
+    Size,
+    Position,
+    // Colour keys; their items carry the key's swatch.
+    Color,
+    // Radius keys; the key "DEFAULT" gives the bare prefix as its label.
+    Radius,
+    FontFamily,
+};
+
+// How the documentation shows a width value.
+enum class Measure : std::uint8_t {
+    AsWritten,
+    // The rem label of the width, else the width in backticks ("`0`").
+    StrokeWidth,
+    // The rem label of the width, else the width with "px" ("0px").
+    DividerWidth,
+};
+
+// The negative items that follow each item of a group.
+enum class Negatives : std::uint8_t {
+    None,
+    // "-top-4" after "top-4", with the same documentation.
+    SameText,
+    // "-rotate-6" after "rotate-6", documenting the negated value; none for the value "0".
+    NegatedValue,
+};
+
+// The fill argument position that means "after the group's own arguments".
+inline constexpr std::uint8_t after_arguments = 0xFF;
+
+struct CandidateGroup {
+    // Labels are "{prefix}-{word}", the bare prefix for an empty word, the word for an empty
+    // prefix.
+    std::string_view prefix = {};
+    std::span<const Word> words = {};
+    KeyList keys = KeyList::Fixed;
+    UtilityFamily family = UtilityFamily::Unknown;
+    std::uint8_t sub = 0;
+    std::string_view category = {};
+    // Each "{}" takes the next fill argument: the group's `arguments`, with the shown value (and
+    // its `also`) inserted at `value_slot`. Extra arguments are ignored.
+    std::string_view documentation = {};
+    std::array<std::string_view, 2> arguments = {};
+    std::uint8_t value_slot = after_arguments;
+    Measure measure = Measure::AsWritten;
+    Negatives negatives = Negatives::None;
+};
+
+using CandidateTable = std::span<const CandidateGroup>;
+
+// The configuration of one request with the key lists and colour swatches that the catalogue
+// reads from it, each computed on first use.
+class CatalogueInputs {
+  public:
+    explicit CatalogueInputs(const TailwindConfig& config) : config_(&config) {}
+    explicit CatalogueInputs(TailwindConfig&&) = delete;
+
+    const TailwindConfig& config() const { return *config_; }
+    const std::vector<std::string>& keys(KeyList list);
+    // The swatch of the colour key at `index` of `keys(KeyList::Color)`.
+    const std::optional<std::string>& color_swatch_at(std::size_t index);
+
+  private:
+    const TailwindConfig* config_;
+    std::array<std::optional<std::vector<std::string>>, 7> keys_;
+    std::vector<std::optional<std::optional<std::string>>> swatches_;
+};
+
+// Which built-in candidates a caller wants, decided from label and family alone. The default
+// filter keeps every candidate.
+class CandidateFilter {
+  public:
+    CandidateFilter() = default;
+    CandidateFilter(std::optional<std::string_view> host, std::string_view query,
+                    bool variants_only)
+        : host_(host), query_(query), variants_only_(variants_only), keeps_all_(false) {}
+
+    bool keeps(std::string_view label, UtilityFamily family) const;
+
+  private:
+    std::optional<std::string_view> host_;
+    std::string_view query_;
+    bool variants_only_ = false;
+    bool keeps_all_ = true;
+};
+
+// The candidates of the tables' groups in order: per group its words or keys in order, each
+// followed by its negative item where the group has one.
+std::vector<CompletionSpec> collect_candidates(CatalogueInputs& inputs,
+                                               const CandidateFilter& filter,
+                                               std::initializer_list<CandidateTable> tables);
+
+// Replaces each "{}" of `pattern` with the next argument.
+std::string fill_template(std::string_view pattern, std::span<const std::string_view> arguments);
+
+} // namespace tolv::editor
