@@ -2,7 +2,9 @@
 
 // The compiler library's public interface, one module per header.
 #include <tolv/class_analysis.hpp>
+#include <tolv/class_name_contexts.hpp>
 #include <tolv/class_resolution.hpp>
+#include <tolv/class_sorting.hpp>
 #include <tolv/class_token.hpp>
 #include <tolv/color3_from_rgb.hpp>
 #include <tolv/completion_keys.hpp>
@@ -13,10 +15,14 @@
 #include <tolv/default_config.hpp>
 #include <tolv/diagnostic.hpp>
 #include <tolv/diagnostics.hpp>
+#include <tolv/document_colors.hpp>
+#include <tolv/editor_diagnostics.hpp>
 #include <tolv/family_dispatch.hpp>
 #include <tolv/font_resolvers.hpp>
 #include <tolv/host_elements.hpp>
+#include <tolv/inlay_hints.hpp>
 #include <tolv/keyword_resolvers.hpp>
+#include <tolv/library.hpp>
 #include <tolv/library_records.hpp>
 #include <tolv/number_text.hpp>
 #include <tolv/opacity_composition.hpp>

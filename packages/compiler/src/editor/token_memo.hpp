@@ -1,0 +1,35 @@
+#pragma once
+
+// What one request has already computed for a class token on a given host. Compiling a token
+// alone is a pure function of the token, the host tag and the request's configuration, and a
+// document repeats its tokens many times over; the memo lives for one request only.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace tolv::editor {
+
+template <typename Result>
+class TokenMemo {
+  public:
+    template <typename Compute>
+    const Result& get(const std::optional<std::string>& host, std::string_view token,
+                      Compute&& compute) {
+        // Host tags are fixed lower-case words and tokens hold no NUL before their text.
+        key_.assign(host ? *host : std::string_view());
+        key_ += '\0';
+        key_ += token;
+        if (const auto found = results_.find(key_); found != results_.end()) {
+            return found->second;
+        }
+        return results_.emplace(key_, compute()).first->second;
+    }
+
+  private:
+    std::unordered_map<std::string, Result> results_;
+    std::string key_;
+};
+
+} // namespace tolv::editor
