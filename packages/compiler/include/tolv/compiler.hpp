@@ -6,7 +6,6 @@
 #include <tolv/class_resolution.hpp>
 #include <tolv/class_sorting.hpp>
 #include <tolv/class_token.hpp>
-#include <tolv/color3_from_rgb.hpp>
 #include <tolv/completion_keys.hpp>
 #include <tolv/config.hpp>
 #include <tolv/config_input.hpp>

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include <tolv/color3_from_rgb.hpp>
 #include <tolv/diagnostic.hpp>
+#include <tolv/document_colors.hpp>
 #include <tolv/theme_resolvers.hpp>
 
 #include "text/hex_digits.hpp"
@@ -17,14 +17,14 @@ std::optional<std::string> color_swatch(const TailwindConfig& config, std::strin
     if (expression == nullptr) {
         return std::nullopt;
     }
-    const auto bytes = parse_color3_from_rgb(*expression);
-    if (!bytes) {
+    const auto channels = parse_color3_from_rgb(*expression);
+    if (!channels) {
         return std::nullopt;
     }
     std::string swatch = "#";
-    text::append_hex_byte(swatch, bytes->red);
-    text::append_hex_byte(swatch, bytes->green);
-    text::append_hex_byte(swatch, bytes->blue);
+    for (const std::uint8_t channel : *channels) {
+        text::append_hex_byte(swatch, channel);
+    }
     return swatch;
 }
 
