@@ -6,6 +6,7 @@
 #include <tolv/class_resolution.hpp>
 #include <tolv/class_sorting.hpp>
 #include <tolv/class_token.hpp>
+#include <tolv/completion.hpp>
 #include <tolv/completion_keys.hpp>
 #include <tolv/config.hpp>
 #include <tolv/config_input.hpp>

@@ -483,36 +483,36 @@ constexpr std::array flex_alignment_groups = {
 
 } // namespace
 
-std::vector<CompletionSpec> layout_candidates(CatalogueInputs& inputs,
-                                              const CandidateFilter& filter) {
-    return collect_candidates(inputs, filter, {layout_groups});
+void layout_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                       const CandidateFilter& filter) {
+    collect_candidates(out, inputs, filter, {layout_groups});
 }
 
-std::vector<CompletionSpec> motion_candidates(CatalogueInputs& inputs,
-                                              const CandidateFilter& filter) {
-    return collect_candidates(inputs, filter, {motion_groups});
+void motion_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                       const CandidateFilter& filter) {
+    collect_candidates(out, inputs, filter, {motion_groups});
 }
 
-std::vector<CompletionSpec> divide_and_margin_candidates(CatalogueInputs& inputs,
-                                                         const CandidateFilter& filter) {
-    return collect_candidates(
-        inputs, filter,
+void divide_and_margin_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                                  const CandidateFilter& filter) {
+    collect_candidates(
+        out, inputs, filter,
         {vertical_divider_groups, horizontal_divider_groups, divider_color_and_margin_groups});
 }
 
-std::vector<CompletionSpec> grid_and_basis_candidates(CatalogueInputs& inputs,
-                                                      const CandidateFilter& filter) {
-    return collect_candidates(inputs, filter, {grid_and_basis_groups});
+void grid_and_basis_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                               const CandidateFilter& filter) {
+    collect_candidates(out, inputs, filter, {grid_and_basis_groups});
 }
 
-std::vector<CompletionSpec> typography_candidates(CatalogueInputs& inputs,
-                                                  const CandidateFilter& filter) {
-    return collect_candidates(inputs, filter, {typography_groups});
+void typography_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                           const CandidateFilter& filter) {
+    collect_candidates(out, inputs, filter, {typography_groups});
 }
 
-std::vector<CompletionSpec> flex_alignment_candidates(CatalogueInputs& inputs,
-                                                      const CandidateFilter& filter) {
-    return collect_candidates(inputs, filter, {flex_alignment_groups});
+void flex_alignment_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                               const CandidateFilter& filter) {
+    collect_candidates(out, inputs, filter, {flex_alignment_groups});
 }
 
 } // namespace tolv::editor

@@ -346,49 +346,49 @@ constexpr std::array size_constraint_groups = {
 
 } // namespace
 
-std::vector<CompletionSpec> color_candidates(CatalogueInputs& inputs,
-                                             const CandidateFilter& filter) {
-    return collect_candidates(inputs, filter, {color_groups});
+void color_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                      const CandidateFilter& filter) {
+    collect_candidates(out, inputs, filter, {color_groups});
 }
 
-std::vector<CompletionSpec> border_candidates(CatalogueInputs& inputs,
-                                              const CandidateFilter& filter) {
-    return collect_candidates(inputs, filter, {border_groups});
+void border_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                       const CandidateFilter& filter) {
+    collect_candidates(out, inputs, filter, {border_groups});
 }
 
-std::vector<CompletionSpec> radius_and_stacking_candidates(CatalogueInputs& inputs,
-                                                           const CandidateFilter& filter) {
-    return collect_candidates(inputs, filter, {radius_and_stacking_groups});
+void radius_and_stacking_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                                    const CandidateFilter& filter) {
+    collect_candidates(out, inputs, filter, {radius_and_stacking_groups});
 }
 
-std::vector<CompletionSpec> spacing_and_size_candidates(CatalogueInputs& inputs,
-                                                        const CandidateFilter& filter) {
-    return collect_candidates(inputs, filter, {spacing_and_size_groups});
+void spacing_and_size_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                                 const CandidateFilter& filter) {
+    collect_candidates(out, inputs, filter, {spacing_and_size_groups});
 }
 
-std::vector<CompletionSpec> transform_and_opacity_candidates(CatalogueInputs& inputs,
-                                                             const CandidateFilter& filter) {
-    return collect_candidates(inputs, filter, {transform_and_opacity_groups});
+void transform_and_opacity_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                                      const CandidateFilter& filter) {
+    collect_candidates(out, inputs, filter, {transform_and_opacity_groups});
 }
 
-std::vector<CompletionSpec> stroke_effect_candidates(CatalogueInputs& inputs,
-                                                     const CandidateFilter& filter) {
-    return collect_candidates(inputs, filter, {ring_groups, outline_groups});
+void stroke_effect_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                              const CandidateFilter& filter) {
+    collect_candidates(out, inputs, filter, {ring_groups, outline_groups});
 }
 
-std::vector<CompletionSpec> visibility_candidates(CatalogueInputs& inputs,
-                                                  const CandidateFilter& filter) {
-    return collect_candidates(inputs, filter, {visibility_groups});
+void visibility_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                           const CandidateFilter& filter) {
+    collect_candidates(out, inputs, filter, {visibility_groups});
 }
 
-std::vector<CompletionSpec> shadow_and_gradient_candidates(CatalogueInputs& inputs,
-                                                           const CandidateFilter& filter) {
-    return collect_candidates(inputs, filter, {shadow_and_gradient_groups});
+void shadow_and_gradient_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                                    const CandidateFilter& filter) {
+    collect_candidates(out, inputs, filter, {shadow_and_gradient_groups});
 }
 
-std::vector<CompletionSpec> size_constraint_candidates(CatalogueInputs& inputs,
-                                                       const CandidateFilter& filter) {
-    return collect_candidates(inputs, filter, {size_constraint_groups});
+void size_constraint_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                                const CandidateFilter& filter) {
+    collect_candidates(out, inputs, filter, {size_constraint_groups});
 }
 
 } // namespace tolv::editor

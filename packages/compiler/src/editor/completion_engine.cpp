@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <numeric>
 #include <unordered_set>
 
 #include <tolv/class_name_contexts.hpp>
@@ -36,62 +35,81 @@ void append_plugin_candidates(std::vector<CompletionItem>& out, const TailwindCo
     }
 }
 
-void append_builtin_candidates(std::vector<CompletionItem>& out, const TailwindConfig& config,
-                               const CompletionTarget& target,
-                               std::optional<std::string_view> host) {
-    editor::CatalogueInputs inputs(config);
-    const editor::CandidateFilter filter(host, target.query, target.in_variant);
-    for (const editor::FamilyCandidates family : editor::completion_families) {
-        for (editor::CompletionSpec& spec : family(inputs, filter)) {
-            // The filter kept only labels that score.
-            const std::uint32_t score = *editor::match_score(spec.item.label, target.query);
-            spec.item.sortText = editor::sort_text(score, spec.item.label);
-            out.push_back(std::move(spec.item));
+// One scored candidate in the order of its source: a finished item (variants, plugin utilities)
+// or a built-in catalogue entry whose texts are written only if it is answered.
+struct Candidate {
+    std::string_view label;
+    const std::string* sort_text;
+    std::size_t index;
+    bool from_catalogue;
+};
+
+// Every candidate of the request, in source order, and what they refer to.
+class CandidateList {
+  public:
+    CandidateList(const TailwindConfig& config, const CompletionTarget& target,
+                  std::optional<std::string_view> host)
+        : inputs_(config) {
+        editor::append_variant_candidates(items_, config, target);
+        append_plugin_candidates(items_, config, target.query);
+        const editor::CandidateFilter filter(host, target.query, target.in_variant);
+        for (const editor::FamilyCandidates family : editor::completion_families) {
+            family(entries_, inputs_, filter);
+        }
+        entry_sort_texts_.reserve(entries_.size());
+        for (const editor::CatalogueEntry& entry : entries_) {
+            entry_sort_texts_.push_back(editor::sort_text(entry.score, entry.label));
+        }
+        candidates_.reserve(items_.size() + entries_.size());
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            candidates_.push_back({items_[i].label, &*items_[i].sortText, i, false});
+        }
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            candidates_.push_back({entries_[i].label, &entry_sort_texts_[i], i, true});
         }
     }
-}
 
-// Keeps the first item of each label: an earlier source wins over a better score.
-void drop_repeated_labels(std::vector<CompletionItem>& items) {
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(items.size());
-    std::vector<bool> repeated(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        repeated[i] = !seen.insert(items[i].label).second;
+    // Keeps the first candidate of each label: an earlier source wins over a better score.
+    void drop_repeated_labels() {
+        std::unordered_set<std::string_view> seen;
+        seen.reserve(candidates_.size());
+        std::erase_if(candidates_, [&](const Candidate& candidate) {
+            return !seen.insert(candidate.label).second;
+        });
     }
-    std::size_t i = 0;
-    std::erase_if(items, [&](const CompletionItem&) { return repeated[i++]; });
-}
 
-void sort_by_sort_text(std::vector<CompletionItem>& items) {
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return items[a].sortText < items[b].sortText;
-    });
-    std::vector<CompletionItem> sorted;
-    sorted.reserve(items.size());
-    for (const std::size_t i : order) {
-        sorted.push_back(std::move(items[i]));
+    void keep_variants_only() {
+        std::erase_if(candidates_,
+                      [](const Candidate& candidate) { return !candidate.label.ends_with(':'); });
     }
-    items = std::move(sorted);
-}
 
-std::vector<CompletionItem> completion_candidates(const TailwindConfig& config,
-                                                  const CompletionTarget& target,
-                                                  std::optional<std::string_view> host) {
-    std::vector<CompletionItem> items;
-    editor::append_variant_candidates(items, config, target);
-    append_plugin_candidates(items, config, target.query);
-    append_builtin_candidates(items, config, target, host);
-    drop_repeated_labels(items);
-    if (target.in_variant) {
-        std::erase_if(items,
-                      [](const CompletionItem& item) { return !item.label.ends_with(':'); });
+    // The answered items in sort-text order, each replacing `replacement`.
+    std::vector<CompletionItem> finish(const EditorRange& replacement) {
+        std::stable_sort(
+            candidates_.begin(), candidates_.end(),
+            [](const Candidate& a, const Candidate& b) { return *a.sort_text < *b.sort_text; });
+        std::vector<CompletionItem> answered;
+        answered.reserve(candidates_.size());
+        for (const Candidate& candidate : candidates_) {
+            if (candidate.from_catalogue) {
+                CompletionItem& item = answered.emplace_back(
+                    editor::build_candidate(inputs_, entries_[candidate.index]).item);
+                item.sortText = std::move(entry_sort_texts_[candidate.index]);
+            } else {
+                answered.push_back(std::move(items_[candidate.index]));
+            }
+            answered.back().replacement = replacement;
+        }
+        return answered;
     }
-    sort_by_sort_text(items);
-    return items;
-}
+
+  private:
+    editor::CatalogueInputs inputs_;
+    std::vector<CompletionItem> items_;
+    std::vector<editor::CatalogueEntry> entries_;
+    std::vector<std::string> entry_sort_texts_;
+    std::vector<Candidate> candidates_;
+};
 
 } // namespace
 
@@ -105,12 +123,14 @@ CompletionResponse get_completions_impl(CompletionRequest request) {
         tokenize_class_name_with_ranges(context->value, context->start);
     const CompletionTarget target =
         editor::completion_target(token_at(tokens, request.position), request.position);
+    CandidateList candidates(config, target, context->host_tag);
+    candidates.drop_repeated_labels();
+    if (target.in_variant) {
+        candidates.keep_variants_only();
+    }
     CompletionResponse response;
     response.isInClassNameContext = true;
-    response.items = completion_candidates(config, target, context->host_tag);
-    for (CompletionItem& item : response.items) {
-        item.replacement = target.replacement;
-    }
+    response.items = candidates.finish(target.replacement);
     return response;
 }
 

@@ -31,16 +31,14 @@ std::vector<std::string> read_keys(const TailwindConfig& config, KeyList list) {
     return {};
 }
 
-std::string label_of(std::string_view prefix, std::string_view word) {
-    if (prefix.empty() || word.empty()) {
-        return std::string(prefix.empty() ? word : prefix);
-    }
-    std::string label;
-    label.reserve(prefix.size() + 1 + word.size());
+// Writes the label of a value into `label`, whose buffer is reused from value to value.
+void write_label(std::string& label, std::string_view prefix, std::string_view word) {
+    label.clear();
     label += prefix;
-    label += '-';
+    if (!prefix.empty() && !word.empty()) {
+        label += '-';
+    }
     label += word;
-    return label;
 }
 
 std::string negated(std::string_view text) {
@@ -72,77 +70,30 @@ std::string measured(const TailwindConfig& config, Measure measure, std::string_
     return std::string(value);
 }
 
-// Builds the items of one value of a group: the item itself and its negative.
-class GroupWriter {
-  public:
-    GroupWriter(std::vector<CompletionSpec>& out, CatalogueInputs& inputs,
-                const CandidateFilter& filter, const CandidateGroup& group)
-        : out_(out), inputs_(inputs), filter_(filter), group_(group) {}
-
-    // `swatch_index` is the value's position among the colour keys, for colour-key groups.
-    void write(const Word& word, std::optional<std::size_t> swatch_index) {
-        std::string label = label_of(group_.prefix, word.label);
-        const std::string_view shown = word.shown.empty() ? word.label : word.shown;
-        std::optional<std::string> negative;
-        if (group_.negatives != Negatives::None &&
-            !(group_.negatives == Negatives::NegatedValue && word.label == "0")) {
-            negative = negated(label);
-        }
-        if (filter_.keeps(label, group_.family)) {
-            CompletionSpec& spec = emit(std::move(label), shown, word.also);
-            if (swatch_index) {
-                spec.item.color = inputs_.color_swatch_at(*swatch_index);
-            }
-        }
-        if (negative && filter_.keeps(*negative, group_.family)) {
-            if (group_.negatives == Negatives::NegatedValue) {
-                emit(std::move(*negative), negated(shown), word.also);
-            } else {
-                emit(std::move(*negative), shown, word.also);
-            }
-        }
+// Lists a value's item and its negative, when the filter keeps them. `scratch` holds each label
+// while it is scored, so that labels the filter drops cost no allocation.
+void list_value(std::vector<CatalogueEntry>& out, std::string& scratch,
+                const CandidateFilter& filter, const CandidateGroup& group, const Word& value,
+                std::optional<std::size_t> color_key) {
+    write_label(scratch, group.prefix, value.label);
+    if (const auto score = filter.score(scratch, group.family)) {
+        out.push_back({scratch, *score, &group, value, color_key, false});
     }
-
-  private:
-    CompletionSpec& emit(std::string label, std::string_view shown, std::string_view also) {
-        const std::string value = measured(inputs_.config(), group_.measure, shown);
-        std::array<std::string_view, 4> arguments;
-        std::size_t count = 0;
-        const auto push_value = [&] {
-            arguments[count++] = value;
-            if (!also.empty()) {
-                arguments[count++] = also;
-            }
-        };
-        for (std::size_t i = 0; i < group_.arguments.size(); ++i) {
-            if (i == group_.value_slot) {
-                push_value();
-            }
-            if (!group_.arguments[i].empty()) {
-                arguments[count++] = group_.arguments[i];
-            }
-        }
-        if (group_.value_slot >= group_.arguments.size()) {
-            push_value();
-        }
-        return out_.emplace_back(
-            std::move(label), group_.category,
-            fill_template(group_.documentation, std::span(arguments.data(), count)), group_.family,
-            group_.sub);
+    if (group.negatives == Negatives::None ||
+        (group.negatives == Negatives::NegatedValue && value.label == "0")) {
+        return;
     }
+    scratch.insert(scratch.begin(), '-');
+    if (const auto score = filter.score(scratch, group.family)) {
+        out.push_back({scratch, *score, &group, value, std::nullopt, true});
+    }
+}
 
-    std::vector<CompletionSpec>& out_;
-    CatalogueInputs& inputs_;
-    const CandidateFilter& filter_;
-    const CandidateGroup& group_;
-};
-
-void append_group(std::vector<CompletionSpec>& out, CatalogueInputs& inputs,
-                  const CandidateFilter& filter, const CandidateGroup& group) {
-    GroupWriter writer(out, inputs, filter, group);
+void list_group(std::vector<CatalogueEntry>& out, std::string& scratch, CatalogueInputs& inputs,
+                const CandidateFilter& filter, const CandidateGroup& group) {
     if (group.keys == KeyList::Fixed) {
         for (const Word& word : group.words) {
-            writer.write(word, std::nullopt);
+            list_value(out, scratch, filter, group, word, std::nullopt);
         }
         return;
     }
@@ -151,8 +102,34 @@ void append_group(std::vector<CompletionSpec>& out, CatalogueInputs& inputs,
         const std::string& key = keys[i];
         const bool bare = group.keys == KeyList::Radius && key == "DEFAULT";
         const Word word{bare ? std::string_view() : std::string_view(key), key};
-        writer.write(word, group.keys == KeyList::Color ? std::optional(i) : std::nullopt);
+        list_value(out, scratch, filter, group, word,
+                   group.keys == KeyList::Color ? std::optional(i) : std::nullopt);
     }
+}
+
+// The group's fill arguments with the shown value (and its companion) at the value slot.
+std::string documentation_of(const CandidateGroup& group, std::string_view value,
+                             std::string_view also) {
+    std::array<std::string_view, 4> arguments;
+    std::size_t count = 0;
+    const auto push_value = [&] {
+        arguments[count++] = value;
+        if (!also.empty()) {
+            arguments[count++] = also;
+        }
+    };
+    for (std::size_t i = 0; i < group.arguments.size(); ++i) {
+        if (i == group.value_slot) {
+            push_value();
+        }
+        if (!group.arguments[i].empty()) {
+            arguments[count++] = group.arguments[i];
+        }
+    }
+    if (group.value_slot >= group.arguments.size()) {
+        push_value();
+    }
+    return fill_template(group.documentation, std::span(arguments.data(), count));
 }
 
 } // namespace
@@ -175,26 +152,40 @@ const std::optional<std::string>& CatalogueInputs::color_swatch_at(std::size_t i
     return *slot;
 }
 
-bool CandidateFilter::keeps(std::string_view label, UtilityFamily family) const {
-    if (keeps_all_) {
-        return true;
+std::optional<std::uint32_t> CandidateFilter::score(std::string_view label,
+                                                    UtilityFamily family) const {
+    if ((variants_only_ && !label.ends_with(':')) || !is_utility_allowed_on_host(host_, family)) {
+        return std::nullopt;
     }
-    if (variants_only_ && !label.ends_with(':')) {
-        return false;
-    }
-    return is_utility_allowed_on_host(host_, family) && match_score(label, query_).has_value();
+    return match_score(label, query_);
 }
 
-std::vector<CompletionSpec> collect_candidates(CatalogueInputs& inputs,
-                                               const CandidateFilter& filter,
-                                               std::initializer_list<CandidateTable> tables) {
-    std::vector<CompletionSpec> out;
+void collect_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                        const CandidateFilter& filter,
+                        std::initializer_list<CandidateTable> tables) {
+    std::string scratch;
     for (const CandidateTable table : tables) {
         for (const CandidateGroup& group : table) {
-            append_group(out, inputs, filter, group);
+            list_group(out, scratch, inputs, filter, group);
         }
     }
-    return out;
+}
+
+CompletionSpec build_candidate(CatalogueInputs& inputs, const CatalogueEntry& entry) {
+    const CandidateGroup& group = *entry.group;
+    std::string_view shown = entry.value.shown.empty() ? entry.value.label : entry.value.shown;
+    std::string negated_value;
+    if (entry.negative && group.negatives == Negatives::NegatedValue) {
+        negated_value = negated(shown);
+        shown = negated_value;
+    }
+    const std::string value = measured(inputs.config(), group.measure, shown);
+    CompletionSpec spec(entry.label, group.category,
+                        documentation_of(group, value, entry.value.also), group.family, group.sub);
+    if (entry.color_key) {
+        spec.item.color = inputs.color_swatch_at(*entry.color_key);
+    }
+    return spec;
 }
 
 std::string fill_template(std::string_view pattern, std::span<const std::string_view> arguments) {

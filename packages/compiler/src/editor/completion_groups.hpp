@@ -2,8 +2,9 @@
 
 // The built-in completion catalogue as data: each family is a table of groups, one group per kind
 // of item ("p-{spacing key}", "rotate-{n}" and its negative, the single item "truncate"), and one
-// walker turns a table into candidates. The walker asks a filter before it builds anything, so a
-// request that keeps a handful of labels never formats the documentation of the others.
+// walker lists a table's candidates. The walker asks a filter for each label and lists only a
+// light entry; the texts are written for the entries that survive, so a request never formats
+// the documentation of the thousands of items it drops or of labels listed twice.
 
 #include <array>
 #include <cstdint>
@@ -102,29 +103,46 @@ class CatalogueInputs {
     std::vector<std::optional<std::optional<std::string>>> swatches_;
 };
 
-// Which built-in candidates a caller wants, decided from label and family alone. The default
-// filter keeps every candidate.
+// Which built-in candidates a caller wants, decided from label and family alone: those the host
+// allows whose label scores against the query (and ends with a colon, when only variants are
+// wanted). The default filter keeps every candidate.
 class CandidateFilter {
   public:
     CandidateFilter() = default;
     CandidateFilter(std::optional<std::string_view> host, std::string_view query,
                     bool variants_only)
-        : host_(host), query_(query), variants_only_(variants_only), keeps_all_(false) {}
+        : host_(host), query_(query), variants_only_(variants_only) {}
 
-    bool keeps(std::string_view label, UtilityFamily family) const;
+    // The match score of a kept candidate; nothing for a dropped one.
+    std::optional<std::uint32_t> score(std::string_view label, UtilityFamily family) const;
 
   private:
     std::optional<std::string_view> host_;
     std::string_view query_;
     bool variants_only_ = false;
-    bool keeps_all_ = true;
 };
 
-// The candidates of the tables' groups in order: per group its words or keys in order, each
-// followed by its negative item where the group has one.
-std::vector<CompletionSpec> collect_candidates(CatalogueInputs& inputs,
-                                               const CandidateFilter& filter,
-                                               std::initializer_list<CandidateTable> tables);
+// A candidate that the filter kept, before its texts are written: the group and value it comes
+// from. Its views point into the catalogue tables and into the key lists of the inputs that
+// listed it.
+struct CatalogueEntry {
+    std::string label;
+    std::uint32_t score = 0;
+    const CandidateGroup* group = nullptr;
+    Word value;
+    // The value's position among the colour keys, for the swatch of a colour-key item.
+    std::optional<std::size_t> color_key;
+    bool negative = false;
+};
+
+// Appends the kept candidates of the tables' groups in order: per group its words or keys in
+// order, each followed by its negative item where the group has one.
+void collect_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& inputs,
+                        const CandidateFilter& filter,
+                        std::initializer_list<CandidateTable> tables);
+
+// The finished candidate of an entry listed by `inputs`.
+CompletionSpec build_candidate(CatalogueInputs& inputs, const CatalogueEntry& entry);
 
 // Replaces each "{}" of `pattern` with the next argument.
 std::string fill_template(std::string_view pattern, std::span<const std::string_view> arguments);

@@ -14,11 +14,17 @@
 namespace tolv::editor {
 namespace {
 
-using Family = std::vector<CompletionSpec> (*)(CatalogueInputs&, const CandidateFilter&);
+using Family = FamilyCandidates;
 
 std::vector<CompletionSpec> items_of(Family family, const TailwindConfig& config) {
     CatalogueInputs inputs(config);
-    return family(inputs, CandidateFilter());
+    std::vector<CatalogueEntry> entries;
+    family(entries, inputs, CandidateFilter());
+    std::vector<CompletionSpec> specs;
+    for (const CatalogueEntry& entry : entries) {
+        specs.push_back(build_candidate(inputs, entry));
+    }
+    return specs;
 }
 
 std::vector<std::string> labels_of(const std::vector<CompletionSpec>& specs) {
