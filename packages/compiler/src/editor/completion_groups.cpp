@@ -31,11 +31,14 @@ std::vector<std::string> read_keys(const TailwindConfig& config, KeyList list) {
     return {};
 }
 
-// Writes the label of a value into `label`, whose buffer is reused from value to value.
-void write_label(std::string& label, std::string_view prefix, std::string_view word) {
-    label.clear();
-    label += prefix;
-    if (!prefix.empty() && !word.empty()) {
+// Writes the label of a value into `label`, whose buffer is reused from value to value: the
+// bare prefix, the word alone for a group without prefix, else "{prefix}-{word}".
+void write_label(std::string& label, std::string_view prefix, std::string_view word, bool bare) {
+    label.assign(prefix);
+    if (bare) {
+        return;
+    }
+    if (!prefix.empty()) {
         label += '-';
     }
     label += word;
@@ -74,8 +77,8 @@ std::string measured(const TailwindConfig& config, Measure measure, std::string_
 // while it is scored, so that labels the filter drops cost no allocation.
 void list_value(std::vector<CatalogueEntry>& out, std::string& scratch,
                 const CandidateFilter& filter, const CandidateGroup& group, const Word& value,
-                std::optional<std::size_t> color_key) {
-    write_label(scratch, group.prefix, value.label);
+                bool bare, std::optional<std::size_t> color_key) {
+    write_label(scratch, group.prefix, value.label, bare);
     if (const auto score = filter.score(scratch, group.family)) {
         out.push_back({scratch, *score, &group, value, color_key, false});
     }
@@ -93,16 +96,15 @@ void list_group(std::vector<CatalogueEntry>& out, std::string& scratch, Catalogu
                 const CandidateFilter& filter, const CandidateGroup& group) {
     if (group.keys == KeyList::Fixed) {
         for (const Word& word : group.words) {
-            list_value(out, scratch, filter, group, word, std::nullopt);
+            list_value(out, scratch, filter, group, word, word.label.empty(), std::nullopt);
         }
         return;
     }
     const std::vector<std::string>& keys = inputs.keys(group.keys);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::string& key = keys[i];
-        const bool bare = group.keys == KeyList::Radius && key == "DEFAULT";
-        const Word word{bare ? std::string_view() : std::string_view(key), key};
-        list_value(out, scratch, filter, group, word,
+        // Every key joins its prefix, an empty one too; only the default radius is bare.
+        const bool bare = group.keys == KeyList::Radius && keys[i] == "DEFAULT";
+        list_value(out, scratch, filter, group, Word{keys[i], keys[i]}, bare,
                    group.keys == KeyList::Color ? std::optional(i) : std::nullopt);
     }
 }

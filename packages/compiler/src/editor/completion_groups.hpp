@@ -66,8 +66,8 @@ enum class Negatives : std::uint8_t {
 inline constexpr std::uint8_t after_arguments = 0xFF;
 
 struct CandidateGroup {
-    // Labels are "{prefix}-{word}", the bare prefix for an empty word, the word for an empty
-    // prefix.
+    // Labels are "{prefix}-{word}"; a fixed empty word gives the bare prefix, an empty prefix the
+    // word alone. Keys always join the prefix, except the default radius (see `KeyList`).
     std::string_view prefix = {};
     std::span<const Word> words = {};
     KeyList keys = KeyList::Fixed;

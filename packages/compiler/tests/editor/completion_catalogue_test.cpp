@@ -570,6 +570,10 @@ TEST(CatalogueItems, ThemeKeysShapeTheirGroups) {
     EXPECT_EQ(find_label(colors, "bg-accent")->item.color, "#010203");
     // A colour that is not written with integer fromRGB channels still gets its item.
     EXPECT_EQ(find_label(colors, "text-odd")->item.color, std::nullopt);
+    // An empty key is still joined to its prefix.
+    config.theme.spacing = {{"", "new UDim(0, 1)"}};
+    EXPECT_EQ(first_labels(spacing_and_size_candidates, config, 2),
+              (std::vector<std::string>{"p-", "p-0"}));
     // Without a "DEFAULT" radius there is no bare corner item.
     EXPECT_EQ(first_labels(radius_and_stacking_candidates, config, 3),
               (std::vector<std::string>{"rounded-lg", "rounded-t-lg", "rounded-r-lg"}));
