@@ -6,6 +6,7 @@
 
 #include <tolv/class_name_contexts.hpp>
 
+#include "editor/context_recorder.hpp"
 #include "marked_source.hpp"
 
 namespace tolv {
@@ -40,87 +41,97 @@ std::vector<ClassNameContext> expected_contexts(const ContextCase& c) {
     return contexts;
 }
 
-void expect_contexts(const std::vector<ContextCase>& cases) {
+enum class Path { Tree, Lexical, Any };
+
+void expect_contexts(const std::vector<ContextCase>& cases, Path path = Path::Any) {
     for (const ContextCase& c : cases) {
-        EXPECT_EQ(collect_class_name_contexts(parse_marked(c.marked).source), expected_contexts(c))
-            << c.name;
+        const std::string source = parse_marked(c.marked).source;
+        if (path != Path::Any) {
+            EXPECT_EQ(editor::tree_class_name_contexts(source).has_value(), path == Path::Tree)
+                << c.name << ": scan path";
+        }
+        EXPECT_EQ(collect_class_name_contexts(source), expected_contexts(c)) << c.name;
     }
 }
 
 const std::optional<std::string> none;
 
 TEST(ClassNameContexts, SyntaxTreeScan) {
-    expect_contexts({
-        {"host string", R"(<frame className="«bg-red-500 p-4»" />)", {{"bg-red-500 p-4", "frame"}}},
-        {"single quotes", R"(<textlabel className='«p-4»' />)", {{"p-4", "textlabel"}}},
-        {"escapes stay raw",
-         R"(const a = <frame className={"«a\"b»"} />;)",
-         {{R"(a\"b)", "frame"}}},
-        {"empty string", R"(<frame className="«»" />)", {{"", "frame"}}},
-        {"component", R"(<Card className="«p-4»" />)", {{"p-4", none}}},
-        {"member component", R"(<Ui.Card className="«p-4»" />)", {{"p-4", none}}},
-        {"non-ASCII upper case component", R"(<Élan className="«p-4»" />)", {{"p-4", none}}},
-        {"unsupported element, supported child",
-         R"(<div className="p-4"><frame className="«m-2»" /></div>)",
-         {{"m-2", "frame"}}},
-        {"lower-case helper tag", R"(<uicorner className="p-4" />)", {}},
-        {"namespaced element", R"(<ui:card className="p-4" />)", {}},
-        {"namespaced and spread attributes are skipped",
-         R"(<frame {...props} a:className="x" className="«p-4»" />)",
-         {{"p-4", "frame"}}},
-        {"name is case-sensitive", R"(<frame classname="x" class="y" />)", {}},
-        {"every className attribute counts",
-         R"(<frame className="«a»" className={"«b»"} />)",
-         {{"a", "frame"}, {"b", "frame"}}},
-        {"empty container, element value, no value",
-         R"(<frame className={} /><frame className=<frame /> /><frame className />)",
-         {}},
-        {"conditional",
-         R"(<frame className={cond ? "«a»" : "«b»"} />)",
-         {{"a", "frame"}, {"b", "frame"}}},
-        {"operators",
-         R"(<frame className={("«a»" + "«b»" || "«c»" && "«d»") ?? "«e»"} />)",
-         {{"a", "frame"}, {"b", "frame"}, {"c", "frame"}, {"d", "frame"}, {"e", "frame"}}},
-        {"other operators give nothing", R"(<frame className={"a" - "b"} />)", {}},
-        {"call, object and spread",
-         R"(<frame className={cn("«a»", { "«b»": x, «c»: y, ["«d»"]: z, 1: w, e, f() {} }, ...[`«e»`])} />)",
-         {{"a", "frame"}, {"b", "frame"}, {"c", "frame"}, {"d", "frame"}, {"e", "frame"}}},
-        {"array with hole and spread",
-         R"(<frame className={["«a»", , ...rest, "«b»"]} />)",
-         {{"a", "frame"}, {"b", "frame"}}},
-        {"object spread", R"(<frame className={{ ...{ «a»: 1 } }} />)", {{"a", "frame"}}},
-        {"template parts around an interpolation",
-         "<frame className={`«a »${b}« c»`} />",
-         {{"a ", "frame", false, true}, {" c", "frame", true, false}}},
-        {"template of one interpolation",
-         "<frame className={`«»${b}«»`} />",
-         {{"", "frame", false, true}, {"", "frame", true, false}}},
-        {"interpolation walked between its parts",
-         "<frame className={`«p-4 »${on ? \"«bg-red-500»\" : \"«»\"}«»`} />",
-         {{"p-4 ", "frame", false, true},
-          {"bg-red-500", "frame"},
-          {"", "frame"},
-          {"", "frame", true, false}}},
-        {"tagged template gives nothing", "<frame className={tw`p-4`} />", {}},
-        {"wrappers",
-         R"(<frame className={(("«a»" as string)! satisfies string)} />)",
-         {{"a", "frame"}}},
-        {"as const", R"(<frame className={"«a»" as const} />)", {{"a", "frame"}}},
-        {"arrow expression body", R"(<frame className={() => "«c»"} />)", {{"c", "frame"}}},
-        {"returns of the body, not of nested functions",
-         R"(<frame className={() => { if (x) return "«a»"; const f = () => { return "z"; }; return "«b»"; }} />)",
-         {{"a", "frame"}, {"b", "frame"}}},
-        {"function expression body",
-         R"(<frame className={function () { function g() { return "z"; } for (;;) { return "«a»"; } }} />)",
-         {{"a", "frame"}}},
-        {"returns inside constructors and getters count, methods do not",
-         R"(<frame className={() => { class K { constructor() { return "«a»"; } m() { return "z"; } get g() { return "y"; } } const o = { get p() { return "«b»"; }, m() { return "x"; } }; return; }} />)",
-         {{"a", "frame"}, {"b", "frame"}}},
-        {"identifiers and members give nothing", R"(<frame className={styles.card} />)", {}},
-        {"nested elements after their parent",
-         R"(<frame className="«a»"><Card className="«c»"><textbox className="«d»" /></Card></frame>)",
-         {{"a", "frame"}, {"c", none}, {"d", "textbox"}}},
-    });
+    expect_contexts(
+        {
+            {"host string",
+             R"(<frame className="«bg-red-500 p-4»" />)",
+             {{"bg-red-500 p-4", "frame"}}},
+            {"single quotes", R"(<textlabel className='«p-4»' />)", {{"p-4", "textlabel"}}},
+            {"escapes stay raw",
+             R"(const a = <frame className={"«a\"b»"} />;)",
+             {{R"(a\"b)", "frame"}}},
+            {"empty string", R"(<frame className="«»" />)", {{"", "frame"}}},
+            {"component", R"(<Card className="«p-4»" />)", {{"p-4", none}}},
+            {"member component", R"(<Ui.Card className="«p-4»" />)", {{"p-4", none}}},
+            {"non-ASCII upper case component", R"(<Élan className="«p-4»" />)", {{"p-4", none}}},
+            {"unsupported element, supported child",
+             R"(<div className="p-4"><frame className="«m-2»" /></div>)",
+             {{"m-2", "frame"}}},
+            {"lower-case helper tag", R"(<uicorner className="p-4" />)", {}},
+            {"namespaced element", R"(<ui:card className="p-4" />)", {}},
+            {"namespaced and spread attributes are skipped",
+             R"(<frame {...props} a:className="x" className="«p-4»" />)",
+             {{"p-4", "frame"}}},
+            {"name is case-sensitive", R"(<frame classname="x" class="y" />)", {}},
+            {"every className attribute counts",
+             R"(<frame className="«a»" className={"«b»"} />)",
+             {{"a", "frame"}, {"b", "frame"}}},
+            {"empty container, element value, no value",
+             R"(<><frame className={} /><frame className=<frame /> /><frame className /></>)",
+             {}},
+            {"conditional",
+             R"(<frame className={cond ? "«a»" : "«b»"} />)",
+             {{"a", "frame"}, {"b", "frame"}}},
+            {"operators",
+             R"(<frame className={("«a»" + "«b»" || "«c»" && "«d»") ?? "«e»"} />)",
+             {{"a", "frame"}, {"b", "frame"}, {"c", "frame"}, {"d", "frame"}, {"e", "frame"}}},
+            {"other operators give nothing", R"(<frame className={"a" - "b"} />)", {}},
+            {"call, object and spread",
+             R"(<frame className={cn("«a»", { "«b»": x, «c»: y, ["«d»"]: z, 1: w, e, f() {} }, ...[`«e»`])} />)",
+             {{"a", "frame"}, {"b", "frame"}, {"c", "frame"}, {"d", "frame"}, {"e", "frame"}}},
+            {"array with hole and spread",
+             R"(<frame className={["«a»", , ...rest, "«b»"]} />)",
+             {{"a", "frame"}, {"b", "frame"}}},
+            {"object spread", R"(<frame className={{ ...{ «a»: 1 } }} />)", {{"a", "frame"}}},
+            {"template parts around an interpolation",
+             "<frame className={`«a »${b}« c»`} />",
+             {{"a ", "frame", false, true}, {" c", "frame", true, false}}},
+            {"template of one interpolation",
+             "<frame className={`«»${b}«»`} />",
+             {{"", "frame", false, true}, {"", "frame", true, false}}},
+            {"interpolation walked between its parts",
+             "<frame className={`«p-4 »${on ? \"«bg-red-500»\" : \"«»\"}«»`} />",
+             {{"p-4 ", "frame", false, true},
+              {"bg-red-500", "frame"},
+              {"", "frame"},
+              {"", "frame", true, false}}},
+            {"tagged template gives nothing", "<frame className={tw`p-4`} />", {}},
+            {"wrappers",
+             R"(<frame className={(("«a»" as string)! satisfies string)} />)",
+             {{"a", "frame"}}},
+            {"as const", R"(<frame className={"«a»" as const} />)", {{"a", "frame"}}},
+            {"arrow expression body", R"(<frame className={() => "«c»"} />)", {{"c", "frame"}}},
+            {"returns of the body, not of nested functions",
+             R"(<frame className={() => { if (x) return "«a»"; const f = () => { return "z"; }; return "«b»"; }} />)",
+             {{"a", "frame"}, {"b", "frame"}}},
+            {"function expression body",
+             R"(<frame className={function () { function g() { return "z"; } for (;;) { return "«a»"; } }} />)",
+             {{"a", "frame"}}},
+            {"returns inside constructors and getters count, methods do not",
+             R"(<frame className={() => { class K { constructor() { return "«a»"; } m() { return "z"; } get g() { return "y"; } } const o = { get p() { return "«b»"; }, m() { return "x"; } }; return; }} />)",
+             {{"a", "frame"}, {"b", "frame"}}},
+            {"identifiers and members give nothing", R"(<frame className={styles.card} />)", {}},
+            {"nested elements after their parent",
+             R"(<frame className="«a»"><Card className="«c»"><textbox className="«d»" /></Card></frame>)",
+             {{"a", "frame"}, {"c", none}, {"d", "textbox"}}},
+        },
+        Path::Tree);
 }
 
 // The nested element's string comes before its parent's in the text but after it in the walk.
@@ -137,38 +148,40 @@ constexpr std::string_view kBreak = "\nconst broken = <";
 
 TEST(ClassNameContexts, LexicalScanOfBrokenSources) {
     const auto broken = [](std::string text) { return text += kBreak; };
-    expect_contexts({
-        {"blanks around the equals sign",
-         broken("<frame className = '«p-4»' />"),
-         {{"p-4", "frame"}}},
-        {"identifier before the name", broken(R"(<frame myclassName="x" />)"), {}},
-        {"colon instead of equals", broken(R"(const o = { className: "x" };)"), {}},
-        {"dashed prefix counts", broken(R"(<frame data-className="«x»" />)"), {{"x", "frame"}}},
-        {"unterminated string ends at its line",
-         broken("<frame className=\"«p-4 m-2»\nrest"),
-         {{"p-4 m-2", "frame"}}},
-        {"template cut at a line feed",
-         broken("<frame className=`«p-4»\nm-2` />"),
-         {{"p-4", "frame"}}},
-        {"string in a template interpolation",
-         broken("<textlabel className={`«p-4 »${active ? \"«bg-red-500»\" : \"«»\"}«»`} />"),
-         {{"p-4 ", "textlabel", false, true},
-          {"bg-red-500", "textlabel"},
-          {"", "textlabel"},
-          {"", "textlabel", true, false}}},
-        {"interpolation cut at a line feed",
-         broken("<frame className={`«a»${x«»\n}`} />"),
-         {{"a", "frame", false, true}, {"", "frame", true, false}}},
-        {"braces",
-         broken(R"(<Card className={cn({ "«a»": x }, '«b»')} />)"),
-         {{"a", none}, {"b", none}}},
-        {"comments are code", broken(R"(// className="«c»")"), {{"c", none}}},
-        {"host from the last '<'",
-         broken(R"(a < b; <frame x={1 < 2} className="«c»" />)"),
-         {{"c", none}}},
-        {"escaped quote", broken(R"(<frame className="«a\"b»" />)"), {{R"(a\"b)", "frame"}}},
-        {"no value", broken(R"(<frame className={1} className=x className = )"), {}},
-    });
+    expect_contexts(
+        {
+            {"blanks around the equals sign",
+             broken("<frame className = '«p-4»' />"),
+             {{"p-4", "frame"}}},
+            {"identifier before the name", broken(R"(<frame myclassName="x" />)"), {}},
+            {"colon instead of equals", broken(R"(const o = { className: "x" };)"), {}},
+            {"dashed prefix counts", broken(R"(<frame data-className="«x»" />)"), {{"x", "frame"}}},
+            {"unterminated string ends at its line",
+             broken("<frame className=\"«p-4 m-2»\nrest"),
+             {{"p-4 m-2", "frame"}}},
+            {"template cut at a line feed",
+             broken("<frame className=`«p-4»\nm-2` />"),
+             {{"p-4", "frame"}}},
+            {"string in a template interpolation",
+             broken("<textlabel className={`«p-4 »${active ? \"«bg-red-500»\" : \"«»\"}«»`} />"),
+             {{"p-4 ", "textlabel", false, true},
+              {"bg-red-500", "textlabel"},
+              {"", "textlabel"},
+              {"", "textlabel", true, false}}},
+            {"interpolation cut at a line feed",
+             broken("<frame className={`«a»${x«»\n}`} />"),
+             {{"a", "frame", false, true}, {"", "frame", true, false}}},
+            {"braces",
+             broken(R"(<Card className={cn({ "«a»": x }, '«b»')} />)"),
+             {{"a", none}, {"b", none}}},
+            {"comments are code", broken(R"(// className="«c»")"), {{"c", none}}},
+            {"host from the last '<'",
+             broken(R"(a < b; <frame x={1 < 2} className="«c»" />)"),
+             {{"c", none}}},
+            {"escaped quote", broken(R"(<frame className="«a\"b»" />)"), {{R"(a\"b)", "frame"}}},
+            {"no value", broken(R"(<frame className={1} className=x className = )"), {}},
+        },
+        Path::Lexical);
 }
 
 TEST(ClassNameContexts, LexicalScanStopsAtTheEndOfTheText) {
