@@ -16,42 +16,14 @@
 #include <tolv/library.hpp>
 
 #include "fuzz_support.hpp"
-#include "text/utf8.hpp"
+#include "utf16_source.hpp"
 
 namespace {
 
 using fuzz_support::check;
-
-// The byte offset of every UTF-16 character boundary of the text, by unit offset; inside an
-// astral character the entry is `npos`.
-std::vector<std::size_t> unit_to_byte(std::string_view text) {
-    std::vector<std::size_t> bytes;
-    for (std::size_t i = 0; i < text.size();) {
-        const tolv::text::Utf8Char c = tolv::text::decode_utf8(text, i);
-        bytes.push_back(i);
-        if (c.utf16_length() == 2) {
-            bytes.push_back(std::string_view::npos);
-        }
-        i += c.length;
-    }
-    bytes.push_back(text.size());
-    return bytes;
-}
-
-struct Source {
-    std::string_view text;
-    std::vector<std::size_t> bytes;
-
-    std::string_view slice(std::uint32_t start, std::uint32_t end) const {
-        check(start <= end && end < bytes.size());
-        check(bytes[start] != std::string_view::npos && bytes[end] != std::string_view::npos);
-        return text.substr(bytes[start], bytes[end] - bytes[start]);
-    }
-};
-
-std::size_t utf16_length(std::string_view text) {
-    return unit_to_byte(text).size() - 1;
-}
+using fuzz_support::Source;
+using fuzz_support::unit_to_byte;
+using fuzz_support::utf16_length;
 
 void check_contexts(const Source& source) {
     for (const tolv::ClassNameContext& context : tolv::collect_class_name_contexts(source.text)) {

@@ -7,6 +7,7 @@
 #include <tolv/class_sorting.hpp>
 #include <tolv/class_token.hpp>
 #include <tolv/class_value_segments.hpp>
+#include <tolv/completion.hpp>
 #include <tolv/completion_keys.hpp>
 #include <tolv/config.hpp>
 #include <tolv/config_input.hpp>
@@ -28,10 +29,11 @@
 #include <tolv/opacity_composition.hpp>
 #include <tolv/pending_axes.hpp>
 #include <tolv/plugin_expansion.hpp>
+#include <tolv/rem_offset_label.hpp>
 #include <tolv/rem_scaling.hpp>
 #include <tolv/style_ir.hpp>
-#include <tolv/transform.hpp>
 #include <tolv/theme_resolvers.hpp>
+#include <tolv/transform.hpp>
 #include <tolv/utility_parser.hpp>
 #include <tolv/variant_condition.hpp>
 #include <tolv/variant_registry.hpp>

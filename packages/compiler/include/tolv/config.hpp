@@ -83,6 +83,9 @@ struct AttributeValue {
     const double* as_number() const { return std::get_if<double>(&value); }
     const std::string* as_string() const { return std::get_if<std::string>(&value); }
 
+    // "true" or "false", the number's text (`format_number`), or the text as stored.
+    std::string text() const;
+
     // Same form and equal content; numbers compare numerically (NaN equals nothing, 0 == -0).
     bool eq(const AttributeValue& other) const;
     friend bool operator==(const AttributeValue& a, const AttributeValue& b) { return a.eq(b); }

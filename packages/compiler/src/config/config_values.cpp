@@ -1,4 +1,5 @@
 #include <tolv/config.hpp>
+#include <tolv/number_text.hpp>
 
 namespace tolv {
 namespace {
@@ -23,6 +24,16 @@ bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
 
 std::string_view framework_name(Framework framework) {
     return framework == Framework::Vide ? "vide" : "react";
+}
+
+std::string AttributeValue::text() const {
+    if (const bool* flag = as_bool()) {
+        return *flag ? "true" : "false";
+    }
+    if (const double* number = as_number()) {
+        return format_number(*number);
+    }
+    return std::get<std::string>(value);
 }
 
 bool AttributeValue::eq(const AttributeValue& other) const {

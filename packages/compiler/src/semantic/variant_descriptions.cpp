@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <type_traits>
 
-#include <tolv/number_text.hpp>
 #include <tolv/variant_registry.hpp>
 
 #include "semantic/builtin_variants.hpp"
@@ -18,13 +17,7 @@ std::string attribute_sentence(std::string_view name, const AttributeValue& valu
     std::string text = "the element's `";
     text += name;
     text += "` attribute is `";
-    if (const bool* flag = value.as_bool()) {
-        text += *flag ? "true" : "false";
-    } else if (const double* number = value.as_number()) {
-        text += format_number(*number);
-    } else if (const std::string* string = value.as_string()) {
-        text += *string;
-    }
+    text += value.text();
     text += '`';
     return text;
 }
