@@ -60,16 +60,15 @@ std::optional<HoverArgs> read_unsupported_border(const FamilyTextInput& input) {
 }
 
 std::optional<HoverArgs> read_border_color_transparent(const FamilyTextInput& input) {
-    const auto color = resolve_token_color(input, true);
-    if (color && color->resolution.is_transparent()) {
+    if (transparent_color(input, true)) {
         return HoverArgs{};
     }
     return std::nullopt;
 }
 
 std::optional<HoverArgs> read_border_color(const FamilyTextInput& input) {
-    const auto color = resolve_token_color(input, true);
-    if (!color || !color->resolution.as_color_expression()) {
+    const auto color = expression_color(input, true);
+    if (!color) {
         return std::nullopt;
     }
     return HoverArgs{std::string(color->color), *color->resolution.as_color_expression(),
@@ -95,26 +94,25 @@ std::optional<HoverArgs> read_stroke_thickness(const FamilyTextInput& input) {
     return std::nullopt;
 }
 
-// The colour form of a ring or outline: the whole value, opacity modifier included.
-std::optional<TokenColor> stroke_color(const FamilyTextInput& input) {
+// A ring or outline value that is neither a thickness nor an unsupported form is a colour,
+// read whole: its opacity modifier is not split off.
+bool is_stroke_color(const FamilyTextInput& input) {
     const auto value = input.value();
-    if (!value || !classify_stroke_payload(input.family(), *value).is_color_key()) {
-        return std::nullopt;
-    }
-    return resolve_token_color(input, false);
+    return value && classify_stroke_payload(input.family(), *value).is_color_key();
 }
 
 std::optional<HoverArgs> read_stroke_color_transparent(const FamilyTextInput& input) {
-    const auto color = stroke_color(input);
-    if (color && color->resolution.is_transparent()) {
+    if (is_stroke_color(input) && transparent_color(input, false)) {
         return HoverArgs{};
     }
     return std::nullopt;
 }
 
 std::optional<HoverArgs> read_stroke_color(const FamilyTextInput& input) {
-    const auto color = stroke_color(input);
-    if (color && color->resolution.as_color_expression()) {
+    if (!is_stroke_color(input)) {
+        return std::nullopt;
+    }
+    if (const auto color = expression_color(input, false)) {
         return HoverArgs{*color->resolution.as_color_expression()};
     }
     return std::nullopt;

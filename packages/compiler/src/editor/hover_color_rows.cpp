@@ -48,22 +48,6 @@ const ColorDescriptor* color_descriptor(UtilityFamily family) {
     return nullptr;
 }
 
-std::optional<TokenColor> transparent_color(const FamilyTextInput& input, bool split_opacity) {
-    auto color = resolve_token_color(input, split_opacity);
-    if (color && color->resolution.is_transparent()) {
-        return color;
-    }
-    return std::nullopt;
-}
-
-std::optional<TokenColor> expression_color(const FamilyTextInput& input, bool split_opacity) {
-    auto color = resolve_token_color(input, split_opacity);
-    if (color && color->resolution.as_color_expression()) {
-        return color;
-    }
-    return std::nullopt;
-}
-
 // `sentence` filled with the modifier's transparency, or nothing without a modifier.
 std::string opacity_tail(const TokenColor& color, std::string_view sentence) {
     const auto transparency = opacity_modifier_transparency(color.opacity);
@@ -191,6 +175,22 @@ std::optional<TokenColor> resolve_token_color(const FamilyTextInput& input, bool
     }
     return TokenColor{split.color, split.opacity, std::move(*resolution), descriptor->property,
                       descriptor->transparency};
+}
+
+std::optional<TokenColor> transparent_color(const FamilyTextInput& input, bool split_opacity) {
+    auto color = resolve_token_color(input, split_opacity);
+    if (color && color->resolution.is_transparent()) {
+        return color;
+    }
+    return std::nullopt;
+}
+
+std::optional<TokenColor> expression_color(const FamilyTextInput& input, bool split_opacity) {
+    auto color = resolve_token_color(input, split_opacity);
+    if (color && color->resolution.as_color_expression()) {
+        return color;
+    }
+    return std::nullopt;
 }
 
 std::span<const HoverRow> color_hover_rows() {

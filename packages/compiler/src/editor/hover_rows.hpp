@@ -15,7 +15,6 @@
 
 #include <tolv/class_analysis.hpp>
 #include <tolv/config.hpp>
-#include <tolv/library_records.hpp>
 #include <tolv/theme_resolvers.hpp>
 #include <tolv/utility_parser.hpp>
 
@@ -130,6 +129,9 @@ struct TokenColor {
 // Nothing without a value or when the colour does not resolve. `split_opacity` cuts an opacity
 // modifier off first; without it the whole value is the colour.
 std::optional<TokenColor> resolve_token_color(const FamilyTextInput& input, bool split_opacity);
+// The same, kept only when the colour is "transparent", or only when it is a colour expression.
+std::optional<TokenColor> transparent_color(const FamilyTextInput& input, bool split_opacity);
+std::optional<TokenColor> expression_color(const FamilyTextInput& input, bool split_opacity);
 
 // "true" for "wrap", "false" for "nowrap": flex and text wrapping.
 std::optional<std::string_view> wrap_value(std::string_view value);

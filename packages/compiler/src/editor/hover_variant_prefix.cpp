@@ -1,6 +1,7 @@
 #include "editor/hover_variant_prefix.hpp"
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace tolv::editor {
 

@@ -69,7 +69,7 @@ TEST(Hover, OffsetsCountUtf16Units) {
         {R"(<frame className="😀 «‸p-4»" />)", "`p-4` -> UIPadding", p4_doc("")},
         {R"(<frame className="é «p-4‸» 😀" />)", "`p-4` -> UIPadding", p4_doc("")},
         {"\xEF\xBB\xBF<frame className=\"«‸p-4»\" />", "`p-4` -> UIPadding", p4_doc("")},
-        // The cursor between the two units of an astral character is inside that token.
+        // A token made of other characters describes nothing.
         {R"(<Card className="p-4 😀‸" />)", "", ""},
     });
 }
