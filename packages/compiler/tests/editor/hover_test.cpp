@@ -53,6 +53,9 @@ TEST(Hover, ClassNameExpressions) {
         {R"(<frame className={cn("p-4", { "«‸m-2»": on })} />)", "`m-2` -> margin box", m2},
         {"<frame className={`p-4 ${x} «‸m-2»`} />", "`m-2` -> margin box", m2},
         {"<frame className={`«p-4‸» ${x}`} />", "`p-4` -> UIPadding", p4_doc("")},
+        // Fragments glued to an interpolation name no whole class.
+        {"<frame className={`‸bg-${shade}-500`} />", "", ""},
+        {"<frame className={`bg-${shade}-5‸00`} />", "", ""},
         // The cursor in the interpolation's own code is in no class-name string.
         {"<frame className={`p-4 ${x‸} m-2`} />", "", ""},
         // A component has no host tag: every family is allowed.
