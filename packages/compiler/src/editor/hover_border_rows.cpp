@@ -59,13 +59,6 @@ std::optional<HoverArgs> read_unsupported_border(const FamilyTextInput& input) {
     return std::nullopt;
 }
 
-std::optional<HoverArgs> read_border_color_transparent(const FamilyTextInput& input) {
-    if (transparent_color(input, true)) {
-        return HoverArgs{};
-    }
-    return std::nullopt;
-}
-
 std::optional<HoverArgs> read_border_color(const FamilyTextInput& input) {
     const auto color = expression_color(input, true);
     if (!color) {
@@ -172,7 +165,7 @@ constexpr auto rows = std::to_array<HoverRow>({
      "Sets `UIStroke.LineJoinMode` to `Enum.LineJoinMode.{0}`."},
     {FamilySet(F::Border), read_unsupported_border, "",
      "This border utility is not supported on Roblox yet."},
-    {FamilySet(F::Border), read_border_color_transparent, "UIStroke.Color",
+    {FamilySet(F::Border), read_transparent_color<true>, "UIStroke.Color",
      "Sets `UIStroke.Transparency` to `1`."},
     {FamilySet(F::Border), read_border_color, "UIStroke.Color",
      "Sets `UIStroke.Color` to the resolved `{0}` Color3 value `{1}` and `UIStroke.Transparency` "

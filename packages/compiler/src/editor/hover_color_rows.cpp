@@ -88,23 +88,9 @@ std::optional<HoverArgs> read_divide_color(const FamilyTextInput& input) {
         opacity_tail(*color, " Sets each separator's `BackgroundTransparency` to `{1}`.")};
 }
 
-std::optional<HoverArgs> read_whole_color_transparent(const FamilyTextInput& input) {
-    if (transparent_color(input, false)) {
-        return HoverArgs{};
-    }
-    return std::nullopt;
-}
-
 std::optional<HoverArgs> read_whole_color(const FamilyTextInput& input) {
     if (const auto color = expression_color(input, false)) {
         return HoverArgs{*color->resolution.as_color_expression()};
-    }
-    return std::nullopt;
-}
-
-std::optional<HoverArgs> read_gradient_stop_transparent(const FamilyTextInput& input) {
-    if (transparent_color(input, true)) {
-        return HoverArgs{};
     }
     return std::nullopt;
 }
@@ -141,7 +127,7 @@ constexpr auto rows = std::to_array<HoverRow>({
     {element_colors, read_element_color, "{0}", "Sets `{0}` to `{1}`.{2}"},
     {FamilySet(F::DividerColor), read_divide_color, "separator color",
      "Paints the `divide-x`/`divide-y` separators with `{0}`.{1}"},
-    {FamilySet(F::ShadowColor), read_whole_color_transparent, "UIShadow.Color",
+    {FamilySet(F::ShadowColor), read_transparent_color<false>, "UIShadow.Color",
      "Sets `UIShadow.Transparency` to `1`."},
     {FamilySet(F::ShadowColor), read_whole_color, "UIShadow.Color",
      "Sets `UIShadow.Color` to `{0}`."},
@@ -149,7 +135,7 @@ constexpr auto rows = std::to_array<HoverRow>({
      "UIGradient.Rotation",
      "Creates a Roblox UIGradient with `Rotation = {0}`. Combine with `from-*`, `via-*`, and "
      "`to-*` color stops."},
-    {gradient_stops, read_gradient_stop_transparent, "UIGradient.Color",
+    {gradient_stops, read_transparent_color<true>, "UIGradient.Color",
      "`transparent` gradient stops are not lowered to UIGradient yet."},
     {gradient_stops, read_gradient_stop, "UIGradient.Color",
      "Adds a `{0}` color stop `{1}` to the parent's UIGradient.{2}"},

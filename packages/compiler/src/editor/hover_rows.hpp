@@ -133,6 +133,15 @@ std::optional<TokenColor> resolve_token_color(const FamilyTextInput& input, bool
 std::optional<TokenColor> transparent_color(const FamilyTextInput& input, bool split_opacity);
 std::optional<TokenColor> expression_color(const FamilyTextInput& input, bool split_opacity);
 
+// Rows whose colour is "transparent" describe the keyword alone.
+template <bool split_opacity>
+std::optional<HoverArgs> read_transparent_color(const FamilyTextInput& input) {
+    if (transparent_color(input, split_opacity)) {
+        return HoverArgs{};
+    }
+    return std::nullopt;
+}
+
 // "true" for "wrap", "false" for "nowrap": flex and text wrapping.
 std::optional<std::string_view> wrap_value(std::string_view value);
 
