@@ -21,6 +21,7 @@
 #include <tolv/family_dispatch.hpp>
 #include <tolv/font_resolvers.hpp>
 #include <tolv/host_elements.hpp>
+#include <tolv/hover.hpp>
 #include <tolv/inlay_hints.hpp>
 #include <tolv/keyword_resolvers.hpp>
 #include <tolv/library.hpp>
