@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "lossy_utf8.hpp"
+#include "text/hex_digits.hpp"
 #include "text/utf8.hpp"
 
 namespace tolv::lsp {
@@ -18,26 +19,14 @@ std::uint32_t add_saturating(std::uint32_t a, std::uint64_t b) {
         std::min<std::uint64_t>(sum, std::numeric_limits<std::uint32_t>::max()));
 }
 
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 std::string percent_decode(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hex_value(text[i + 1]) >= 0 &&
-            hex_value(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2])));
+        const auto high = i + 2 < text.size() ? text::hex_digit_value(text[i + 1]) : std::nullopt;
+        const auto low = i + 2 < text.size() ? text::hex_digit_value(text[i + 2]) : std::nullopt;
+        if (text[i] == '%' && high && low) {
+            out.push_back(static_cast<char>(*high * 16 + *low));
             i += 2;
         } else {
             out.push_back(text[i]);
@@ -201,6 +190,16 @@ EditorOptions Document::editor_options(const std::optional<std::string>& project
         options.projectRoot = to_utf8_lossy(*project_root);
     }
     return options;
+}
+
+std::uint32_t utf16_length(std::string_view text) {
+    std::uint32_t units = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const text::Utf8Char c = text::decode_utf8(text, at);
+        units = add_saturating(units, c.utf16_length());
+        at += c.length;
+    }
+    return units;
 }
 
 std::optional<std::string> file_uri_to_path(std::string_view uri) {

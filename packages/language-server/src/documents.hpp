@@ -79,6 +79,8 @@ struct Document {
     Utf16Index line_index;
     std::optional<std::string> path;
     std::optional<std::int32_t> version;
+    // Which content this is: every change gives a new number, never used before in the process.
+    std::uint64_t generation = 0;
 
     Document(std::string uri, std::string text, std::optional<std::int32_t> version);
 
@@ -90,6 +92,9 @@ struct Document {
     EditorOptions editor_options(const std::optional<std::string>& project_root,
                                  std::optional<std::string> config_json) const;
 };
+
+// The length of a text in UTF-16 code units.
+std::uint32_t utf16_length(std::string_view text);
 
 // The file-system path of a URI with a hierarchical path and no host but "localhost", its
 // segments percent-decoded; nothing for any other URI.

@@ -45,6 +45,21 @@ void Dispatcher::notify(std::string_view method, const Json& params) {
     writer_.write(to_json_text(message));
 }
 
+void Dispatcher::notify_if(std::string_view method, std::string_view params,
+                           const std::function<bool()>& still_due) {
+    writer_.write_if([&]() -> std::optional<std::string> {
+        if (!still_due()) {
+            return std::nullopt;
+        }
+        std::string message = R"({"jsonrpc":"2.0","method":)";
+        message += to_json_text(method);
+        message += R"(,"params":)";
+        message += params;
+        message += '}';
+        return message;
+    });
+}
+
 void Dispatcher::respond_error(const Json& id, ErrorCode code, std::string_view message) {
     Json error = {{"code", static_cast<int>(code)}, {"message", message}};
     Json response = {{"jsonrpc", "2.0"}, {"id", id}, {"error", std::move(error)}};

@@ -4,6 +4,7 @@
 // before initialize, nothing after shutdown, and exit ends serving. Messages are handled one at
 // a time in arrival order, so every handler sees every change sent before its request.
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -59,6 +60,10 @@ class Dispatcher {
 
     // Sends a notification to the client.
     void notify(std::string_view method, const Json& params);
+    // Sends a notification whose params are JSON text, if `still_due` holds at the moment of
+    // writing (it runs under the writer's lock, after every message written before).
+    void notify_if(std::string_view method, std::string_view params,
+                   const std::function<bool()>& still_due);
 
   private:
     struct Route {
@@ -75,7 +80,8 @@ class Dispatcher {
 
     MessageWriter& writer_;
     std::map<std::string, Route, std::less<>> routes_;
-    Phase phase_ = Phase::Uninitialized;
+    // Read by background publishers too.
+    std::atomic<Phase> phase_ = Phase::Uninitialized;
 };
 
 } // namespace tolv::lsp

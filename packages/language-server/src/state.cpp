@@ -44,6 +44,7 @@ void ServerState::set_configs(std::vector<ConfigEntry> entries) {
                          return path_component_count(a.dir) > path_component_count(b.dir);
                      });
     configs = std::move(entries);
+    ++config_epoch;
 }
 
 std::optional<Document> ServerState::document_cloned(const std::string& uri) const {
@@ -67,6 +68,7 @@ std::optional<Document> ServerState::remove_document(const std::string& uri) {
 Document ServerState::upsert_document(const std::string& uri, std::string text,
                                       std::optional<std::int32_t> version) {
     Document document(uri, std::move(text), version);
+    document.generation = ++last_generation_;
     documents.insert_or_assign(uri, document);
     return document;
 }
@@ -79,6 +81,7 @@ bool ServerState::apply_document_changes(const std::string& uri,
         return false;
     }
     found->second.apply_content_changes(changes, version);
+    found->second.generation = ++last_generation_;
     return true;
 }
 

@@ -27,6 +27,9 @@ struct ServerState {
     std::optional<std::string> workspace_root;
     std::unordered_map<std::string, Document> documents;
     bool inlay_hints_enabled = false;
+    // Counts configuration changes, so that diagnostics computed under an older configuration
+    // are not published over newer ones.
+    std::uint64_t config_epoch = 0;
 
     void set_configs(std::vector<ConfigEntry> entries);
     std::optional<Document> document_cloned(const std::string& uri) const;
@@ -41,6 +44,9 @@ struct ServerState {
     // The library options of a document of this state: its file name, the workspace root and
     // the configuration chosen for its path.
     EditorOptions options_for(const Document& document) const;
+
+  private:
+    std::uint64_t last_generation_ = 0;
 };
 
 // The state and the one lock that guards it. Holders copy or change data only, and release the

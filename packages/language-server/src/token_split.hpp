@@ -1,0 +1,16 @@
+#pragma once
+
+// Where a class token splits: the places of a character that stands outside '(' ')' and '[' ']',
+// as variant colons and opacity slashes do.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace tolv::lsp {
+
+// The indices of every `wanted` character at bracket depth zero. A closing bracket at depth zero
+// is ignored rather than going below it.
+std::vector<std::size_t> top_level_indices(std::string_view text, char wanted);
+
+} // namespace tolv::lsp
