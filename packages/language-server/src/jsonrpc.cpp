@@ -1,6 +1,7 @@
 #include "jsonrpc.hpp"
 
 #include "json_depth.hpp"
+#include "json_text.hpp"
 
 namespace tolv::lsp {
 
@@ -25,6 +26,10 @@ std::string to_json_text(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string to_json_text(const OutJson& value) {
+    return value.dump(-1, ' ', false, OutJson::error_handler_t::replace);
+}
+
 Dispatcher::Dispatcher(MessageWriter& writer) : writer_(writer) {}
 
 void Dispatcher::on_request(std::string method, RequestHandler handler, bool params_required) {
@@ -40,8 +45,8 @@ void Dispatcher::on_notification(std::string method, NotificationHandler handler
                                        params_required, false};
 }
 
-void Dispatcher::notify(std::string_view method, const Json& params) {
-    Json message = {{"jsonrpc", "2.0"}, {"method", method}, {"params", params}};
+void Dispatcher::notify(std::string_view method, OutJson params) {
+    const OutJson message = {{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}};
     writer_.write(to_json_text(message));
 }
 
@@ -52,7 +57,7 @@ void Dispatcher::notify_if(std::string_view method, std::string_view params,
             return std::nullopt;
         }
         std::string message = R"({"jsonrpc":"2.0","method":)";
-        message += to_json_text(method);
+        append_json_string(message, method);
         message += R"(,"params":)";
         message += params;
         message += '}';
@@ -61,8 +66,8 @@ void Dispatcher::notify_if(std::string_view method, std::string_view params,
 }
 
 void Dispatcher::respond_error(const Json& id, ErrorCode code, std::string_view message) {
-    Json error = {{"code", static_cast<int>(code)}, {"message", message}};
-    Json response = {{"jsonrpc", "2.0"}, {"id", id}, {"error", std::move(error)}};
+    OutJson error = {{"code", static_cast<int>(code)}, {"message", message}};
+    const OutJson response = {{"jsonrpc", "2.0"}, {"id", OutJson(id)}, {"error", std::move(error)}};
     writer_.write(to_json_text(response));
 }
 

@@ -16,7 +16,11 @@
 
 namespace tolv::lsp {
 
+// What the client sends; objects are read by key.
 using Json = nlohmann::json;
+// What the server writes: object keys stay in the order they are set, so records go out with
+// their fields in the protocol's order.
+using OutJson = nlohmann::ordered_json;
 
 // Error codes of JSON-RPC and of the protocol.
 enum class ErrorCode : int {
@@ -36,6 +40,7 @@ class InvalidParams : public std::runtime_error {
 
 // JSON text for the client: malformed UTF-8 in any string becomes U+FFFD instead of failing.
 std::string to_json_text(const Json& value);
+std::string to_json_text(const OutJson& value);
 
 enum class Phase { Uninitialized, Initialized, ShutDown, Exited };
 
@@ -59,7 +64,7 @@ class Dispatcher {
     Phase phase() const { return phase_; }
 
     // Sends a notification to the client.
-    void notify(std::string_view method, const Json& params);
+    void notify(std::string_view method, OutJson params);
     // Sends a notification whose params are JSON text, if `still_due` holds at the moment of
     // writing (it runs under the writer's lock, after every message written before).
     void notify_if(std::string_view method, std::string_view params,

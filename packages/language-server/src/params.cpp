@@ -124,7 +124,8 @@ std::int32_t int32_value(const Json& value) {
         value.is_number_unsigned()
             ? value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
             : value.is_number_integer() &&
-                  value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min();
+                  value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                  value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
     if (!fits) {
         invalid_type(value, "a 32-bit integer");
     }

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "text/utf8.hpp"
+#include "token_split.hpp"
 
 namespace tolv::lsp {
 
@@ -34,6 +35,62 @@ std::size_t distance(const std::u32string& a, const std::u32string& b) {
         std::swap(row, above);
     }
     return above[b.size()];
+}
+
+// The variants of a prefix, split at its top-level colons; a doubled colon leaves no segment.
+std::vector<std::string> variant_segments(std::string_view prefix) {
+    std::vector<std::string> segments;
+    std::size_t start = 0;
+    for (const std::size_t colon : top_level_indices(prefix, ':')) {
+        if (colon > start) {
+            segments.emplace_back(prefix.substr(start, colon - start));
+        }
+        start = colon + 1;
+    }
+    return segments;
+}
+
+std::string joined_with_utility(const std::vector<std::string>& segments,
+                                const std::string& utility) {
+    std::string text;
+    for (const std::string& segment : segments) {
+        text += segment;
+        text += ':';
+    }
+    return text + utility;
+}
+
+std::vector<std::string> repaired_variants(const std::vector<std::string>& segments,
+                                           const std::string& utility,
+                                           const std::vector<std::string>& known) {
+    const auto is_known = [&](const std::string& segment) {
+        return std::find(known.begin(), known.end(), segment) != known.end();
+    };
+    std::vector<std::string> repaired;
+    std::vector<std::string> kept;
+    bool repairable = true;
+    for (const std::string& segment : segments) {
+        if (is_known(segment)) {
+            repaired.push_back(segment);
+            kept.push_back(segment);
+            continue;
+        }
+        const auto nearest = rank_suggestions(segment, known, 1);
+        if (nearest.empty()) {
+            repairable = false;
+        } else {
+            repaired.push_back(nearest.front());
+        }
+    }
+    std::vector<std::string> replacements;
+    if (repairable) {
+        replacements.push_back(joined_with_utility(repaired, utility));
+    }
+    std::string kept_text = joined_with_utility(kept, utility);
+    if (replacements.empty() || replacements.front() != kept_text) {
+        replacements.push_back(std::move(kept_text));
+    }
+    return replacements;
 }
 
 } // namespace
@@ -77,6 +134,33 @@ std::vector<std::string> rank_suggestions(std::string_view query,
         ranked.push_back(*kept[i].text);
     }
     return ranked;
+}
+
+std::vector<std::string> replacement_texts(std::string_view token,
+                                           const std::vector<std::string>& labels,
+                                           bool variant_problem, std::size_t limit) {
+    const auto [prefix, utility] = split_variant_prefix(token);
+    std::vector<std::string> variants;
+    std::vector<std::string> utilities;
+    for (const std::string& label : labels) {
+        if (label.ends_with(':')) {
+            std::string_view name = label;
+            while (name.ends_with(':')) {
+                name.remove_suffix(1);
+            }
+            variants.emplace_back(name);
+        } else {
+            utilities.push_back(label);
+        }
+    }
+    if (variant_problem) {
+        return repaired_variants(variant_segments(prefix), utility, variants);
+    }
+    std::vector<std::string> replacements;
+    for (const std::string& label : rank_suggestions(utility, utilities, limit)) {
+        replacements.push_back(prefix + label);
+    }
+    return replacements;
 }
 
 } // namespace tolv::lsp

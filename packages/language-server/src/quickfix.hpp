@@ -19,4 +19,13 @@ std::vector<std::string> rank_suggestions(std::string_view query,
                                           const std::vector<std::string>& candidates,
                                           std::size_t limit);
 
+// The texts that may replace a bad class token, from the completion labels offered where its
+// utility starts (variant labels end with ':'). For a problem of the variants the prefix is
+// repaired segment by segment with the nearest known variant, then, when different, given with
+// only its known segments; otherwise up to `limit` nearest utility labels follow the prefix as
+// written.
+std::vector<std::string> replacement_texts(std::string_view token,
+                                           const std::vector<std::string>& labels,
+                                           bool variant_problem, std::size_t limit);
+
 } // namespace tolv::lsp

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kLogInfo = 3;
 
-Json initialize_result() {
+OutJson initialize_result() {
     return {{"capabilities",
              {{"positionEncoding", "utf-16"},
               {"textDocumentSync", 2},
@@ -160,7 +160,7 @@ void ZirovEradedudOvidor::did_close(const Json& params) {
         const std::unique_lock lock(state_->mutex);
         state_->state.remove_document(uri);
     }
-    Json cleared = {{"uri", uri}, {"diagnostics", Json::array()}};
+    const OutJson cleared = {{"uri", uri}, {"diagnostics", OutJson::array()}};
     client_.notify_if("textDocument/publishDiagnostics", to_json_text(cleared), [this] {
         const Phase phase = client_.phase();
         return phase == Phase::Initialized || phase == Phase::ShutDown;
@@ -219,11 +219,11 @@ void ZirovEradedudOvidor::publish(const Document& document, EditorOptions option
     DiagnosticsRequest request;
     request.source = document.text;
     request.options = std::move(options);
-    Json diagnostics = Json::array();
+    OutJson diagnostics = OutJson::array();
     for (EditorDiagnostic& diagnostic : get_diagnostics(std::move(request))) {
         diagnostics.push_back(compiler_diagnostic_to_lsp(document, std::move(diagnostic)));
     }
-    Json params = {{"uri", document.uri}, {"diagnostics", std::move(diagnostics)}};
+    OutJson params = {{"uri", document.uri}, {"diagnostics", std::move(diagnostics)}};
     if (document.version) {
         params["version"] = *document.version;
     }

@@ -70,11 +70,7 @@ class ZirovEradedudOvidor {
     TimerQueue timers_;
 };
 
-// The variant prefix of a token (empty, or ending with the colon of its last variant) and the
-// utility after it. Colons inside brackets and parentheses do not split.
-std::pair<std::string, std::string> split_variant_prefix(std::string_view token);
-
 // A workspace edit of one document.
-Json document_edit(const std::string& uri, Json text_edits);
+OutJson document_edit(const std::string& uri, OutJson text_edits);
 
 } // namespace tolv::lsp

@@ -57,35 +57,27 @@ const std::string* own_token(const Json& diagnostic) {
                                                       : nullptr;
 }
 
-std::vector<std::string> variant_segments(std::string_view prefix) {
-    std::vector<std::string> segments;
-    std::size_t start = 0;
-    for (const std::size_t colon : top_level_indices(prefix, ':')) {
-        if (colon > start) {
-            segments.emplace_back(prefix.substr(start, colon - start));
+// The diagnostic as the protocol's record: its known fields in their order, absent or null ones
+// left out, anything else dropped.
+OutJson diagnostic_record(const Json& diagnostic) {
+    OutJson record = OutJson::object();
+    for (const char* key : {"range", "severity", "code", "codeDescription", "source", "message",
+                            "relatedInformation", "tags", "data"}) {
+        const auto value = diagnostic.find(key);
+        if (value != diagnostic.end() && !value->is_null()) {
+            record[key] = OutJson(*value);
         }
-        start = colon + 1;
     }
-    return segments;
+    return record;
 }
 
-std::string joined_with_utility(const std::vector<std::string>& segments,
-                                const std::string& utility) {
-    std::string text;
-    for (const std::string& segment : segments) {
-        text += segment;
-        text += ':';
-    }
-    return text + utility;
-}
-
-Json quick_fix(std::string title, const Json& diagnostic, const std::string& uri, const Json& range,
-               std::string new_text) {
-    Json edits = Json::array({{{"range", range}, {"newText", std::move(new_text)}}});
+OutJson quick_fix(std::string title, const OutJson& diagnostic, const std::string& uri,
+                  const Range& range, std::string new_text) {
+    OutJson edit = {{"range", range_json(range)}, {"newText", std::move(new_text)}};
     return {{"title", std::move(title)},
             {"kind", "quickfix"},
-            {"diagnostics", Json::array({diagnostic})},
-            {"edit", document_edit(uri, std::move(edits))}};
+            {"diagnostics", OutJson::array({diagnostic})},
+            {"edit", document_edit(uri, OutJson::array({std::move(edit)}))}};
 }
 
 bool is_variant_code(const Json& diagnostic) {
@@ -97,13 +89,7 @@ bool is_variant_code(const Json& diagnostic) {
 
 } // namespace
 
-std::pair<std::string, std::string> split_variant_prefix(std::string_view token) {
-    const auto colons = top_level_indices(token, ':');
-    const std::size_t cut = colons.empty() ? 0 : colons.back() + 1;
-    return {std::string(token.substr(0, cut)), std::string(token.substr(cut))};
-}
-
-Json document_edit(const std::string& uri, Json text_edits) {
+OutJson document_edit(const std::string& uri, OutJson text_edits) {
     return {{"changes", {{uri, std::move(text_edits)}}}};
 }
 
@@ -111,61 +97,17 @@ std::vector<std::string>
 ZirovEradedudOvidor::replacement_suggestions(const Document& document, const EditorOptions& options,
                                              const Json& diagnostic,
                                              const std::string& token) const {
-    const auto [prefix, utility] = split_variant_prefix(token);
+    const std::string prefix = split_variant_prefix(token).first;
     const Range range = range_value(required_member(diagnostic, "range"));
     CompletionRequest request;
     request.source = document.text;
     request.position = document.line_index.position_to_offset(range.start) + utf16_length(prefix);
     request.options = options;
-    std::vector<std::string> variants;
-    std::vector<std::string> utilities;
-    for (const CompletionItem& item : get_completions(std::move(request)).items) {
-        if (item.label.ends_with(':')) {
-            std::string name = item.label;
-            while (name.ends_with(':')) {
-                name.pop_back();
-            }
-            variants.push_back(std::move(name));
-        } else {
-            utilities.push_back(item.label);
-        }
+    std::vector<std::string> labels;
+    for (CompletionItem& item : get_completions(std::move(request)).items) {
+        labels.push_back(std::move(item.label));
     }
-    if (!is_variant_code(diagnostic)) {
-        std::vector<std::string> replacements;
-        for (const std::string& label : rank_suggestions(utility, utilities, kUtilitySuggestions)) {
-            replacements.push_back(prefix + label);
-        }
-        return replacements;
-    }
-    const auto is_known = [&](const std::string& segment) {
-        return std::find(variants.begin(), variants.end(), segment) != variants.end();
-    };
-    const std::vector<std::string> segments = variant_segments(prefix);
-    std::vector<std::string> repaired;
-    std::vector<std::string> kept;
-    bool repairable = true;
-    for (const std::string& segment : segments) {
-        if (is_known(segment)) {
-            repaired.push_back(segment);
-            kept.push_back(segment);
-            continue;
-        }
-        const auto nearest = rank_suggestions(segment, variants, 1);
-        if (nearest.empty()) {
-            repairable = false;
-        } else {
-            repaired.push_back(nearest.front());
-        }
-    }
-    std::vector<std::string> replacements;
-    if (repairable) {
-        replacements.push_back(joined_with_utility(repaired, utility));
-    }
-    std::string kept_text = joined_with_utility(kept, utility);
-    if (replacements.empty() || replacements.front() != kept_text) {
-        replacements.push_back(std::move(kept_text));
-    }
-    return replacements;
+    return replacement_texts(token, labels, is_variant_code(diagnostic), kUtilitySuggestions);
 }
 
 std::string ZirovEradedudOvidor::code_action(const Json& params) {
@@ -180,12 +122,12 @@ std::string ZirovEradedudOvidor::code_action(const Json& params) {
         return "null";
     }
     const Document& document = found->document;
-    Json actions = Json::array();
+    OutJson actions = OutJson::array();
     if (asked.sort) {
         SortClassNamesRequest request;
         request.source = document.text;
         request.options = found->options;
-        Json edits = Json::array();
+        OutJson edits = OutJson::array();
         for (const ClassNameEdit& edit : sort_class_names(std::move(request))) {
             edits.push_back({{"range", range_json(document.line_index.range_to_lsp_range(
                                            edit.range.start, edit.range.end))},
@@ -216,20 +158,19 @@ std::string ZirovEradedudOvidor::code_action(const Json& params) {
                 if (end < start || document.text.compare(start, end - start, *token) != 0) {
                     continue;
                 }
-                const Json& lsp_range = diagnostic.at("range");
+                const OutJson record = diagnostic_record(diagnostic);
                 if (token->size() <= kMaxFixedTokenBytes) {
                     bool first = true;
                     for (std::string& text :
                          replacement_suggestions(document, found->options, diagnostic, *token)) {
-                        Json fix = quick_fix("Replace with `" + text + "`", diagnostic, uri,
-                                             lsp_range, text);
+                        OutJson fix =
+                            quick_fix("Replace with `" + text + "`", record, uri, range, text);
                         fix["isPreferred"] = first;
                         first = false;
                         actions.push_back(std::move(fix));
                     }
                 }
-                actions.push_back(
-                    quick_fix("Remove `" + *token + "`", diagnostic, uri, lsp_range, ""));
+                actions.push_back(quick_fix("Remove `" + *token + "`", record, uri, range, ""));
             }
         }
     }

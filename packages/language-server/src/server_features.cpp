@@ -11,18 +11,13 @@
 #include "text/hex_digits.hpp"
 #include "token_split.hpp"
 #include "translate.hpp"
+#include "unicode_space.hpp"
 
 namespace tolv::lsp {
 
 namespace {
 
 constexpr std::size_t kMaxColorPresentations = 3;
-
-bool is_blank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    });
-}
 
 // The opacity modifier of a utility ("/50" of "bg-red-500/50"), which a picked theme colour
 // keeps: the text from the last '/' outside brackets and parentheses, or nothing.
@@ -94,7 +89,7 @@ std::string ZirovEradedudOvidor::document_highlight(const Json& params) {
     if (under == spans.end()) {
         return "null";
     }
-    Json highlights = Json::array();
+    OutJson highlights = OutJson::array();
     for (const ClassTokenSpan& span : spans) {
         if (span.token == under->token) {
             highlights.push_back({{"range", range_json(document->line_index.range_to_lsp_range(
@@ -123,12 +118,12 @@ std::string ZirovEradedudOvidor::hover(const Json& params) {
         return "null";
     }
     std::string text = response.contents->display;
-    if (!is_blank(response.contents->documentation)) {
+    if (!trim_unicode_space(response.contents->documentation).empty()) {
         text += "\n\n";
         text += response.contents->documentation;
     }
     const EditorRange range = response.range.value_or(EditorRange{offset, offset});
-    const Json hover = {
+    const OutJson hover = {
         {"contents", {{"kind", "markdown"}, {"value", text}}},
         {"range", range_json(document.line_index.range_to_lsp_range(range.start, range.end))}};
     return to_json_text(hover);
@@ -153,7 +148,7 @@ std::string ZirovEradedudOvidor::inlay_hint(const Json& params) {
     InlayHintsRequest request;
     request.source = document.text;
     request.options = std::move(found->options);
-    Json hints = Json::array();
+    OutJson hints = OutJson::array();
     for (const InlayHint& hint : get_inlay_hints(std::move(request))) {
         if (hint.position < from || hint.position > to) {
             continue;
@@ -180,7 +175,7 @@ std::string ZirovEradedudOvidor::document_color(const Json& params) {
     DocumentColorsRequest request;
     request.source = found->document.text;
     request.options = std::move(found->options);
-    Json colors = Json::array();
+    OutJson colors = OutJson::array();
     for (const DocumentColor& color : get_document_colors(std::move(request))) {
         colors.push_back(compiler_document_color_to_lsp(found->document, color));
     }
@@ -248,13 +243,13 @@ std::string ZirovEradedudOvidor::color_presentation(const Json& params) {
         });
     candidates.resize(std::min(candidates.size(), kMaxColorPresentations));
 
-    Json presentations = Json::array();
+    OutJson presentations = OutJson::array();
     for (const Candidate& candidate : candidates) {
         presentations.push_back(
             {{"label", candidate.text},
              {"textEdit", {{"range", range_json(range)}, {"newText", candidate.text}}}});
     }
-    const Json own = {{"label", color->presentation}};
+    const OutJson own = {{"label", color->presentation}};
     const bool same = color_byte(color->red) == wanted[0] &&
                       color_byte(color->green) == wanted[1] && color_byte(color->blue) == wanted[2];
     presentations.insert(same ? presentations.begin() : presentations.end(), own);

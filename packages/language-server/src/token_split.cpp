@@ -18,4 +18,10 @@ std::vector<std::size_t> top_level_indices(std::string_view text, char wanted) {
     return indices;
 }
 
+std::pair<std::string, std::string> split_variant_prefix(std::string_view token) {
+    const auto colons = top_level_indices(token, ':');
+    const std::size_t cut = colons.empty() ? 0 : colons.back() + 1;
+    return {std::string(token.substr(0, cut)), std::string(token.substr(cut))};
+}
+
 } // namespace tolv::lsp

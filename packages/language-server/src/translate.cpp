@@ -52,24 +52,24 @@ void append_range_text(std::string& out, const Range& range) {
 
 } // namespace
 
-Json position_json(const Position& position) {
+OutJson position_json(const Position& position) {
     return {{"line", position.line}, {"character", position.character}};
 }
 
-Json range_json(const Range& range) {
+OutJson range_json(const Range& range) {
     return {{"start", position_json(range.start)}, {"end", position_json(range.end)}};
 }
 
-Json compiler_diagnostic_to_lsp(const Document& document, EditorDiagnostic diagnostic) {
+OutJson compiler_diagnostic_to_lsp(const Document& document, EditorDiagnostic diagnostic) {
     const Range range =
         diagnostic.range
             ? document.line_index.range_to_lsp_range(diagnostic.range->start, diagnostic.range->end)
             : Range{};
-    Json published = {{"range", range_json(range)},
-                      {"severity", severity_of(diagnostic.level)},
-                      {"code", std::move(diagnostic.code)},
-                      {"source", "tolv-rbxts"},
-                      {"message", std::move(diagnostic.message)}};
+    OutJson published = {{"range", range_json(range)},
+                         {"severity", severity_of(diagnostic.level)},
+                         {"code", std::move(diagnostic.code)},
+                         {"source", "tolv-rbxts"},
+                         {"message", std::move(diagnostic.message)}};
     if (diagnostic.token) {
         published["data"] = {{"token", std::move(*diagnostic.token)}};
     }
@@ -111,7 +111,7 @@ void append_completion_item(std::string& out, const Document& document,
     out += '}';
 }
 
-Json compiler_document_color_to_lsp(const Document& document, const DocumentColor& color) {
+OutJson compiler_document_color_to_lsp(const Document& document, const DocumentColor& color) {
     // The protocol's colours are 32-bit: send the shortest text of the nearest 32-bit value.
     const auto channel = [](double value) {
         char digits[32];

@@ -12,17 +12,17 @@
 
 namespace tolv::lsp {
 
-Json range_json(const Range& range);
-Json position_json(const Position& position);
+OutJson range_json(const Range& range);
+OutJson position_json(const Position& position);
 
 // A published diagnostic: source "tolv-rbxts", the code as a string and the token as data.
-Json compiler_diagnostic_to_lsp(const Document& document, EditorDiagnostic diagnostic);
+OutJson compiler_diagnostic_to_lsp(const Document& document, EditorDiagnostic diagnostic);
 
 // Appends one protocol completion item as JSON text: completion lists hold thousands of items,
 // so they are written straight from the records.
 void append_completion_item(std::string& out, const Document& document, const CompletionItem& item);
 
-Json compiler_document_color_to_lsp(const Document& document, const DocumentColor& color);
+OutJson compiler_document_color_to_lsp(const Document& document, const DocumentColor& color);
 
 // A colour channel from 0 to 1 as a byte: clamped, scaled, rounded half away from zero; NaN is 0.
 std::uint8_t color_byte(double channel);

@@ -6,7 +6,7 @@
 
 namespace tolv::lsp {
 
-// `text` without leading and trailing white space characters. The text must be valid UTF-8.
+// `text` without leading and trailing white space characters; a malformed byte is not white space.
 std::string_view trim_unicode_space(std::string_view text);
 
 } // namespace tolv::lsp

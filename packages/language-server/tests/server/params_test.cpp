@@ -75,19 +75,20 @@ TEST(NumberFields, RejectWrappedAndNonIntegralValues) {
 
 TEST(Translate, DiagnosticsAndColours) {
     const Document document("file:///a.tsx", "ab\ncd", 1);
-    const Json published = compiler_diagnostic_to_lsp(
+    // Fields go out in the protocol's order.
+    const OutJson published = compiler_diagnostic_to_lsp(
         document, EditorDiagnostic{"warning", "unknown-theme-key", "m", "bg-x", EditorRange{3, 5}});
-    EXPECT_EQ(published, Json::parse(R"({"range":{"start":{"line":1,"character":0},
+    EXPECT_EQ(published, OutJson::parse(R"({"range":{"start":{"line":1,"character":0},
         "end":{"line":1,"character":2}},"severity":2,"code":"unknown-theme-key",
         "source":"tolv-rbxts","message":"m","data":{"token":"bg-x"}})"));
-    const Json bare =
+    const OutJson bare =
         compiler_diagnostic_to_lsp(document, EditorDiagnostic{"error", "c", "m", {}, {}});
     EXPECT_FALSE(bare.contains("data"));
     EXPECT_EQ(bare["severity"], 1);
-    EXPECT_EQ(bare["range"]["end"], Json::parse(R"({"line":0,"character":0})"));
-    const Json color = compiler_document_color_to_lsp(
+    EXPECT_EQ(bare["range"]["end"], OutJson::parse(R"({"line":0,"character":0})"));
+    const OutJson color = compiler_document_color_to_lsp(
         document, DocumentColor{{0, 2}, 1, 0.5, 0.1, 0.25, "bg-x", "bg-x"});
-    EXPECT_EQ(to_json_text(color["color"]), R"({"alpha":0.25,"blue":0.1,"green":0.5,"red":1.0})");
+    EXPECT_EQ(to_json_text(color["color"]), R"({"red":1.0,"green":0.5,"blue":0.1,"alpha":0.25})");
     EXPECT_EQ(color_byte(1.2), 255);
     EXPECT_EQ(color_byte(-0.3), 0);
     EXPECT_EQ(color_byte(0.5), 128);

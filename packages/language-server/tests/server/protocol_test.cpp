@@ -63,7 +63,7 @@ struct Harness {
             if (!params.is_object() || !params.contains("n")) {
                 throw InvalidParams("missing field `n`");
             }
-            return to_json_text(params.at("n").get<int>());
+            return to_json_text(Json(params.at("n").get<int>()));
         });
         dispatcher.on_notification("note", [this](const Json&) { ++notes; });
     }
