@@ -72,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
             "SplitInsideTheHeader", {kSplitExit.substr(0, 9), kSplitExit.substr(9), kLater}, 2},
         ExitCase{
             "SplitInsideTheBody", {kSplitExit.substr(0, 25), kSplitExit.substr(25), kLater}, 2},
+        ExitCase{"SplitInsideTheBlankLine",
+                 {kSplitExit.substr(0, 21), kSplitExit.substr(21), kLater},
+                 2},
+        ExitCase{"ExitBeforeAnUnreadableHeaderInTheSameRead",
+                 {frame(kExit) + "X: 1\r\n\r\n{}", kLater},
+                 1},
         ExitCase{"TwoMessagesInOneRead",
                  {frame(R"({"method":"textDocument/didChange"})") + frame(kExit), kLater},
                  1},
@@ -103,6 +109,43 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Content-Length: 99999999999999\r\n\r\n" + kExit, kLater},
                  2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExitWatch, FollowsAMessageDeliveredOneByteAtATime) {
+    std::vector<std::string> chunks;
+    for (const std::string& message : {frame(kShutdown), frame(kExit)}) {
+        for (const char byte : message) {
+            chunks.emplace_back(1, byte);
+        }
+    }
+    chunks.push_back(kLater);
+    Session session{chunks};
+    EXPECT_EQ(session.run().size(), chunks.size() - 1);
+}
+
+TEST(ExitWatch, PassesAReadErrorOnAndKeepsWatching) {
+    const std::string exit = frame(kExit);
+    int reads = 0;
+    ExitOnNotification watch([&](std::span<char> buffer) -> std::ptrdiff_t {
+        switch (reads++) {
+        case 0:
+            std::copy_n(exit.data(), 10, buffer.data());
+            return 10;
+        case 1:
+            return -1;
+        default:
+            std::copy(exit.begin() + 10, exit.end(), buffer.begin());
+            return static_cast<std::ptrdiff_t>(exit.size() - 10);
+        }
+    });
+    std::vector<char> buffer(256);
+    EXPECT_EQ(watch.read(buffer), 10);
+    EXPECT_EQ(watch.read(buffer), -1);
+    EXPECT_FALSE(watch.exit_seen());
+    EXPECT_EQ(watch.read(buffer), static_cast<std::ptrdiff_t>(exit.size() - 10));
+    EXPECT_TRUE(watch.exit_seen());
+    EXPECT_EQ(watch.read(buffer), 0);
+    EXPECT_EQ(reads, 3);
+}
 
 TEST(ExitWatch, NeverReadsAgainAfterTheExit) {
     Session session{{frame(kExit), kLater}};

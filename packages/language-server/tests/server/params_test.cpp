@@ -19,10 +19,21 @@ TEST(InitializationOptions, ReadsTheEditorsOptions) {
     EXPECT_EQ(array_form->configs, (std::vector<ConfigEntry>{{"/a", "x"}}));
 }
 
+TEST(InitializationOptions, TakesNullAndMissingTrailingValuesAsAbsent) {
+    for (const char* text : {R"({"workspaceRoot":null,"inlayHints":null})", "[]", "[null]",
+                             R"({"configs":[{"dir":"/w","json":"{}","x":1}],"Configs":5})"}) {
+        const auto options = initialization_options(Json::parse(text));
+        ASSERT_TRUE(options) << text;
+        EXPECT_EQ(options->workspaceRoot, std::nullopt) << text;
+        EXPECT_EQ(options->inlayHints, std::nullopt) << text;
+    }
+}
+
 TEST(InitializationOptions, RejectsTheWholeRecordOnAnyBadPart) {
     for (const char* text :
          {R"({"configs":[{"dir":"/w"}],"inlayHints":true})", R"({"configs":null})",
-          R"({"inlayHints":"yes"})", R"(["/w",[],null,4])", R"("text")"}) {
+          R"({"inlayHints":"yes"})", R"(["/w",[],null,4])", R"("text")", R"({"workspaceRoot":5})",
+          R"({"configs":[["/w"]]})", R"({"configs":[{"dir":"/w","json":null}]})", "true"}) {
         EXPECT_EQ(initialization_options(Json::parse(text)).has_value(), false) << text;
     }
 }
@@ -32,12 +43,19 @@ TEST(SetConfigsParams, ReadsOrRejectsWithTheReadersMessage) {
     EXPECT_TRUE(set_configs_params(Json::parse(R"({"configs":[]})")).empty());
     EXPECT_EQ(set_configs_params(Json::parse(R"({"configs":[["/w","{}"]]})")),
               (std::vector<ConfigEntry>{{"/w", "{}"}}));
+    EXPECT_TRUE(set_configs_params(Json::parse("[]")).empty());
+    EXPECT_EQ(
+        set_configs_params(Json::parse(R"([[{"dir":"/b","json":"2"},{"dir":"/a","json":"1"}]])")),
+        (std::vector<ConfigEntry>{{"/b", "2"}, {"/a", "1"}}));
     const std::pair<const char*, const char*> rejected[] = {
         {R"({"configs":null})", "invalid type: null, expected a sequence"},
         {R"({"configs":{}})", "invalid type: map, expected a sequence"},
         {R"("x")", "invalid type: string \"x\", expected struct SetConfigsParams"},
         {R"({"configs":[5]})", "invalid type: integer `5`, expected struct ConfigPayload"},
         {R"({"configs":[{"json":"{}"}]})", "missing field `dir`"},
+        {R"({"configs":[{"dir":"/w","json":{}}]})", "invalid type: map, expected a string"},
+        {"null", "invalid type: null, expected struct SetConfigsParams"},
+        {"[[],[]]", "invalid length 2, expected struct SetConfigsParams with 1 elements"},
     };
     for (const auto& [text, message] : rejected) {
         try {
@@ -58,6 +76,13 @@ TEST(InlayHintSetting, ReadsOnlyABooleanAtItsPath) {
         {R"({"tolvVedaz":null})", std::nullopt},
         {R"({})", std::nullopt},
         {R"(null)", std::nullopt},
+        {R"({"tolvVedaz":{"inlayHints":null}})", std::nullopt},
+        {R"({"tolvVedaz":{"inlayHints":{"enabled":null}}})", std::nullopt},
+        {R"([[[true]]])", true},
+        {R"([[[]]])", std::nullopt},
+        {R"([{"inlayHints":{"enabled":true}},1])", std::nullopt},
+        {R"({"tolvVedaz":{"inlayHints":{"Enabled":true}}})", std::nullopt},
+        {R"({"tolvVedaz":"on"})", std::nullopt},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(inlay_hint_setting(Json::parse(text)), expected) << text;
@@ -71,6 +96,27 @@ TEST(NumberFields, RejectWrappedAndNonIntegralValues) {
     EXPECT_EQ(uint32_value(Json::parse("4294967295")), 4294967295u);
     EXPECT_EQ(int32_value(Json::parse("-2147483648")), INT32_MIN);
     EXPECT_THROW(int32_value(Json::parse("2147483648")), InvalidParams);
+}
+
+TEST(ContentChanges, ReadRangedAndFullChanges) {
+    const auto changes = content_changes(Json::parse(R"({"contentChanges":[
+        {"range":{"start":{"line":0,"character":1},"end":{"line":2,"character":0}},
+         "rangeLength":99,"text":"x"},
+        {"range":null,"text":"full"},
+        {"text":""}]})"));
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[0].range, (Range{{0, 1}, {2, 0}}));
+    EXPECT_EQ(changes[0].text, "x");
+    EXPECT_EQ(changes[1].range, std::nullopt);
+    EXPECT_EQ(changes[1].text, "full");
+    EXPECT_EQ(changes[2].range, std::nullopt);
+    for (const char* text :
+         {R"({})", R"({"contentChanges":{}})", R"({"contentChanges":[{"range":null}]})",
+          R"({"contentChanges":[{"text":1}]})",
+          R"({"contentChanges":[{"range":{"start":{"line":-1,"character":0},
+              "end":{"line":0,"character":0}},"text":""}]})"}) {
+        EXPECT_THROW(content_changes(Json::parse(text)), InvalidParams) << text;
+    }
 }
 
 TEST(Translate, DiagnosticsAndColours) {
