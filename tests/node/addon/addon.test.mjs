@@ -79,6 +79,13 @@ test("bad requests throw errors with exact messages and codes", () => {
     for (const position of [2 ** 32, -1, 1.5, NaN, Infinity]) {
         throwsWith(() => addon.getCompletions({ source, position }), "NumberExpected", / on CompletionRequest\.position$/);
     }
+    for (const [position, text] of [[1.5, "1.5"], [NaN, "NaN"], [-Infinity, "-Infinity"], [2 ** 32, "4294967296"]]) {
+        throwsWith(
+            () => addon.getCompletions({ source, position }),
+            "NumberExpected",
+            `Expected an integer from 0 to 4294967295, found ${text} on CompletionRequest.position`,
+        );
+    }
     throwsWith(() => addon.getDiagnostics({ source: null }), "StringExpected", / on DiagnosticsRequest\.source$/);
     throwsWith(() => addon.getDiagnostics({ source, options: null }), "ObjectExpected", / on DiagnosticsRequest\.options$/);
     throwsWith(

@@ -26,6 +26,8 @@ napi_value guarded(napi_env env, Body body) {
         throw_failure(env, {napi_generic_failure, "Out of memory"});
     } catch (const std::exception& error) {
         throw_failure(env, {napi_generic_failure, std::string("Internal error: ") + error.what()});
+    } catch (...) {
+        throw_failure(env, {napi_generic_failure, "Internal error"});
     }
     return nullptr;
 }
@@ -184,9 +186,10 @@ napi_value transform_export(napi_env env, napi_callback_info info) {
             .required("code", make_string(env, result.code))
             .required("diagnostics", make_array(env, result.diagnostics, write_diagnostic))
             .required("changed", make_boolean(env, result.changed))
-            .required("ir", make_array(env, result.ir, [](napi_env e, const std::string& text) {
-                          return make_string(e, text);
-                      }))
+            .required("ir", make_array(env, result.ir,
+                                       [](napi_env e, const std::string& text) {
+                                           return make_string(e, text);
+                                       }))
             .required("needsRuntimeHost", make_boolean(env, result.needsRuntimeHost))
             .finish();
     });

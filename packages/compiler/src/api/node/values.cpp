@@ -1,5 +1,6 @@
 #include "api/node/values.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -31,6 +32,19 @@ std::string_view type_name(napi_valuetype type) {
         return "a bigint";
     }
     return "an unknown value";
+}
+
+// A number as a script would name it: "NaN", "-Infinity", "1.5", "4294967296".
+std::string number_text(double number) {
+    if (std::isnan(number)) {
+        return "NaN";
+    }
+    if (std::isinf(number)) {
+        return number < 0 ? "-Infinity" : "Infinity";
+    }
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    return std::string(digits, written.ptr);
 }
 
 napi_valuetype type_of(napi_env env, napi_value value) {
@@ -65,8 +79,8 @@ RecordReader::RecordReader(napi_env env, napi_value value, std::string_view reco
     : env_(env), object_(value), record_(record) {
     const napi_valuetype type = type_of(env, value);
     if (type != napi_object && type != napi_function) {
-        throw Failure{napi_object_expected,
-                      "Expected an object for " + record_ + ", found " + std::string(type_name(type))};
+        throw Failure{napi_object_expected, "Expected an object for " + record_ + ", found " +
+                                                std::string(type_name(type))};
     }
 }
 
@@ -112,7 +126,7 @@ std::uint32_t RecordReader::required_offset(std::string_view key) {
         if (!(number >= 0 && number <= std::numeric_limits<std::uint32_t>::max()) ||
             std::trunc(number) != number) {
             throw Failure{napi_number_expected,
-                          "Expected an integer from 0 to 4294967295, found " + std::to_string(number)};
+                          "Expected an integer from 0 to 4294967295, found " + number_text(number)};
         }
         return static_cast<std::uint32_t>(number);
     });
@@ -120,7 +134,8 @@ std::uint32_t RecordReader::required_offset(std::string_view key) {
 
 napi_value make_string(napi_env env, std::string_view text) {
     napi_value value = nullptr;
-    check(napi_create_string_utf8(env, text.data(), text.size(), &value), "Failed to create a string");
+    check(napi_create_string_utf8(env, text.data(), text.size(), &value),
+          "Failed to create a string");
     return value;
 }
 
