@@ -1,0 +1,194 @@
+#include "api/node/values.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace tolv::node {
+
+namespace {
+
+std::string_view type_name(napi_valuetype type) {
+    switch (type) {
+    case napi_undefined:
+        return "undefined";
+    case napi_null:
+        return "null";
+    case napi_boolean:
+        return "a boolean";
+    case napi_number:
+        return "a number";
+    case napi_string:
+        return "a string";
+    case napi_symbol:
+        return "a symbol";
+    case napi_object:
+        return "an object";
+    case napi_function:
+        return "a function";
+    case napi_external:
+        return "an external value";
+    case napi_bigint:
+        return "a bigint";
+    }
+    return "an unknown value";
+}
+
+// A number as a script would name it: "NaN", "-Infinity", "1.5", "4294967296".
+std::string number_text(double number) {
+    if (std::isnan(number)) {
+        return "NaN";
+    }
+    if (std::isinf(number)) {
+        return number < 0 ? "-Infinity" : "Infinity";
+    }
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    return std::string(digits, written.ptr);
+}
+
+napi_valuetype type_of(napi_env env, napi_value value) {
+    napi_valuetype type = napi_undefined;
+    check(napi_typeof(env, value, &type), "");
+    return type;
+}
+
+void expect_type(napi_env env, napi_value value, napi_valuetype wanted, napi_status status,
+                 std::string_view expected) {
+    const napi_valuetype type = type_of(env, value);
+    if (type != wanted) {
+        throw Failure{status, "Expected " + std::string(expected) + ", found " +
+                                  std::string(type_name(type))};
+    }
+}
+
+} // namespace
+
+std::string read_string(napi_env env, napi_value value) {
+    expect_type(env, value, napi_string, napi_string_expected, "a string");
+    std::size_t length = 0;
+    check(napi_get_value_string_utf8(env, value, nullptr, 0, &length), "Failed to read a string");
+    std::string text(length, '\0');
+    check(napi_get_value_string_utf8(env, value, text.data(), length + 1, &length),
+          "Failed to read a string");
+    text.resize(length);
+    return text;
+}
+
+RecordReader::RecordReader(napi_env env, napi_value value, std::string_view record)
+    : env_(env), object_(value), record_(record) {
+    const napi_valuetype type = type_of(env, value);
+    if (type != napi_object && type != napi_function) {
+        throw Failure{napi_object_expected, "Expected an object for " + record_ + ", found " +
+                                                std::string(type_name(type))};
+    }
+}
+
+std::optional<napi_value> RecordReader::field(std::string_view key) {
+    const std::string name(key);
+    napi_value value = nullptr;
+    check(napi_get_named_property(env_, object_, name.c_str(), &value),
+          "Failed to read property `" + name + "`");
+    if (type_of(env_, value) == napi_undefined) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+napi_value RecordReader::required(std::string_view key) {
+    const auto value = field(key);
+    if (!value) {
+        throw Failure{napi_invalid_arg, "Missing field `" + std::string(key) + "`"};
+    }
+    return *value;
+}
+
+std::string RecordReader::required_string(std::string_view key) {
+    const napi_value value = required(key);
+    return with_ending(key, [&] { return read_string(env_, value); });
+}
+
+std::optional<std::string> RecordReader::optional_string(std::string_view key) {
+    const auto value = field(key);
+    if (!value) {
+        return std::nullopt;
+    }
+    return with_ending(key, [&] { return read_string(env_, *value); });
+}
+
+std::uint32_t RecordReader::required_offset(std::string_view key) {
+    const napi_value value = required(key);
+    return with_ending(key, [&] {
+        expect_type(env_, value, napi_number, napi_number_expected, "a number");
+        double number = 0;
+        check(napi_get_value_double(env_, value, &number), "Failed to read a number");
+        // The host's own conversion wraps and maps NaN to 0; an offset must be exact.
+        if (!(number >= 0 && number <= std::numeric_limits<std::uint32_t>::max()) ||
+            std::trunc(number) != number) {
+            throw Failure{napi_number_expected,
+                          "Expected an integer from 0 to 4294967295, found " + number_text(number)};
+        }
+        return static_cast<std::uint32_t>(number);
+    });
+}
+
+napi_value make_string(napi_env env, std::string_view text) {
+    napi_value value = nullptr;
+    check(napi_create_string_utf8(env, text.data(), text.size(), &value),
+          "Failed to create a string");
+    return value;
+}
+
+napi_value make_uint32(napi_env env, std::uint32_t number) {
+    napi_value value = nullptr;
+    check(napi_create_uint32(env, number, &value), "Failed to create a number");
+    return value;
+}
+
+napi_value make_double(napi_env env, double number) {
+    napi_value value = nullptr;
+    check(napi_create_double(env, number, &value), "Failed to create a number");
+    return value;
+}
+
+napi_value make_boolean(napi_env env, bool flag) {
+    napi_value value = nullptr;
+    check(napi_get_boolean(env, flag, &value), "Failed to create a boolean");
+    return value;
+}
+
+ObjectWriter& ObjectWriter::required(std::string_view key, napi_value value) {
+    required_.emplace_back(std::string(key), value);
+    return *this;
+}
+
+ObjectWriter& ObjectWriter::optional(std::string_view key, std::optional<napi_value> value) {
+    if (value) {
+        optional_.emplace_back(std::string(key), *value);
+    }
+    return *this;
+}
+
+napi_value ObjectWriter::finish() {
+    napi_value object = nullptr;
+    check(napi_create_object(env_, &object), "Failed to create an object");
+    if (!required_.empty()) {
+        std::vector<napi_property_descriptor> descriptors;
+        descriptors.reserve(required_.size());
+        for (const auto& [key, value] : required_) {
+            descriptors.push_back({key.c_str(), nullptr, nullptr, nullptr, nullptr, value,
+                                   static_cast<napi_property_attributes>(
+                                       napi_writable | napi_enumerable | napi_configurable),
+                                   nullptr});
+        }
+        check(napi_define_properties(env_, object, descriptors.size(), descriptors.data()),
+              "Failed to define the properties of an object");
+    }
+    for (const auto& [key, value] : optional_) {
+        check(napi_set_named_property(env_, object, key.c_str(), value),
+              "Failed to set property `" + key + "`");
+    }
+    return object;
+}
+
+} // namespace tolv::node

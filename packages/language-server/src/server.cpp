@@ -1,0 +1,275 @@
+#include "server.hpp"
+
+#include <tolv/library.hpp>
+
+#include "params.hpp"
+#include "translate.hpp"
+
+namespace tolv::lsp {
+
+namespace {
+
+constexpr int kLogInfo = 3;
+
+OutJson initialize_result() {
+    return {{"capabilities",
+             {{"positionEncoding", "utf-16"},
+              {"textDocumentSync", 2},
+              {"hoverProvider", true},
+              {"completionProvider",
+               {{"resolveProvider", false}, {"triggerCharacters", {"-", ":", "\"", "'", " "}}}},
+              {"documentHighlightProvider", true},
+              {"codeActionProvider", {{"codeActionKinds", {"quickfix", "source.sortTolvClasses"}}}},
+              {"colorProvider", true},
+              {"inlayHintProvider", true}}},
+            {"serverInfo", {{"name", "tolv-rbxts-lsp"}, {"version", "0.13.0"}}}};
+}
+
+std::optional<std::string> root_uri_of(const Json& params) {
+    const auto root = params.find("rootUri");
+    if (root != params.end() && !root->is_null()) {
+        return string_value(*root);
+    }
+    const auto folders = params.find("workspaceFolders");
+    if (folders != params.end() && folders->is_array() && !folders->empty()) {
+        return string_value(required_member(folders->front(), "uri"));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> optional_version(const Json& text_document) {
+    const auto version = text_document.find("version");
+    if (version == text_document.end() || version->is_null()) {
+        return std::nullopt;
+    }
+    return int32_value(*version);
+}
+
+} // namespace
+
+ZirovEradedudOvidor::ZirovEradedudOvidor(Dispatcher& client)
+    : client_(client), state_(std::make_shared<SharedState>()) {
+    using Self = ZirovEradedudOvidor;
+    const auto request = [&](std::string method, std::string (Self::*handler)(const Json&)) {
+        client_.on_request(std::move(method),
+                           [this, handler](const Json& p) { return (this->*handler)(p); });
+    };
+    const auto notification = [&](std::string method, void (Self::*handler)(const Json&),
+                                  bool params_required) {
+        client_.on_notification(
+            std::move(method), [this, handler](const Json& p) { (this->*handler)(p); },
+            params_required);
+    };
+    request("initialize", &Self::initialize);
+    notification("initialized", &Self::initialized, false);
+    notification("textDocument/didOpen", &Self::did_open, true);
+    notification("textDocument/didChange", &Self::did_change, true);
+    notification("textDocument/didClose", &Self::did_close, true);
+    request("tolv-vedaz/setConfigs", &Self::set_configs);
+    notification("workspace/didChangeConfiguration", &Self::did_change_configuration, true);
+    notification("workspace/didChangeWatchedFiles", &Self::did_change_watched_files, false);
+    request("textDocument/completion", &Self::completion);
+    request("textDocument/documentHighlight", &Self::document_highlight);
+    request("textDocument/codeAction", &Self::code_action);
+    request("textDocument/hover", &Self::hover);
+    request("textDocument/inlayHint", &Self::inlay_hint);
+    request("textDocument/documentColor", &Self::document_color);
+    request("textDocument/colorPresentation", &Self::color_presentation);
+}
+
+std::string ZirovEradedudOvidor::initialize(const Json& params) {
+    if (!params.is_object()) {
+        throw InvalidParams("invalid type: expected struct InitializeParams");
+    }
+    const auto given = params.find("initializationOptions");
+    const auto options = given == params.end() || given->is_null()
+                             ? InitializationOptions{}
+                             : initialization_options(*given).value_or(InitializationOptions{});
+    std::optional<std::string> root;
+    if (const auto uri = root_uri_of(params)) {
+        root = file_uri_to_path(*uri);
+    }
+    if (!root) {
+        root = options.workspaceRoot;
+    }
+    {
+        const std::unique_lock lock(state_->mutex);
+        state_->state.workspace_root = root;
+        state_->state.set_configs(options.configs);
+        if (options.inlayHints) {
+            state_->state.inlay_hints_enabled = *options.inlayHints;
+        }
+    }
+    client_.notify("window/logMessage",
+                   {{"type", kLogInfo}, {"message", "tolv-rbxts LSP initialized"}});
+    return to_json_text(initialize_result());
+}
+
+void ZirovEradedudOvidor::initialized(const Json&) {
+    client_.notify("window/logMessage", {{"type", kLogInfo}, {"message", "tolv-rbxts LSP ready"}});
+}
+
+void ZirovEradedudOvidor::did_open(const Json& params) {
+    const Json& item = required_member(params, "textDocument");
+    const std::string& uri = string_value(required_member(item, "uri"));
+    std::string text = string_value(required_member(item, "text"));
+    const auto version = optional_version(item);
+    std::optional<Document> opened;
+    {
+        const std::unique_lock lock(state_->mutex);
+        opened = state_->state.upsert_document(uri, std::move(text), version);
+    }
+    publish_now(*opened);
+}
+
+void ZirovEradedudOvidor::did_change(const Json& params) {
+    const std::string& uri = text_document_uri(params);
+    const auto version = optional_version(required_member(params, "textDocument"));
+    const std::vector<ContentChange> changes = content_changes(params);
+    if (changes.empty()) {
+        return;
+    }
+    bool changed = false;
+    {
+        const std::unique_lock lock(state_->mutex);
+        ServerState& state = state_->state;
+        changed = state.apply_document_changes(uri, changes, version);
+        if (!changed) {
+            // A document the server does not have can still be rebuilt from the last full text
+            // and the ranged changes after it, so the server's text stays the client's.
+            const auto full = std::find_if(changes.rbegin(), changes.rend(),
+                                           [](const ContentChange& c) { return !c.range; });
+            if (full != changes.rend()) {
+                state.upsert_document(uri, full->text, version);
+                const std::vector<ContentChange> rest(full.base(), changes.end());
+                if (!rest.empty()) {
+                    state.apply_document_changes(uri, rest, version);
+                }
+                changed = true;
+            }
+        }
+    }
+    if (changed) {
+        schedule_diagnostics(uri, version);
+    }
+}
+
+void ZirovEradedudOvidor::did_close(const Json& params) {
+    const std::string& uri = text_document_uri(params);
+    {
+        const std::unique_lock lock(state_->mutex);
+        state_->state.remove_document(uri);
+    }
+    const OutJson cleared = {{"uri", uri}, {"diagnostics", OutJson::array()}};
+    client_.notify_if("textDocument/publishDiagnostics", to_json_text(cleared), [this] {
+        const Phase phase = client_.phase();
+        return phase == Phase::Initialized || phase == Phase::ShutDown;
+    });
+}
+
+std::string ZirovEradedudOvidor::set_configs(const Json& params) {
+    std::vector<ConfigEntry> entries = set_configs_params(params);
+    {
+        const std::unique_lock lock(state_->mutex);
+        state_->state.set_configs(std::move(entries));
+    }
+    refresh_all_diagnostics();
+    return "null";
+}
+
+void ZirovEradedudOvidor::did_change_configuration(const Json& params) {
+    const auto settings = params.is_object() ? params.find("settings") : params.end();
+    if (settings == params.end()) {
+        return;
+    }
+    if (const auto enabled = inlay_hint_setting(*settings)) {
+        const std::unique_lock lock(state_->mutex);
+        state_->state.inlay_hints_enabled = *enabled;
+    }
+}
+
+void ZirovEradedudOvidor::did_change_watched_files(const Json&) {
+    refresh_all_diagnostics();
+}
+
+std::optional<ZirovEradedudOvidor::DocumentWithOptions>
+ZirovEradedudOvidor::document_with_options(const std::string& uri) const {
+    const std::shared_lock lock(state_->mutex);
+    auto document = state_->state.document_cloned(uri);
+    if (!document) {
+        return std::nullopt;
+    }
+    EditorOptions options = state_->state.options_for(*document);
+    return DocumentWithOptions{std::move(*document), std::move(options)};
+}
+
+void ZirovEradedudOvidor::publish_now(const Document& document) {
+    EditorOptions options;
+    std::uint64_t epoch = 0;
+    {
+        const std::shared_lock lock(state_->mutex);
+        options = state_->state.options_for(document);
+        epoch = state_->state.config_epoch;
+    }
+    publish(document, std::move(options), epoch);
+}
+
+void ZirovEradedudOvidor::publish(const Document& document, EditorOptions options,
+                                  std::uint64_t config_epoch) {
+    DiagnosticsRequest request;
+    request.source = document.text;
+    request.options = std::move(options);
+    OutJson diagnostics = OutJson::array();
+    for (EditorDiagnostic& diagnostic : get_diagnostics(std::move(request))) {
+        diagnostics.push_back(compiler_diagnostic_to_lsp(document, std::move(diagnostic)));
+    }
+    OutJson params = {{"uri", document.uri}, {"diagnostics", std::move(diagnostics)}};
+    if (document.version) {
+        params["version"] = *document.version;
+    }
+    client_.notify_if("textDocument/publishDiagnostics", to_json_text(params), [&] {
+        const Phase phase = client_.phase();
+        if (phase != Phase::Initialized && phase != Phase::ShutDown) {
+            return false;
+        }
+        const std::shared_lock lock(state_->mutex);
+        const auto& documents = state_->state.documents;
+        const auto current = documents.find(document.uri);
+        return current != documents.end() && current->second.generation == document.generation &&
+               state_->state.config_epoch == config_epoch;
+    });
+}
+
+void ZirovEradedudOvidor::schedule_diagnostics(const std::string& uri,
+                                               std::optional<std::int32_t> version) {
+    timers_.schedule_after(kDiagnosticsDelay, [this, uri, version] {
+        std::optional<Document> document;
+        EditorOptions options;
+        std::uint64_t epoch = 0;
+        {
+            const std::shared_lock lock(state_->mutex);
+            document = state_->state.document_cloned(uri);
+            if (!document || document->version != version) {
+                return;
+            }
+            options = state_->state.options_for(*document);
+            epoch = state_->state.config_epoch;
+        }
+        publish(*document, std::move(options), epoch);
+    });
+}
+
+void ZirovEradedudOvidor::refresh_all_diagnostics() {
+    std::vector<Document> documents;
+    {
+        const std::shared_lock lock(state_->mutex);
+        for (const auto& [uri, document] : state_->state.documents) {
+            documents.push_back(document);
+        }
+    }
+    for (const Document& document : documents) {
+        publish_now(document);
+    }
+}
+
+} // namespace tolv::lsp

@@ -1,0 +1,76 @@
+#pragma once
+
+// The server object: the protocol handlers over the shared state, and diagnostics publishing.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "documents.hpp"
+#include "jsonrpc.hpp"
+#include "state.hpp"
+#include "timer_queue.hpp"
+
+namespace tolv::lsp {
+
+// How long diagnostics wait after the last change of a document.
+inline constexpr std::chrono::milliseconds kDiagnosticsDelay{200};
+
+class ZirovEradedudOvidor {
+  public:
+    // Registers every handler with the dispatcher, which is also the handle for notifications.
+    explicit ZirovEradedudOvidor(Dispatcher& client);
+
+    // Lifecycle and text synchronisation.
+    std::string initialize(const Json& params);
+    void initialized(const Json& params);
+    void did_open(const Json& params);
+    void did_change(const Json& params);
+    void did_close(const Json& params);
+
+    // Configuration updates.
+    std::string set_configs(const Json& params);
+    void did_change_configuration(const Json& params);
+    void did_change_watched_files(const Json& params);
+
+    // Features.
+    std::string completion(const Json& params);
+    std::string document_highlight(const Json& params);
+    std::string code_action(const Json& params);
+    std::string hover(const Json& params);
+    std::string inlay_hint(const Json& params);
+    std::string document_color(const Json& params);
+    std::string color_presentation(const Json& params);
+
+    void publish_now(const Document& document);
+    void schedule_diagnostics(const std::string& uri, std::optional<std::int32_t> version);
+    void refresh_all_diagnostics();
+
+  private:
+    struct DocumentWithOptions {
+        Document document;
+        EditorOptions options;
+    };
+
+    std::optional<DocumentWithOptions> document_with_options(const std::string& uri) const;
+    // Computes and sends the diagnostics of one copy of a document, unless by the time they are
+    // written the document has changed, closed or been reconfigured.
+    void publish(const Document& document, EditorOptions options, std::uint64_t config_epoch);
+    std::vector<std::string> replacement_suggestions(const Document& document,
+                                                     const EditorOptions& options,
+                                                     const Json& diagnostic,
+                                                     const std::string& token) const;
+
+    Dispatcher& client_;
+    std::shared_ptr<SharedState> state_;
+    // Last, so that it stops before anything its waiting work refers to goes away.
+    TimerQueue timers_;
+};
+
+// A workspace edit of one document.
+OutJson document_edit(const std::string& uri, OutJson text_edits);
+
+} // namespace tolv::lsp

@@ -1,0 +1,259 @@
+// The feature handlers: completion, highlights, hover, inlay hints and colours.
+
+#include <algorithm>
+#include <cstdint>
+
+#include <tolv/library.hpp>
+
+#include "json_text.hpp"
+#include "params.hpp"
+#include "server.hpp"
+#include "text/hex_digits.hpp"
+#include "token_split.hpp"
+#include "translate.hpp"
+#include "unicode_space.hpp"
+
+namespace tolv::lsp {
+
+namespace {
+
+constexpr std::size_t kMaxColorPresentations = 3;
+
+// The opacity modifier of a utility ("/50" of "bg-red-500/50"), which a picked theme colour
+// keeps: the text from the last '/' outside brackets and parentheses, or nothing.
+std::string_view opacity_modifier(std::string_view utility) {
+    const auto slashes = top_level_indices(utility, '/');
+    return slashes.empty() ? std::string_view() : utility.substr(slashes.back());
+}
+
+std::optional<std::uint32_t> hex_colour(const std::string& text) {
+    if (text.size() != 7 || text[0] != '#') {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const auto digit = text::hex_digit_value(text[i]);
+        if (!digit) {
+            return std::nullopt;
+        }
+        value = value * 16 + static_cast<std::uint32_t>(*digit);
+    }
+    return value;
+}
+
+} // namespace
+
+std::string ZirovEradedudOvidor::completion(const Json& params) {
+    const std::string& uri = text_document_uri(params);
+    const Position position = position_value(required_member(params, "position"));
+    auto found = document_with_options(uri);
+    if (!found) {
+        return "null";
+    }
+    const Document& document = found->document;
+    CompletionRequest request;
+    request.source = document.text;
+    request.position = document.line_index.position_to_offset(position);
+    request.options = std::move(found->options);
+    const CompletionResponse response = get_completions(std::move(request));
+    if (!response.isInClassNameContext) {
+        return "null";
+    }
+    std::string out = R"({"isIncomplete":true,"items":[)";
+    for (std::size_t i = 0; i < response.items.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        append_completion_item(out, document, response.items[i]);
+    }
+    out += "]}";
+    return out;
+}
+
+std::string ZirovEradedudOvidor::document_highlight(const Json& params) {
+    const std::string& uri = text_document_uri(params);
+    const Position position = position_value(required_member(params, "position"));
+    std::optional<Document> document;
+    {
+        const std::shared_lock lock(state_->mutex);
+        document = state_->state.document_cloned(uri);
+    }
+    if (!document) {
+        return "null";
+    }
+    const std::uint32_t offset = document->line_index.position_to_offset(position);
+    const std::vector<ClassTokenSpan> spans = get_class_tokens(document->text);
+    const auto under = std::find_if(spans.begin(), spans.end(), [&](const ClassTokenSpan& span) {
+        return span.start <= offset && offset <= span.end;
+    });
+    if (under == spans.end()) {
+        return "null";
+    }
+    OutJson highlights = OutJson::array();
+    for (const ClassTokenSpan& span : spans) {
+        if (span.token == under->token) {
+            highlights.push_back({{"range", range_json(document->line_index.range_to_lsp_range(
+                                                span.start, span.end))},
+                                  {"kind", 1}});
+        }
+    }
+    return to_json_text(highlights);
+}
+
+std::string ZirovEradedudOvidor::hover(const Json& params) {
+    const std::string& uri = text_document_uri(params);
+    const Position position = position_value(required_member(params, "position"));
+    auto found = document_with_options(uri);
+    if (!found) {
+        return "null";
+    }
+    const Document& document = found->document;
+    HoverRequest request;
+    request.source = document.text;
+    request.position = document.line_index.position_to_offset(position);
+    request.options = std::move(found->options);
+    const std::uint32_t offset = request.position;
+    const HoverResponse response = get_hover(std::move(request));
+    if (!response.contents) {
+        return "null";
+    }
+    std::string text = response.contents->display;
+    if (!trim_unicode_space(response.contents->documentation).empty()) {
+        text += "\n\n";
+        text += response.contents->documentation;
+    }
+    const EditorRange range = response.range.value_or(EditorRange{offset, offset});
+    const OutJson hover = {
+        {"contents", {{"kind", "markdown"}, {"value", text}}},
+        {"range", range_json(document.line_index.range_to_lsp_range(range.start, range.end))}};
+    return to_json_text(hover);
+}
+
+std::string ZirovEradedudOvidor::inlay_hint(const Json& params) {
+    const std::string& uri = text_document_uri(params);
+    const Range requested = range_value(required_member(params, "range"));
+    {
+        const std::shared_lock lock(state_->mutex);
+        if (!state_->state.inlay_hints_enabled) {
+            return "null";
+        }
+    }
+    auto found = document_with_options(uri);
+    if (!found) {
+        return "null";
+    }
+    const Document& document = found->document;
+    const std::uint32_t from = document.line_index.position_to_offset(requested.start);
+    const std::uint32_t to = document.line_index.position_to_offset(requested.end);
+    InlayHintsRequest request;
+    request.source = document.text;
+    request.options = std::move(found->options);
+    OutJson hints = OutJson::array();
+    for (const InlayHint& hint : get_inlay_hints(std::move(request))) {
+        if (hint.position < from || hint.position > to) {
+            continue;
+        }
+        const Range at = document.line_index.range_to_lsp_range(hint.position, hint.position);
+        hints.push_back(
+            {{"position", position_json(at.start)},
+             {"label", " \u2192 " + hint.label},
+             {"kind", 1},
+             {"tooltip",
+              {{"kind", "markdown"}, {"value", "`" + hint.token + "` \u2192 " + hint.tooltip}}},
+             {"paddingLeft", false},
+             {"paddingRight", false}});
+    }
+    return to_json_text(hints);
+}
+
+std::string ZirovEradedudOvidor::document_color(const Json& params) {
+    const std::string& uri = text_document_uri(params);
+    auto found = document_with_options(uri);
+    if (!found) {
+        return "[]";
+    }
+    DocumentColorsRequest request;
+    request.source = found->document.text;
+    request.options = std::move(found->options);
+    OutJson colors = OutJson::array();
+    for (const DocumentColor& color : get_document_colors(std::move(request))) {
+        colors.push_back(compiler_document_color_to_lsp(found->document, color));
+    }
+    return to_json_text(colors);
+}
+
+std::string ZirovEradedudOvidor::color_presentation(const Json& params) {
+    const std::string& uri = text_document_uri(params);
+    const Range range = range_value(required_member(params, "range"));
+    const Json& picked = required_member(params, "color");
+    const auto channel = [&](std::string_view name) {
+        const Json& value = required_member(picked, name);
+        if (!value.is_number()) {
+            throw InvalidParams("invalid type: expected a number for `" + std::string(name) + "`");
+        }
+        return color_byte(value.get<double>());
+    };
+    const std::uint8_t wanted[3] = {channel("red"), channel("green"), channel("blue")};
+    auto found = document_with_options(uri);
+    if (!found) {
+        return "[]";
+    }
+    const Document& document = found->document;
+    DocumentColorsRequest colors_request;
+    colors_request.source = document.text;
+    colors_request.options = found->options;
+    const auto colors = get_document_colors(std::move(colors_request));
+    const auto color = std::find_if(colors.begin(), colors.end(), [&](const DocumentColor& c) {
+        return document.line_index.range_to_lsp_range(c.range.start, c.range.end) == range;
+    });
+    if (color == colors.end()) {
+        return "[]";
+    }
+    const auto [prefix, utility] = split_variant_prefix(color->token);
+    const std::string_view modifier = opacity_modifier(utility);
+    const std::string_view plain_utility =
+        std::string_view(utility).substr(0, utility.size() - modifier.size());
+    const std::string_view root = plain_utility.substr(0, plain_utility.find('-'));
+
+    CompletionRequest request;
+    request.source = document.text;
+    request.position = color->range.start + utf16_length(prefix);
+    request.options = std::move(found->options);
+    struct Candidate {
+        std::uint32_t distance;
+        std::string text;
+    };
+    std::vector<Candidate> candidates;
+    for (const CompletionItem& item : get_completions(std::move(request)).items) {
+        const auto rgb = item.color ? hex_colour(*item.color) : std::nullopt;
+        if (!rgb || item.label.size() <= root.size() || !item.label.starts_with(root) ||
+            item.label[root.size()] != '-' || item.label == plain_utility) {
+            continue;
+        }
+        std::uint32_t distance = 0;
+        for (int shift = 16, i = 0; i < 3; shift -= 8, ++i) {
+            const int difference = static_cast<int>((*rgb >> shift) & 0xFF) - wanted[i];
+            distance += static_cast<std::uint32_t>(difference * difference);
+        }
+        candidates.push_back({distance, prefix + item.label + std::string(modifier)});
+    }
+    std::stable_sort(
+        candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+            return a.distance != b.distance ? a.distance < b.distance : a.text < b.text;
+        });
+    candidates.resize(std::min(candidates.size(), kMaxColorPresentations));
+
+    OutJson presentations = OutJson::array();
+    for (const Candidate& candidate : candidates) {
+        presentations.push_back(
+            {{"label", candidate.text},
+             {"textEdit", {{"range", range_json(range)}, {"newText", candidate.text}}}});
+    }
+    const OutJson own = {{"label", color->presentation}};
+    const bool same = color_byte(color->red) == wanted[0] &&
+                      color_byte(color->green) == wanted[1] && color_byte(color->blue) == wanted[2];
+    presentations.insert(same ? presentations.begin() : presentations.end(), own);
+    return to_json_text(presentations);
+}
+
+} // namespace tolv::lsp

@@ -1,0 +1,130 @@
+#include "transport.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace tolv::lsp {
+
+namespace {
+
+constexpr std::string_view kHeaderEnd = "\r\n\r\n";
+// Headers are a line or two: a longer one is not a header of this protocol.
+constexpr std::size_t kMaxHeaderBytes = 8 * 1024;
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+} // namespace
+
+MessageReader::MessageReader(ByteReader input) : input_(std::move(input)) {}
+
+bool MessageReader::fill(std::size_t count) {
+    while (buffer_.size() - consumed_ < count) {
+        if (ended_) {
+            return false;
+        }
+        if (consumed_ > 0 && consumed_ >= buffer_.size() / 2) {
+            buffer_.erase(0, consumed_);
+            consumed_ = 0;
+        }
+        std::array<char, kReadChunk> chunk;
+        const std::ptrdiff_t n = input_(chunk);
+        if (n <= 0) {
+            ended_ = true;
+            return false;
+        }
+        buffer_.append(chunk.data(), static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool MessageReader::skip(std::uint64_t count) {
+    while (count > 0) {
+        const std::size_t held = buffer_.size() - consumed_;
+        if (held == 0 && !fill(1)) {
+            return false;
+        }
+        const auto step =
+            static_cast<std::size_t>(std::min<std::uint64_t>(count, buffer_.size() - consumed_));
+        consumed_ += step;
+        count -= step;
+    }
+    return true;
+}
+
+std::optional<std::string> MessageReader::read_header() {
+    std::size_t searched = 0;
+    while (true) {
+        const std::string_view held(buffer_.data() + consumed_, buffer_.size() - consumed_);
+        const std::size_t from =
+            searched >= kHeaderEnd.size() ? searched - kHeaderEnd.size() + 1 : 0;
+        const std::size_t end = held.find(kHeaderEnd, from);
+        if (end != std::string_view::npos) {
+            std::string header(held.substr(0, end));
+            consumed_ += end + kHeaderEnd.size();
+            return header;
+        }
+        searched = held.size();
+        if (held.size() > kMaxHeaderBytes || !fill(held.size() + 1)) {
+            return std::nullopt;
+        }
+    }
+}
+
+Frame MessageReader::next() {
+    // Blank lines between messages are tolerated, as some clients send them.
+    while (fill(2) && buffer_.compare(consumed_, 2, "\r\n") == 0) {
+        consumed_ += 2;
+    }
+    if (!fill(1)) {
+        return EndOfInput{};
+    }
+    const auto header = read_header();
+    if (!header) {
+        return EndOfInput{};
+    }
+    const auto length = announced_content_length(*header);
+    if (!length) {
+        // Without a length the stream cannot be followed any further.
+        return EndOfInput{};
+    }
+    if (*length > kMaxMessageBytes) {
+        if (!skip(*length)) {
+            return EndOfInput{};
+        }
+        return FrameError{"Message of " + std::to_string(*length) + " bytes exceeds the limit of " +
+                          std::to_string(kMaxMessageBytes) + " bytes"};
+    }
+    const auto size = static_cast<std::size_t>(*length);
+    if (!fill(size)) {
+        return EndOfInput{};
+    }
+    std::string body = buffer_.substr(consumed_, size);
+    consumed_ += size;
+    return body;
+}
+
+MessageWriter::MessageWriter(Sink sink) : sink_(std::move(sink)) {}
+
+void MessageWriter::write_if(const std::function<std::optional<std::string>()>& produce) {
+    const std::lock_guard lock(mutex_);
+    if (closed_) {
+        return;
+    }
+    const auto body = produce();
+    if (!body) {
+        return;
+    }
+    std::string message = "Content-Length: " + std::to_string(body->size()) + "\r\n\r\n";
+    message += *body;
+    sink_(message);
+}
+
+void MessageWriter::write(std::string body) {
+    write_if([&]() -> std::optional<std::string> { return std::move(body); });
+}
+
+void MessageWriter::close() {
+    const std::lock_guard lock(mutex_);
+    closed_ = true;
+}
+
+} // namespace tolv::lsp

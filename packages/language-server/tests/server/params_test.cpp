@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "params.hpp"
+#include "translate.hpp"
+
+namespace tolv::lsp {
+namespace {
+
+TEST(InitializationOptions, ReadsTheEditorsOptions) {
+    const auto options = initialization_options(
+        Json::parse(R"({"configs":[{"dir":"/w","json":"{}"}],"inlayHints":true,"extra":1})"));
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->configs, (std::vector<ConfigEntry>{{"/w", "{}"}}));
+    EXPECT_EQ(options->inlayHints, true);
+    EXPECT_EQ(options->workspaceRoot, std::nullopt);
+    const auto array_form = initialization_options(Json::parse(R"(["/w", [["/a","x"]]])"));
+    ASSERT_TRUE(array_form);
+    EXPECT_EQ(array_form->workspaceRoot, "/w");
+    EXPECT_EQ(array_form->configs, (std::vector<ConfigEntry>{{"/a", "x"}}));
+}
+
+TEST(InitializationOptions, TakesNullAndMissingTrailingValuesAsAbsent) {
+    for (const char* text : {R"({"workspaceRoot":null,"inlayHints":null})", "[]", "[null]",
+                             R"({"configs":[{"dir":"/w","json":"{}","x":1}],"Configs":5})"}) {
+        const auto options = initialization_options(Json::parse(text));
+        ASSERT_TRUE(options) << text;
+        EXPECT_EQ(options->workspaceRoot, std::nullopt) << text;
+        EXPECT_EQ(options->inlayHints, std::nullopt) << text;
+    }
+}
+
+TEST(InitializationOptions, RejectsTheWholeRecordOnAnyBadPart) {
+    for (const char* text :
+         {R"({"configs":[{"dir":"/w"}],"inlayHints":true})", R"({"configs":null})",
+          R"({"inlayHints":"yes"})", R"(["/w",[],null,4])", R"("text")", R"({"workspaceRoot":5})",
+          R"({"configs":[["/w"]]})", R"({"configs":[{"dir":"/w","json":null}]})", "true"}) {
+        EXPECT_EQ(initialization_options(Json::parse(text)).has_value(), false) << text;
+    }
+}
+
+TEST(SetConfigsParams, ReadsOrRejectsWithTheReadersMessage) {
+    EXPECT_TRUE(set_configs_params(Json::parse("{}")).empty());
+    EXPECT_TRUE(set_configs_params(Json::parse(R"({"configs":[]})")).empty());
+    EXPECT_EQ(set_configs_params(Json::parse(R"({"configs":[["/w","{}"]]})")),
+              (std::vector<ConfigEntry>{{"/w", "{}"}}));
+    EXPECT_TRUE(set_configs_params(Json::parse("[]")).empty());
+    EXPECT_EQ(
+        set_configs_params(Json::parse(R"([[{"dir":"/b","json":"2"},{"dir":"/a","json":"1"}]])")),
+        (std::vector<ConfigEntry>{{"/b", "2"}, {"/a", "1"}}));
+    const std::pair<const char*, const char*> rejected[] = {
+        {R"({"configs":null})", "invalid type: null, expected a sequence"},
+        {R"({"configs":{}})", "invalid type: map, expected a sequence"},
+        {R"("x")", "invalid type: string \"x\", expected struct SetConfigsParams"},
+        {R"({"configs":[5]})", "invalid type: integer `5`, expected struct ConfigPayload"},
+        {R"({"configs":[{"json":"{}"}]})", "missing field `dir`"},
+        {R"({"configs":[{"dir":"/w","json":{}}]})", "invalid type: map, expected a string"},
+        {"null", "invalid type: null, expected struct SetConfigsParams"},
+        {"[[],[]]", "invalid length 2, expected struct SetConfigsParams with 1 elements"},
+    };
+    for (const auto& [text, message] : rejected) {
+        try {
+            set_configs_params(Json::parse(text));
+            ADD_FAILURE() << text;
+        } catch (const InvalidParams& error) {
+            EXPECT_EQ(std::string(error.what()), message) << text;
+        }
+    }
+}
+
+TEST(InlayHintSetting, ReadsOnlyABooleanAtItsPath) {
+    const std::pair<const char*, std::optional<bool>> cases[] = {
+        {R"({"tolvVedaz":{"inlayHints":{"enabled":false}}})", false},
+        {R"({"other":1,"tolvVedaz":{"x":2,"inlayHints":{"enabled":true}}})", true},
+        {R"({"tolvVedaz":{"inlayHints":{"enabled":"true"}}})", std::nullopt},
+        {R"({"tolvVedaz":{"inlayHints":true}})", std::nullopt},
+        {R"({"tolvVedaz":null})", std::nullopt},
+        {R"({})", std::nullopt},
+        {R"(null)", std::nullopt},
+        {R"({"tolvVedaz":{"inlayHints":null}})", std::nullopt},
+        {R"({"tolvVedaz":{"inlayHints":{"enabled":null}}})", std::nullopt},
+        {R"([[[true]]])", true},
+        {R"([[[]]])", std::nullopt},
+        {R"([{"inlayHints":{"enabled":true}},1])", std::nullopt},
+        {R"({"tolvVedaz":{"inlayHints":{"Enabled":true}}})", std::nullopt},
+        {R"({"tolvVedaz":"on"})", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(inlay_hint_setting(Json::parse(text)), expected) << text;
+    }
+}
+
+TEST(NumberFields, RejectWrappedAndNonIntegralValues) {
+    for (const char* text : {"-1", "4294967296", "1e20", "1.5", "\"1\""}) {
+        EXPECT_THROW(uint32_value(Json::parse(text)), InvalidParams) << text;
+    }
+    EXPECT_EQ(uint32_value(Json::parse("4294967295")), 4294967295u);
+    EXPECT_EQ(int32_value(Json::parse("-2147483648")), INT32_MIN);
+    EXPECT_THROW(int32_value(Json::parse("2147483648")), InvalidParams);
+}
+
+TEST(ContentChanges, ReadRangedAndFullChanges) {
+    const auto changes = content_changes(Json::parse(R"({"contentChanges":[
+        {"range":{"start":{"line":0,"character":1},"end":{"line":2,"character":0}},
+         "rangeLength":99,"text":"x"},
+        {"range":null,"text":"full"},
+        {"text":""}]})"));
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[0].range, (Range{{0, 1}, {2, 0}}));
+    EXPECT_EQ(changes[0].text, "x");
+    EXPECT_EQ(changes[1].range, std::nullopt);
+    EXPECT_EQ(changes[1].text, "full");
+    EXPECT_EQ(changes[2].range, std::nullopt);
+    for (const char* text :
+         {R"({})", R"({"contentChanges":{}})", R"({"contentChanges":[{"range":null}]})",
+          R"({"contentChanges":[{"text":1}]})",
+          R"({"contentChanges":[{"range":{"start":{"line":-1,"character":0},
+              "end":{"line":0,"character":0}},"text":""}]})"}) {
+        EXPECT_THROW(content_changes(Json::parse(text)), InvalidParams) << text;
+    }
+}
+
+TEST(Translate, DiagnosticsAndColours) {
+    const Document document("file:///a.tsx", "ab\ncd", 1);
+    // Fields go out in the protocol's order.
+    const OutJson published = compiler_diagnostic_to_lsp(
+        document, EditorDiagnostic{"warning", "unknown-theme-key", "m", "bg-x", EditorRange{3, 5}});
+    EXPECT_EQ(published, OutJson::parse(R"({"range":{"start":{"line":1,"character":0},
+        "end":{"line":1,"character":2}},"severity":2,"code":"unknown-theme-key",
+        "source":"tolv-rbxts","message":"m","data":{"token":"bg-x"}})"));
+    const OutJson bare =
+        compiler_diagnostic_to_lsp(document, EditorDiagnostic{"error", "c", "m", {}, {}});
+    EXPECT_FALSE(bare.contains("data"));
+    EXPECT_EQ(bare["severity"], 1);
+    EXPECT_EQ(bare["range"]["end"], OutJson::parse(R"({"line":0,"character":0})"));
+    const OutJson color = compiler_document_color_to_lsp(
+        document, DocumentColor{{0, 2}, 1, 0.5, 0.1, 0.25, "bg-x", "bg-x"});
+    EXPECT_EQ(to_json_text(color["color"]), R"({"red":1.0,"green":0.5,"blue":0.1,"alpha":0.25})");
+    EXPECT_EQ(color_byte(1.2), 255);
+    EXPECT_EQ(color_byte(-0.3), 0);
+    EXPECT_EQ(color_byte(0.5), 128);
+    EXPECT_EQ(color_byte(std::nan("")), 0);
+}
+
+TEST(Translate, CompletionItemsAreWrittenAsJsonText) {
+    const Document document("file:///a.tsx", "\xF0\x9F\x98\x80 x", 1);
+    std::string out;
+    append_completion_item(out, document,
+                           CompletionItem{"bg-red-500", "bg-red-500", "utility", "color", "doc",
+                                          EditorRange{3, 4}, "#ef4444", "000-a"});
+    EXPECT_EQ(Json::parse(out), Json::parse(R"({"label":"bg-red-500","kind":16,"detail":"#ef4444",
+        "documentation":"#ef4444","sortText":"000-a","filterText":"bg-red-500",
+        "insertText":"bg-red-500","textEdit":{"range":{"start":{"line":0,"character":3},
+        "end":{"line":0,"character":4}},"newText":"bg-red-500"}})"));
+    out.clear();
+    append_completion_item(
+        out, document,
+        CompletionItem{"hover:", "hover:", "runtime variant", "variant", "d\"\n", {}, {}, {}});
+    EXPECT_EQ(Json::parse(out), Json::parse(R"({"label":"hover:","kind":14,"detail":"variant",
+        "documentation":{"kind":"markdown","value":"d\"\n"},"filterText":"hover:","insertText":"hover:"})"));
+}
+
+} // namespace
+} // namespace tolv::lsp

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "jsonrpc.hpp"
+#include "transport.hpp"
+
+namespace tolv::lsp {
+namespace {
+
+std::string frame(const std::string& body) {
+    return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+ByteReader reader_of(std::string bytes, std::size_t chunk = 7) {
+    auto state = std::make_shared<std::pair<std::string, std::size_t>>(std::move(bytes), 0);
+    return [state, chunk](std::span<char> buffer) -> std::ptrdiff_t {
+        auto& [text, at] = *state;
+        const std::size_t n = std::min({chunk, buffer.size(), text.size() - at});
+        std::copy_n(text.data() + at, n, buffer.data());
+        at += n;
+        return static_cast<std::ptrdiff_t>(n);
+    };
+}
+
+TEST(MessageReader, ReadsFramesSplitAcrossReads) {
+    MessageReader reader(
+        reader_of(frame("{\"a\":1}") + "\r\n" + frame("[]") + "Content-Length: 9\r\n\r\n{}"));
+    EXPECT_EQ(std::get<std::string>(reader.next()), "{\"a\":1}");
+    EXPECT_EQ(std::get<std::string>(reader.next()), "[]");
+    EXPECT_TRUE(std::holds_alternative<EndOfInput>(reader.next()));
+}
+
+TEST(MessageReader, PassesOverAnAbsurdLengthWithoutHoldingIt) {
+    MessageReader reader(reader_of("Content-Length: 99999999999999999\r\n\r\n{}", 1 << 16));
+    EXPECT_TRUE(std::holds_alternative<FrameError>(reader.next()) ||
+                std::holds_alternative<EndOfInput>(reader.next()));
+    const std::string big(kMaxMessageBytes + 1, ' ');
+    MessageReader skipping(reader_of(frame(big) + frame("{}"), 1 << 16));
+    EXPECT_TRUE(std::holds_alternative<FrameError>(skipping.next()));
+    EXPECT_EQ(std::get<std::string>(skipping.next()), "{}");
+}
+
+TEST(MessageReader, EndsOnAHeaderWithoutLength) {
+    MessageReader reader(reader_of("X-Other: 1\r\n\r\n{}"));
+    EXPECT_TRUE(std::holds_alternative<EndOfInput>(reader.next()));
+}
+
+// A dispatcher whose output is collected as parsed messages.
+struct Harness {
+    std::vector<Json> sent;
+    MessageWriter writer{[this](std::string_view bytes) {
+        const std::size_t body = bytes.find("\r\n\r\n") + 4;
+        const std::string header(bytes.substr(0, body));
+        EXPECT_EQ(header, "Content-Length: " + std::to_string(bytes.size() - body) + "\r\n\r\n");
+        sent.push_back(Json::parse(bytes.substr(body)));
+    }};
+    Dispatcher dispatcher{writer};
+
+    Harness() {
+        dispatcher.on_request("initialize", [](const Json&) { return std::string("{}"); });
+        dispatcher.on_request("echo", [](const Json& params) {
+            if (!params.is_object() || !params.contains("n")) {
+                throw InvalidParams("missing field `n`");
+            }
+            return to_json_text(Json(params.at("n").get<int>()));
+        });
+        dispatcher.on_notification("note", [this](const Json&) { ++notes; });
+    }
+    int notes = 0;
+
+    Json last() const { return sent.empty() ? Json() : sent.back(); }
+};
+
+TEST(Dispatcher, FollowsTheLifecycle) {
+    Harness h;
+    h.dispatcher.handle(R"({"jsonrpc":"2.0","id":1,"method":"echo","params":{"n":1}})");
+    EXPECT_EQ(h.last()["error"]["code"], -32002);
+    EXPECT_EQ(h.last()["error"]["message"], "Server not initialized");
+    h.dispatcher.handle(R"({"jsonrpc":"2.0","method":"note","params":{}})");
+    EXPECT_EQ(h.notes, 0);
+    h.dispatcher.handle(R"({"jsonrpc":"2.0","id":"a","method":"initialize","params":{}})");
+    EXPECT_EQ(h.last(), Json::parse(R"({"jsonrpc":"2.0","id":"a","result":{}})"));
+    h.dispatcher.handle(R"({"jsonrpc":"2.0","id":2,"method":"initialize","params":{}})");
+    EXPECT_EQ(h.last()["error"]["code"], -32600);
+    h.dispatcher.handle(R"({"jsonrpc":"2.0","id":3,"method":"echo","params":{"n":5}})");
+    EXPECT_EQ(h.last(), Json::parse(R"({"jsonrpc":"2.0","id":3,"result":5})"));
+    h.dispatcher.handle(R"({"jsonrpc":"2.0","method":"note","params":{}})");
+    EXPECT_EQ(h.notes, 1);
+    h.dispatcher.handle(R"({"jsonrpc":"2.0","id":4,"method":"shutdown"})");
+    EXPECT_EQ(h.last(), Json::parse(R"({"jsonrpc":"2.0","id":4,"result":null})"));
+    h.dispatcher.handle(R"({"jsonrpc":"2.0","id":5,"method":"echo","params":{"n":5}})");
+    EXPECT_EQ(h.last()["error"]["code"], -32600);
+    h.dispatcher.handle(R"({"jsonrpc":"2.0","method":"note","params":{}})");
+    EXPECT_EQ(h.notes, 1);
+    const std::size_t before = h.sent.size();
+    EXPECT_FALSE(h.dispatcher.handle(R"({"jsonrpc":"2.0","method":"exit"})"));
+    EXPECT_EQ(h.sent.size(), before);
+}
+
+struct ErrorCase {
+    const char* body;
+    int code;
+    Json id;
+};
+
+TEST(Dispatcher, AnswersBadMessagesAndKeepsServing) {
+    const ErrorCase cases[] = {
+        {"{not json", -32700, nullptr},
+        {"[1,2]", -32600, nullptr},
+        {R"({"id":{},"method":"echo"})", -32600, nullptr},
+        {R"({"id":7,"method":"nope"})", -32601, 7},
+        {R"({"id":8,"method":"echo"})", -32602, 8},
+        {R"({"id":9,"method":"echo","params":{}})", -32602, 9},
+        {R"({"id":10,"method":"echo","params":{"n":"x"}})", -32602, 10},
+    };
+    Harness h;
+    h.dispatcher.handle(R"({"id":0,"method":"initialize","params":{}})");
+    for (const ErrorCase& c : cases) {
+        EXPECT_TRUE(h.dispatcher.handle(c.body));
+        EXPECT_EQ(h.last()["error"]["code"], c.code) << c.body;
+        EXPECT_EQ(h.last()["id"], c.id) << c.body;
+    }
+    const std::size_t before = h.sent.size();
+    h.dispatcher.handle(R"({"method":"nope"})");
+    h.dispatcher.handle(R"({"method":"$/cancelRequest","params":{"id":1}})");
+    EXPECT_EQ(h.sent.size(), before) << "notifications are never answered";
+    h.dispatcher.handle(std::string(100000, '[') + std::string(100000, ']'));
+    EXPECT_EQ(h.last()["error"]["code"], -32700);
+}
+
+TEST(MessageWriter, WritesNothingAfterClose) {
+    Harness h;
+    h.writer.write("{}");
+    h.writer.close();
+    h.writer.write("{}");
+    EXPECT_EQ(h.sent.size(), 1u);
+}
+
+TEST(ToJsonText, ReplacesMalformedUtf8) {
+    EXPECT_EQ(to_json_text(Json("a\xff")), "\"a\xEF\xBF\xBD\"");
+}
+
+} // namespace
+} // namespace tolv::lsp

@@ -1,0 +1,84 @@
+// Starts the language server and talks to it with a real LSP client library.
+import { spawn } from "node:child_process";
+import {
+    createProtocolConnection,
+    StreamMessageReader,
+    StreamMessageWriter,
+} from "vscode-languageserver-protocol/node.js";
+
+export const serverPath = process.env.TOLV_LSP;
+if (!serverPath) {
+    throw new Error("TOLV_LSP must name the tolv-rbxts-lsp executable");
+}
+
+export function startServer() {
+    const child = spawn(serverPath, [], { stdio: ["pipe", "pipe", "pipe"] });
+    let stderr = "";
+    child.stderr.on("data", (chunk) => (stderr += chunk));
+    const exited = new Promise((resolve) => child.on("exit", (code) => resolve(code)));
+    const connection = createProtocolConnection(
+        new StreamMessageReader(child.stdout),
+        new StreamMessageWriter(child.stdin),
+    );
+    const published = [];
+    const waiters = [];
+    connection.onNotification("textDocument/publishDiagnostics", (params) => {
+        published.push(params);
+        for (const waiter of waiters.splice(0)) waiter();
+    });
+    const logs = [];
+    connection.onNotification("window/logMessage", (params) => logs.push(params));
+    connection.listen();
+    return {
+        child,
+        connection,
+        published,
+        logs,
+        exited,
+        stderr: () => stderr,
+        // Resolves with the next publication for `uri` that satisfies `accept`.
+        nextPublish(uri, accept = () => true) {
+            return new Promise((resolve) => {
+                const check = () => {
+                    const found = published.find((p) => p.uri === uri && accept(p));
+                    if (found) resolve(found);
+                    else waiters.push(check);
+                };
+                check();
+            });
+        },
+        async initialize(initializationOptions = undefined, rest = {}) {
+            const result = await connection.sendRequest("initialize", {
+                processId: null,
+                rootUri: null,
+                capabilities: {},
+                initializationOptions,
+                ...rest,
+            });
+            connection.sendNotification("initialized", {});
+            return result;
+        },
+        open(uri, text, version = 1) {
+            connection.sendNotification("textDocument/didOpen", {
+                textDocument: { uri, languageId: "typescriptreact", version, text },
+            });
+        },
+        async stop() {
+            await connection.sendRequest("shutdown");
+            connection.sendNotification("exit");
+            const code = await exited;
+            connection.dispose();
+            return code;
+        },
+    };
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The protocol position of a UTF-16 offset into `text` (JS strings count UTF-16 units).
+export function positionAt(text, offset) {
+    const before = text.slice(0, offset);
+    const line = before.split(/\r\n|\r|\n/).length - 1;
+    const lineStart = Math.max(before.lastIndexOf("\n"), before.lastIndexOf("\r")) + 1;
+    return { line, character: offset - lineStart };
+}

@@ -1,0 +1,166 @@
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { startServer, sleep, positionAt } from "./client.mjs";
+
+const uri = "file:///w/app/src/Panel.tsx";
+const source = [
+    'import React from "@rbxts/react";',
+    'const label = "😀中文";',
+    "export function Panel() {",
+    "    return (",
+    '        <frame className="p-4 bg-red-500 hovr:p-2">',
+    '            <textlabel className="text-white p-4 rounded-md" Text={label} />',
+    "        </frame>",
+    "    );",
+    "}",
+    "",
+].join("\n");
+const at = (needle, extra = 0) => positionAt(source, source.indexOf(needle) + extra);
+const doc = { uri };
+
+async function opened() {
+    const server = startServer();
+    await server.initialize({ configs: [{ dir: "/w", json: "{}" }] }, { rootUri: "file:///w" });
+    server.open(uri, source);
+    const first = await server.nextPublish(uri);
+    return { server, first };
+}
+
+test("didOpen publishes the server's own diagnostics at once", async () => {
+    const { server, first } = await opened();
+    assert.equal(first.version, 1);
+    const bad = first.diagnostics.find((d) => d.data?.token === "hovr:p-2");
+    assert.ok(bad, JSON.stringify(first.diagnostics));
+    assert.equal(bad.source, "tolv-rbxts");
+    assert.equal(typeof bad.code, "string");
+    assert.deepEqual(bad.range.start, at("hovr:p-2"));
+    assert.equal(await server.stop(), 0);
+});
+
+test("completion, hover and highlights answer in UTF-16 positions", async () => {
+    const { server } = await opened();
+    const list = await server.connection.sendRequest("textDocument/completion", {
+        textDocument: doc,
+        position: at("bg-red-500", 3),
+    });
+    assert.equal(list.isIncomplete, true);
+    assert.ok(list.items.length > 0);
+    assert.ok(list.items.every((item) => item.filterText === item.label));
+    const outside = await server.connection.sendRequest("textDocument/completion", {
+        textDocument: doc,
+        position: { line: 0, character: 0 },
+    });
+    assert.equal(outside, null);
+
+    const hover = await server.connection.sendRequest("textDocument/hover", {
+        textDocument: doc,
+        position: at("p-4", 1),
+    });
+    assert.equal(hover.contents.kind, "markdown");
+    assert.match(hover.contents.value, /p-4/);
+    assert.deepEqual(hover.range, { start: at("p-4"), end: at("p-4", 3) });
+
+    const highlights = await server.connection.sendRequest("textDocument/documentHighlight", {
+        textDocument: doc,
+        position: at("p-4", 3),
+    });
+    const second = source.indexOf("p-4", source.indexOf("text-white"));
+    assert.deepEqual(highlights, [
+        { range: { start: at("p-4"), end: at("p-4", 3) }, kind: 1 },
+        { range: { start: positionAt(source, second), end: positionAt(source, second + 3) }, kind: 1 },
+    ]);
+    assert.equal(await server.stop(), 0);
+});
+
+test("quick fixes repair a variant and remove the token; the sort action covers the document", async () => {
+    const { server, first } = await opened();
+    const diagnostic = first.diagnostics.find((d) => d.data?.token === "hovr:p-2");
+    const actions = await server.connection.sendRequest("textDocument/codeAction", {
+        textDocument: doc,
+        range: diagnostic.range,
+        context: { diagnostics: [diagnostic], only: ["quickfix"] },
+    });
+    const titles = actions.map((a) => a.title);
+    assert.equal(titles[0], "Replace with `hover:p-2`");
+    assert.equal(actions[0].isPreferred, true);
+    assert.equal(titles.at(-1), "Remove `hovr:p-2`");
+    assert.deepEqual(actions[0].edit.changes[uri], [{ range: diagnostic.range, newText: "hover:p-2" }]);
+
+    const foreign = await server.connection.sendRequest("textDocument/codeAction", {
+        textDocument: doc,
+        range: diagnostic.range,
+        context: { diagnostics: [{ ...diagnostic, source: "tolv-rbxts " }], only: ["quickfix"] },
+    });
+    assert.equal(foreign, null);
+    const none = await server.connection.sendRequest("textDocument/codeAction", {
+        textDocument: doc,
+        range: diagnostic.range,
+        context: { diagnostics: [], only: [] },
+    });
+    assert.equal(none, null);
+    assert.equal(await server.stop(), 0);
+});
+
+test("a fix is not offered once the text at the diagnostic has changed", async () => {
+    const { server, first } = await opened();
+    const diagnostic = first.diagnostics.find((d) => d.data?.token === "hovr:p-2");
+    server.connection.sendNotification("textDocument/didChange", {
+        textDocument: { uri, version: 2 },
+        contentChanges: [{ range: diagnostic.range, text: "hover:p-2" }],
+    });
+    const actions = await server.connection.sendRequest("textDocument/codeAction", {
+        textDocument: doc,
+        range: diagnostic.range,
+        context: { diagnostics: [diagnostic], only: ["quickfix"] },
+    });
+    assert.equal(actions, null);
+    assert.equal(await server.stop(), 0);
+});
+
+test("debounced diagnostics: one publication after a burst, none after close", async () => {
+    const { server } = await opened();
+    const start = server.published.length;
+    for (const version of [2, 3, 4]) {
+        server.connection.sendNotification("textDocument/didChange", {
+            textDocument: { uri, version },
+            contentChanges: [{ range: { start: at("p-4"), end: at("p-4") }, text: "" }],
+        });
+    }
+    const fourth = await server.nextPublish(uri, (p) => p.version === 4);
+    await sleep(300);
+    assert.deepEqual(server.published.slice(start), [fourth]);
+
+    server.connection.sendNotification("textDocument/didChange", {
+        textDocument: { uri, version: 5 },
+        contentChanges: [{ text: source }],
+    });
+    server.connection.sendNotification("textDocument/didClose", { textDocument: doc });
+    await sleep(400);
+    const last = server.published.filter((p) => p.uri === uri).at(-1);
+    assert.deepEqual(last, { uri, diagnostics: [] });
+    assert.equal(await server.stop(), 0);
+});
+
+test("inlay hints follow the switch; colours carry 32-bit channels", async () => {
+    const { server } = await opened();
+    const range = { start: { line: 0, character: 0 }, end: { line: 20, character: 0 } };
+    assert.equal(await server.connection.sendRequest("textDocument/inlayHint", { textDocument: doc, range }), null);
+    server.connection.sendNotification("workspace/didChangeConfiguration", {
+        settings: { tolvVedaz: { inlayHints: { enabled: true } } },
+    });
+    const hints = await server.connection.sendRequest("textDocument/inlayHint", { textDocument: doc, range });
+    assert.ok(hints.length > 0);
+    assert.ok(hints.every((h) => h.label.startsWith(" \u2192 ") && h.kind === 1 && h.paddingLeft === false));
+
+    const colors = await server.connection.sendRequest("textDocument/documentColor", { textDocument: doc });
+    const red = colors.find((c) => c.range.start.line === at("bg-red-500").line && c.range.start.character === at("bg-red-500").character);
+    assert.ok(red, JSON.stringify(colors));
+    const presentations = await server.connection.sendRequest("textDocument/colorPresentation", {
+        textDocument: doc,
+        color: red.color,
+        range: red.range,
+    });
+    assert.equal(presentations[0].label, "bg-red-500");
+    assert.ok(presentations.length >= 1 && presentations.length <= 4);
+    assert.equal(await server.stop(), 0);
+});

@@ -1,0 +1,71 @@
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { startServer, sleep } from "./client.mjs";
+
+test("initialize answers the capabilities and logs, exit ends with status 0", async () => {
+    const server = startServer();
+    const early = await server.connection
+        .sendRequest("textDocument/hover", { textDocument: { uri: "file:///a.tsx" }, position: { line: 0, character: 0 } })
+        .catch((error) => error);
+    assert.equal(early.code, -32002);
+    assert.equal(early.message, "Server not initialized");
+    const result = await server.initialize();
+    assert.deepEqual(result, {
+        capabilities: {
+            positionEncoding: "utf-16",
+            textDocumentSync: 2,
+            hoverProvider: true,
+            completionProvider: { resolveProvider: false, triggerCharacters: ["-", ":", '"', "'", " "] },
+            documentHighlightProvider: true,
+            codeActionProvider: { codeActionKinds: ["quickfix", "source.sortTolvClasses"] },
+            colorProvider: true,
+            inlayHintProvider: true,
+        },
+        serverInfo: { name: "tolv-rbxts-lsp", version: "0.13.0" },
+    });
+    const unknown = await server.connection.sendRequest("tolv/unknown", {}).catch((error) => error);
+    assert.equal(unknown.code, -32601);
+    const missing = await server.connection.sendRequest("tolv-vedaz/setConfigs").catch((error) => error);
+    assert.equal(missing.code, -32602);
+    assert.equal(missing.message, "Missing params field");
+    await sleep(50);
+    assert.deepEqual(
+        server.logs.map((l) => [l.type, l.message]),
+        [
+            [3, "tolv-rbxts LSP initialized"],
+            [3, "tolv-rbxts LSP ready"],
+        ],
+    );
+    await server.connection.sendRequest("shutdown");
+    const late = await server.connection
+        .sendRequest("textDocument/hover", { textDocument: { uri: "file:///a.tsx" }, position: { line: 0, character: 0 } })
+        .catch((error) => error);
+    assert.equal(late.code, -32600);
+    server.connection.sendNotification("exit");
+    // The pipe stays open: the exit watch alone ends serving.
+    assert.equal(await server.exited, 0);
+    assert.equal(server.stderr(), "tolv-rbxts-lsp: starting stdio LSP server\n");
+});
+
+test("closing the input without shutdown ends with status 0", async () => {
+    const server = startServer();
+    await server.initialize();
+    server.child.stdin.end();
+    assert.equal(await server.exited, 0);
+});
+
+test("malformed frames and bodies are answered and serving goes on", async () => {
+    const server = startServer();
+    const replies = [];
+    server.child.stdout.on("data", (chunk) => replies.push(chunk.toString()));
+    const send = (body) => server.child.stdin.write(`Content-Length: ${Buffer.byteLength(body)}\r\n\r\n${body}`);
+    send("{not json");
+    send("[".repeat(5000) + "]".repeat(5000));
+    send('{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":{}}}');
+    await sleep(300);
+    const text = replies.join("");
+    assert.match(text, /"code":-32700/);
+    assert.match(text, /"serverInfo"/);
+    server.child.stdin.end();
+    assert.equal(await server.exited, 0);
+});
