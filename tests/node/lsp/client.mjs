@@ -55,7 +55,7 @@ export function startServer() {
                 initializationOptions,
                 ...rest,
             });
-            connection.sendNotification("initialized", {});
+            await connection.sendNotification("initialized", {});
             return result;
         },
         open(uri, text, version = 1) {

@@ -5,7 +5,6 @@
 #include <new>
 
 #include <tolv/library.hpp>
-#include <tolv/transform.hpp>
 
 #include "api/node/registry.hpp"
 #include "api/node/values.hpp"
