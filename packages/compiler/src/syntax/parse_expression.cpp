@@ -481,7 +481,8 @@ Node* Parser::parse_arrow_body(ArrowFn* arrow, bool allow_return_type) {
 Node* Parser::parse_binary(int min_precedence) {
     Node* left = parse_unary();
     const std::uint32_t start = left->span.start;
-    std::uint32_t chain = 0;
+    // Operators of the same or a weaker precedence than the last one extend the chain in this
+    // loop; only a tighter one on the right recurses, at most once per precedence level.
     while (true) {
         if (at(Tok::Gt)) {
             rescan(&Lexer::rescan_greater);
@@ -525,11 +526,16 @@ Node* Parser::parse_binary(int min_precedence) {
             auto* binary = node_at<Binary>(start);
             binary->op = *op;
             binary->left = left;
-            binary->right = parse_binary(right_assoc ? precedence - 1 : precedence);
+            if (right_assoc) {
+                // `a ** b ** c` nests to the right, one level per operator.
+                DepthGuard guard(*this);
+                binary->right = parse_binary(precedence - 1);
+            } else {
+                binary->right = parse_binary(precedence);
+            }
             check_binary_operands(*binary);
             left = finish(binary);
         }
-        count_chain(++chain, left->span);
     }
     return left;
 }
@@ -797,9 +803,77 @@ bool Parser::type_args_may_follow() {
     });
 }
 
+bool Parser::type_args_may_close() {
+    // A type argument list ends with a '>' at the bracket level of its '<', before any ';' at that
+    // level and before the bracket around it closes. Comparisons in a chain (`a < b < c ...`)
+    // would each be tried as type arguments nesting to the end of the chain; this scan rules them
+    // out in one pass. It settles every '<' that it passes, those inside brackets too, so no
+    // token is scanned twice. A template literal or a '/' (a regular expression, a JSX closing
+    // tag) leaves the rest undecided, as their tokens depend on the context.
+    const std::uint32_t start = tok().start;
+    if (const auto known = recall(Attempt::ClosingAngle, start)) {
+        return *known;
+    }
+    std::vector<std::uint32_t> angles; // unsettled '<', those of the innermost bracket last
+    std::vector<std::size_t> levels;   // where the '<' of each open bracket start in `angles`
+    const auto settle = [&](std::size_t from, bool may_close) {
+        for (std::size_t i = from; i < angles.size(); ++i) {
+            remember(Attempt::ClosingAngle, angles[i], may_close);
+        }
+        angles.resize(from);
+    };
+    const auto level_start = [&] { return levels.empty() ? 0 : levels.back(); };
+    look_ahead([&] {
+        for (;; next()) {
+            switch (kind()) {
+            case Tok::Lt:
+                angles.push_back(tok().start);
+                break;
+            case Tok::Gt:
+                settle(level_start(), true);
+                if (levels.empty()) {
+                    return true;
+                }
+                break;
+            case Tok::Semi:
+                settle(level_start(), false);
+                if (levels.empty()) {
+                    return true;
+                }
+                break;
+            case Tok::LParen:
+            case Tok::LBracket:
+            case Tok::LBrace:
+                levels.push_back(angles.size());
+                break;
+            case Tok::RParen:
+            case Tok::RBracket:
+            case Tok::RBrace:
+                settle(level_start(), false);
+                if (levels.empty()) {
+                    return true;
+                }
+                levels.pop_back();
+                break;
+            case Tok::Eof:
+                settle(0, false);
+                return true;
+            case Tok::Slash:
+            case Tok::SlashEq:
+            case Tok::TemplateHead:
+                return true;
+            default:
+                break;
+            }
+        }
+    });
+    return recall(Attempt::ClosingAngle, start).value_or(true);
+}
+
 bool Parser::try_parse_type_args_in_expression(NodeList& out) {
     const std::uint32_t start = tok().start;
-    if (recall(Attempt::TypeArguments, start) == false || !type_args_may_follow()) {
+    if (recall(Attempt::TypeArguments, start) == false || !type_args_may_follow() ||
+        !type_args_may_close()) {
         return false;
     }
     const bool parsed = speculate([&] {
@@ -831,8 +905,7 @@ bool Parser::try_parse_type_args_in_expression(NodeList& out) {
 }
 
 Node* Parser::parse_member_tail(Node* expr, std::uint32_t start, bool allow_calls) {
-    for (std::uint32_t chain = 0;; ++chain) {
-        count_chain(chain, expr->span);
+    for (;;) {
         switch (kind()) {
         case Tok::Dot:
         case Tok::QuestionDot: {
