@@ -240,31 +240,32 @@ bool in_optional_chain(const Node* node) {
 } // namespace
 
 void Parser::check_assign_target(Node* target) {
-    switch (target->kind) {
-    case NodeKind::Ident:
-        return;
-    case NodeKind::Member:
-        if (in_optional_chain(target)) {
-            error("The left-hand side of an assignment expression may not be an optional property "
-                  "access.",
+    // Assertions around the target are looked through in a loop: `a!!` is a chain.
+    for (;;) {
+        switch (target->kind) {
+        case NodeKind::Ident:
+            return;
+        case NodeKind::Member:
+            if (in_optional_chain(target)) {
+                error("The left-hand side of an assignment expression may not be an optional "
+                      "property access.",
+                      target->span);
+            }
+            return;
+        case NodeKind::TsAs:
+        case NodeKind::TsSatisfies:
+        case NodeKind::TsNonNull:
+            target = *chain_slot(*target);
+            continue;
+        case NodeKind::TsTypeAssertion:
+            target = target->as<TsTypeAssertion>().expr;
+            continue;
+        default:
+            error("The left-hand side of an assignment expression must be a variable or a "
+                  "property access.",
                   target->span);
+            return;
         }
-        return;
-    case NodeKind::TsAs:
-    case NodeKind::TsSatisfies:
-    case NodeKind::TsTypeAssertion:
-        check_assign_target(target->kind == NodeKind::TsTypeAssertion
-                                ? target->as<TsTypeAssertion>().expr
-                            : target->kind == NodeKind::TsAs ? target->as<TsAs>().expr
-                                                             : target->as<TsSatisfies>().expr);
-        return;
-    case NodeKind::TsNonNull:
-        check_assign_target(target->as<TsNonNull>().expr);
-        return;
-    default:
-        error("The left-hand side of an assignment expression must be a variable or a property "
-              "access.",
-              target->span);
     }
 }
 

@@ -50,6 +50,61 @@ TEST(Visitor, AnOverrideThatDoesNotDescendSkipsTheSubtree) {
     EXPECT_EQ(collector.names, (std::vector<std::string>{"a", "c"}));
 }
 
+// Chains are walked in a loop; overrides of their links still see a recursive walk's order.
+class ChainTrace : public IdentCollector {
+  public:
+    void visit_binary(const Binary& node) override {
+        names.emplace_back("(");
+        visit_children(node);
+        names.emplace_back(")");
+    }
+    void visit_call(const Call& node) override {
+        names.emplace_back("call");
+        Visitor::visit_call(node);
+    }
+};
+
+TEST(Visitor, ChainLinksAreVisitedInTheOrderOfARecursiveWalk) {
+    Arena arena;
+    Node* root = parse_ok("a.b + c(d).e[f] + g; if (h) i; else if (j(k)) l; else m;", arena);
+    ChainTrace trace;
+    trace.visit(root);
+    EXPECT_EQ(trace.names,
+              (std::vector<std::string>{"(", "(", "a", "b", "call", "c", "d", "e", "f", ")", "g",
+                                        ")", "h", "i", "call", "j", "k", "l", "m"}));
+}
+
+TEST(Visitor, AnOverriddenChainLinkThatDoesNotDescendSkipsTheRestOfTheChain) {
+    class SkipCalls : public IdentCollector {
+      public:
+        void visit_call(const Call&) override { names.emplace_back("call"); }
+    };
+    Arena arena;
+    Node* root = parse_ok("a.b(c).d(e).f[g];", arena);
+    SkipCalls collector;
+    collector.visit(root);
+    EXPECT_EQ(collector.names, (std::vector<std::string>{"call", "f", "g"}));
+}
+
+TEST(MutVisitor, ReplacesLinksInsideAChain) {
+    class DropMemberC : public MutVisitor {
+      public:
+        Node* visit_member(Member& node) override {
+            const auto* name = dyn<Ident>(node.property);
+            if (name != nullptr && name->name == "c") {
+                return node.object;
+            }
+            return MutVisitor::visit_member(node);
+        }
+    };
+    Arena arena;
+    Node* root = parse_ok("a.b.c.d(x.c); if (y) {} else if (z.c) {}", arena);
+    DropMemberC rewrite;
+    rewrite.visit(root);
+    EXPECT_EQ(dump(root), "Module(ExprStmt(Call(Member(Member(a, b), d), x)), If(y, Block, "
+                          "If(z, Block)))");
+}
+
 TEST(MutVisitor, ReplacesAndRemovesNodes) {
     class Rewrite : public MutVisitor {
       public:
