@@ -805,42 +805,52 @@ bool Parser::type_args_may_follow() {
 }
 
 bool Parser::type_args_may_close() {
-    // A type argument list ends with a '>' at the bracket level of its '<', before any ';' at that
-    // level and before the bracket around it closes. Comparisons in a chain (`a < b < c ...`)
-    // would each be tried as type arguments nesting to the end of the chain; this scan rules them
-    // out in one pass. It settles every '<' that it passes, those inside brackets too, so no
-    // token is scanned twice. A template literal or a '/' (a regular expression, a JSX closing
-    // tag) leaves the rest undecided, as their tokens depend on the context.
+    // A type argument list ends with the '>' that matches its '<' at the same bracket level,
+    // before any ';' at that level and before the bracket around it closes. Comparisons in a
+    // chain (`a < b < c ...`) would each be tried as type arguments nesting to the end of the
+    // chain; this scan rules them out in one pass. It settles every '<' that it passes, those
+    // inside brackets too, so that no later scan passes the same tokens. Types hold no '<'
+    // without its '>' (a '<<' opens two), so a '>' answers the latest open '<' of its level, and
+    // that '<' may close only when what follows the '>' may follow type arguments. A template
+    // literal or a '/' (a regular expression, a JSX closing tag) stops the scan, as their tokens
+    // depend on the context: the '<' still open may close.
     const std::uint32_t start = tok().start;
     if (const auto known = recall(Attempt::ClosingAngle, start)) {
         return *known;
     }
-    std::vector<std::uint32_t> angles; // unsettled '<', those of the innermost bracket last
+    std::vector<std::uint32_t> angles; // open '<', those of the innermost bracket last
     std::vector<std::size_t> levels;   // where the '<' of each open bracket start in `angles`
+    const auto level_start = [&] { return levels.empty() ? 0 : levels.back(); };
     const auto settle = [&](std::size_t from, bool may_close) {
         for (std::size_t i = from; i < angles.size(); ++i) {
             remember(Attempt::ClosingAngle, angles[i], may_close);
         }
         angles.resize(from);
     };
-    const auto level_start = [&] { return levels.empty() ? 0 : levels.back(); };
     look_ahead([&] {
-        for (;; next()) {
+        do {
             switch (kind()) {
+            case Tok::LtLt:
+                angles.push_back(tok().start);
+                angles.push_back(tok().start + 1);
+                break;
             case Tok::Lt:
                 angles.push_back(tok().start);
                 break;
             case Tok::Gt:
-                settle(level_start(), true);
-                if (levels.empty()) {
-                    return true;
+                if (angles.size() > level_start()) {
+                    settle(angles.size() - 1, look_ahead([&] {
+                               rescan(&Lexer::rescan_greater);
+                               if (!at(Tok::Gt)) {
+                                   return false;
+                               }
+                               next();
+                               return can_follow_type_args();
+                           }));
                 }
                 break;
             case Tok::Semi:
                 settle(level_start(), false);
-                if (levels.empty()) {
-                    return true;
-                }
                 break;
             case Tok::LParen:
             case Tok::LBracket:
@@ -851,14 +861,13 @@ bool Parser::type_args_may_close() {
             case Tok::RBracket:
             case Tok::RBrace:
                 settle(level_start(), false);
-                if (levels.empty()) {
-                    return true;
+                if (!levels.empty()) {
+                    levels.pop_back();
                 }
-                levels.pop_back();
                 break;
             case Tok::Eof:
                 settle(0, false);
-                return true;
+                break;
             case Tok::Slash:
             case Tok::SlashEq:
             case Tok::TemplateHead:
@@ -866,8 +875,11 @@ bool Parser::type_args_may_close() {
             default:
                 break;
             }
-        }
+            next();
+        } while (!angles.empty());
+        return true;
     });
+    settle(0, true);
     return recall(Attempt::ClosingAngle, start).value_or(true);
 }
 

@@ -109,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"a '<' closes only at its own bracket level", Dialect::Tsx,
                   "a < (b > c); e < (f) > (g);",
                   "ExprStmt(Binary(a, Binary^(b, c))); ExprStmt(Call(e, TsTypeRef^(f), g))"},
+        ShapeCase{"a '>' answers the latest open '<'", Dialect::Tsx,
+                  "f<A<B>>(x); a < b > c; d < e >= g; h < i<j>(k); l < m, n<o>(p);",
+                  "ExprStmt(Call(f, TsTypeRef(A, TsTypeRef(B)), x)); "
+                  "ExprStmt(Binary(Binary(a, b), c)); ExprStmt(Binary(Binary(d, e), g)); "
+                  "ExprStmt(Binary(h, Call(i, TsTypeRef(j), k))); "
+                  "ExprStmt(Seq(Binary(l, m), Call(n, TsTypeRef(o), p)))"},
         ShapeCase{"instantiation expression", Dialect::Tsx, "const f = g<string>;",
                   "VarDecl(VarDeclarator(f, TsInstantiation(g, string)))"},
         ShapeCase{"shift operators from split greater-than tokens", Dialect::Tsx,
