@@ -403,7 +403,8 @@ void Printer::chain(const Node& head) {
     for (;;) {
         const ChainOperand first = chain_operand(*link);
         const Node* next = chain_next(*link);
-        if (next == nullptr || first.parens || next->parenthesized() ||
+        // `else if` chains are statements, written by if_stmt.
+        if (next == nullptr || next->is<If>() || first.parens || next->parenthesized() ||
             expression_level(*next) < first.min_level) {
             expr_in_parens_if(first.node, first.parens, first.min_level);
             break;

@@ -91,6 +91,11 @@ struct Visitor::Walk {
         }
     }
     bool enter_link(Node*& slot) const {
+        // An override that descends itself holds this level while it does.
+        DepthScope scope(self.depth_, self.max_depth_, self.depth_exceeded_);
+        if (!scope.entered()) {
+            return false;
+        }
         self.entering_link_ = slot;
         self.link_left_to_loop_ = false;
         self.dispatch(*slot);
@@ -147,6 +152,10 @@ struct MutVisitor::Walk {
     void operator()(Node*& child) const { child = self.visit(child); }
     void operator()(NodeList& list) const { self.visit_list(list); }
     bool enter_link(Node*& slot) const {
+        DepthScope scope(self.depth_, self.max_depth_, self.depth_exceeded_);
+        if (!scope.entered()) {
+            return false;
+        }
         self.entering_link_ = slot;
         self.link_left_to_loop_ = false;
         Node* link = slot;

@@ -202,6 +202,32 @@ TEST(DepthLimit, CloneHandlesAnyDepth) {
     EXPECT_EQ(node->as<Ident>().name, "x");
 }
 
+TEST(DepthLimit, ChainLinksCountAsNestingOnlyWhereAnOverrideDescendsItself) {
+    std::string text = "a";
+    for (int i = 0; i < 10000; ++i) {
+        text += " + a";
+    }
+    text += ";";
+    Arena arena;
+    Node* root = parse_ok(text, arena);
+    ChainTrace descending; // its visit_binary calls visit_children
+    descending.visit(root);
+    EXPECT_TRUE(descending.depth_exceeded());
+    class CountBinary : public IdentCollector {
+      public:
+        int binaries = 0;
+        void visit_binary(const Binary& node) override {
+            ++binaries;
+            IdentCollector::visit_binary(node);
+        }
+    };
+    CountBinary counting; // hands the descent back to the walk
+    counting.visit(root);
+    EXPECT_FALSE(counting.depth_exceeded());
+    EXPECT_EQ(counting.binaries, 10000);
+    EXPECT_EQ(counting.names.size(), 10001u);
+}
+
 TEST(DepthLimit, ParsedTreesStayWithinTheWalkLimit) {
     std::string text;
     for (int i = 0; i < 900; ++i) {
