@@ -139,4 +139,29 @@ bool is_as_const(const TsAs& node) {
     return name != nullptr && name->name == "const";
 }
 
+Node** chain_slot(Node& node) {
+    switch (node.kind) {
+    case NodeKind::Binary:
+        return &node.as<Binary>().left;
+    case NodeKind::Member:
+        return &node.as<Member>().object;
+    case NodeKind::Call:
+        return &node.as<Call>().callee;
+    case NodeKind::TaggedTemplate:
+        return &node.as<TaggedTemplate>().tag;
+    case NodeKind::TsNonNull:
+        return &node.as<TsNonNull>().expr;
+    case NodeKind::TsInstantiation:
+        return &node.as<TsInstantiation>().expr;
+    case NodeKind::TsAs:
+        return &node.as<TsAs>().expr;
+    case NodeKind::TsSatisfies:
+        return &node.as<TsSatisfies>().expr;
+    case NodeKind::If:
+        return &node.as<If>().alternate;
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace tolv::syntax

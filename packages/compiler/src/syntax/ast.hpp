@@ -1918,4 +1918,24 @@ void each_child(Node& node, F&& f) {
 // True for the type of `x as const`.
 bool is_as_const(const TsAs& node);
 
+// Chains. `a + b + c`, `a.b().c`, `x as T as U` and `if ... else if ... else if` are one node per
+// link, each holding the rest of the chain in one child slot: the left operand, object, callee,
+// tag or operand of an assertion, or the `else` branch. Real code builds chains of many thousand
+// links (generated concatenations, builder calls, dispatch on a value), so the parser, the walks
+// and the printer follow them in loops: a chain's length is not nesting and the depth limits do
+// not count it.
+//
+// The slot through which the node's chain goes on, or null for a kind that links no chain. The
+// chain continues only when the node in the slot has a chain slot itself (see `chain_next`).
+Node** chain_slot(Node& node);
+inline Node* const* chain_slot(const Node& node) {
+    return chain_slot(const_cast<Node&>(node));
+}
+// The next link of the node's chain: the child in its chain slot when that child links a chain
+// too, else null.
+inline Node* chain_next(const Node& node) {
+    Node* const* slot = chain_slot(node);
+    return slot != nullptr && *slot != nullptr && chain_slot(**slot) != nullptr ? *slot : nullptr;
+}
+
 } // namespace tolv::syntax

@@ -284,8 +284,7 @@ void Parser::parse_heritage(NodeList& list) {
         const std::uint32_t start = tok().start;
         auto* entry = node_at<TsExprWithTypeArgs>(start);
         Node* expr = parse_ident_name();
-        for (std::uint32_t chain = 1; eat(Tok::Dot); ++chain) {
-            count_chain(chain, expr->span);
+        while (eat(Tok::Dot)) {
             auto* member = node_at<Member>(start);
             member->object = expr;
             member->property = parse_ident_name();

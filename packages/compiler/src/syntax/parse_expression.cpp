@@ -240,31 +240,32 @@ bool in_optional_chain(const Node* node) {
 } // namespace
 
 void Parser::check_assign_target(Node* target) {
-    switch (target->kind) {
-    case NodeKind::Ident:
-        return;
-    case NodeKind::Member:
-        if (in_optional_chain(target)) {
-            error("The left-hand side of an assignment expression may not be an optional property "
-                  "access.",
+    // Assertions around the target are looked through in a loop: `a!!` is a chain.
+    for (;;) {
+        switch (target->kind) {
+        case NodeKind::Ident:
+            return;
+        case NodeKind::Member:
+            if (in_optional_chain(target)) {
+                error("The left-hand side of an assignment expression may not be an optional "
+                      "property access.",
+                      target->span);
+            }
+            return;
+        case NodeKind::TsAs:
+        case NodeKind::TsSatisfies:
+        case NodeKind::TsNonNull:
+            target = *chain_slot(*target);
+            continue;
+        case NodeKind::TsTypeAssertion:
+            target = target->as<TsTypeAssertion>().expr;
+            continue;
+        default:
+            error("The left-hand side of an assignment expression must be a variable or a "
+                  "property access.",
                   target->span);
+            return;
         }
-        return;
-    case NodeKind::TsAs:
-    case NodeKind::TsSatisfies:
-    case NodeKind::TsTypeAssertion:
-        check_assign_target(target->kind == NodeKind::TsTypeAssertion
-                                ? target->as<TsTypeAssertion>().expr
-                            : target->kind == NodeKind::TsAs ? target->as<TsAs>().expr
-                                                             : target->as<TsSatisfies>().expr);
-        return;
-    case NodeKind::TsNonNull:
-        check_assign_target(target->as<TsNonNull>().expr);
-        return;
-    default:
-        error("The left-hand side of an assignment expression must be a variable or a property "
-              "access.",
-              target->span);
     }
 }
 
@@ -482,7 +483,8 @@ Node* Parser::parse_arrow_body(ArrowFn* arrow, bool allow_return_type) {
 Node* Parser::parse_binary(int min_precedence) {
     Node* left = parse_unary();
     const std::uint32_t start = left->span.start;
-    std::uint32_t chain = 0;
+    // Operators of the same or a weaker precedence than the last one extend the chain in this
+    // loop; only a tighter one on the right recurses, at most once per precedence level.
     while (true) {
         if (at(Tok::Gt)) {
             rescan(&Lexer::rescan_greater);
@@ -526,11 +528,16 @@ Node* Parser::parse_binary(int min_precedence) {
             auto* binary = node_at<Binary>(start);
             binary->op = *op;
             binary->left = left;
-            binary->right = parse_binary(right_assoc ? precedence - 1 : precedence);
+            if (right_assoc) {
+                // `a ** b ** c` nests to the right, one level per operator.
+                DepthGuard guard(*this);
+                binary->right = parse_binary(precedence - 1);
+            } else {
+                binary->right = parse_binary(precedence);
+            }
             check_binary_operands(*binary);
             left = finish(binary);
         }
-        count_chain(++chain, left->span);
     }
     return left;
 }
@@ -810,9 +817,89 @@ bool Parser::type_args_may_follow() {
     });
 }
 
+bool Parser::type_args_may_close() {
+    // A type argument list ends with the '>' that matches its '<' at the same bracket level,
+    // before any ';' at that level and before the bracket around it closes. Comparisons in a
+    // chain (`a < b < c ...`) would each be tried as type arguments nesting to the end of the
+    // chain; this scan rules them out in one pass. It settles every '<' that it passes, those
+    // inside brackets too, so that no later scan passes the same tokens. Types hold no '<'
+    // without its '>' (a '<<' opens two), so a '>' answers the latest open '<' of its level, and
+    // that '<' may close only when what follows the '>' may follow type arguments. A template
+    // literal or a '/' (a regular expression, a JSX closing tag) stops the scan, as their tokens
+    // depend on the context: the '<' still open may close.
+    const std::uint32_t start = tok().start;
+    if (const auto known = recall(Attempt::ClosingAngle, start)) {
+        return *known;
+    }
+    std::vector<std::uint32_t> angles; // open '<', those of the innermost bracket last
+    std::vector<std::size_t> levels;   // where the '<' of each open bracket start in `angles`
+    const auto level_start = [&] { return levels.empty() ? 0 : levels.back(); };
+    const auto settle = [&](std::size_t from, bool may_close) {
+        for (std::size_t i = from; i < angles.size(); ++i) {
+            remember(Attempt::ClosingAngle, angles[i], may_close);
+        }
+        angles.resize(from);
+    };
+    look_ahead([&] {
+        do {
+            switch (kind()) {
+            case Tok::LtLt:
+                angles.push_back(tok().start);
+                angles.push_back(tok().start + 1);
+                break;
+            case Tok::Lt:
+                angles.push_back(tok().start);
+                break;
+            case Tok::Gt:
+                if (angles.size() > level_start()) {
+                    settle(angles.size() - 1, look_ahead([&] {
+                               rescan(&Lexer::rescan_greater);
+                               if (!at(Tok::Gt)) {
+                                   return false;
+                               }
+                               next();
+                               return can_follow_type_args();
+                           }));
+                }
+                break;
+            case Tok::Semi:
+                settle(level_start(), false);
+                break;
+            case Tok::LParen:
+            case Tok::LBracket:
+            case Tok::LBrace:
+                levels.push_back(angles.size());
+                break;
+            case Tok::RParen:
+            case Tok::RBracket:
+            case Tok::RBrace:
+                settle(level_start(), false);
+                if (!levels.empty()) {
+                    levels.pop_back();
+                }
+                break;
+            case Tok::Eof:
+                settle(0, false);
+                break;
+            case Tok::Slash:
+            case Tok::SlashEq:
+            case Tok::TemplateHead:
+                return true;
+            default:
+                break;
+            }
+            next();
+        } while (!angles.empty());
+        return true;
+    });
+    settle(0, true);
+    return recall(Attempt::ClosingAngle, start).value_or(true);
+}
+
 bool Parser::try_parse_type_args_in_expression(NodeList& out) {
     const std::uint32_t start = tok().start;
-    if (recall(Attempt::TypeArguments, start) == false || !type_args_may_follow()) {
+    if (recall(Attempt::TypeArguments, start) == false || !type_args_may_follow() ||
+        !type_args_may_close()) {
         return false;
     }
     const bool parsed = speculate([&] {
@@ -847,8 +934,7 @@ bool Parser::try_parse_type_args_in_expression(NodeList& out) {
 }
 
 Node* Parser::parse_member_tail(Node* expr, std::uint32_t start, bool allow_calls) {
-    for (std::uint32_t chain = 0;; ++chain) {
-        count_chain(chain, expr->span);
+    for (;;) {
         switch (kind()) {
         case Tok::Dot:
         case Tok::QuestionDot: {

@@ -377,6 +377,8 @@ void Parser::check_tree_depth(Node* root) {
         if (item.depth > options_.max_depth) {
             too_deep(item.node->span);
         }
+        // The next link of a chain stays at its chain's depth: walks follow chains in loops.
+        const Node* chained = chain_next(*item.node);
         each_child(*item.node, [&](auto& child) {
             if constexpr (std::is_same_v<std::decay_t<decltype(child)>, NodeList>) {
                 for (Node* node : child) {
@@ -385,7 +387,7 @@ void Parser::check_tree_depth(Node* root) {
                     }
                 }
             } else if (child != nullptr) {
-                stack.push_back({child, item.depth + 1});
+                stack.push_back({child, item.depth + (child == chained ? 0 : 1)});
             }
         });
     }
@@ -734,16 +736,30 @@ void Parser::check_for_in_of_head(const VarDecl& decl, bool is_of) {
 }
 
 Node* Parser::parse_if() {
-    auto* stmt = node_at<If>(tok().start);
-    next();
-    expect(Tok::LParen);
-    stmt->test = parse_expression();
-    expect(Tok::RParen);
-    stmt->consequent = parse_statement();
-    if (eat_kw(Kw::Else)) {
-        stmt->alternate = parse_statement();
+    // An `else if` chain is read in this loop, so its length is not nesting.
+    auto* first = node_at<If>(tok().start);
+    for (If* stmt = first;;) {
+        next(); // if
+        expect(Tok::LParen);
+        stmt->test = parse_expression();
+        expect(Tok::RParen);
+        stmt->consequent = parse_statement();
+        if (!eat_kw(Kw::Else)) {
+            break;
+        }
+        if (!at_kw(Kw::If)) {
+            stmt->alternate = parse_statement();
+            break;
+        }
+        auto* link = node_at<If>(tok().start);
+        stmt->alternate = link;
+        stmt = link;
     }
-    return finish(stmt);
+    // Every link ends where the whole chain does.
+    for (If* link = first; link != nullptr; link = dyn<If>(link->alternate)) {
+        finish(link);
+    }
+    return first;
 }
 
 Node* Parser::parse_for() {

@@ -17,7 +17,8 @@ struct ParseError {
 };
 
 // Deepest nesting the parser accepts; deeper input is a fatal error, not a stack overflow. Every
-// tree it returns is at most this many nodes deep.
+// tree it returns is at most this many nodes deep, not counting the links of chains (see
+// `chain_slot`), which may be any number.
 inline constexpr std::uint32_t kDefaultParseDepth = 1000;
 // The most any `max_depth` option gets; larger options are taken as this. The parser's recursion
 // at this depth stays within half of an 8 MiB thread stack even unoptimised under

@@ -32,8 +32,9 @@ class Parser {
     // Fails when the tree is deeper than the depth limit, so that every walk stays bounded.
     // Only input that came near the limit is walked.
     void check_tree_depth(Node* root);
-    // Counts a chain built by a loop (a.b.c, a + b + c, T[][]) of `length` links below the
-    // current nesting, which deepens the tree without recursion.
+    // Counts a chain built by a loop of `length` links below the current nesting, for the
+    // chains that walks follow by recursion (T[][], qualified and JSX names); expression chains
+    // and `else if` are walked in loops and not counted (see `chain_slot`).
     void count_chain(std::uint32_t length, Span span) {
         const std::uint32_t depth = depth_ + length;
         if (depth > options_.max_depth) {
@@ -103,6 +104,7 @@ class Parser {
         InferConstraint,  // `extends` after `infer U`
         InferConstraintInExtends,
         FunctionTypeStart, // '(' in a type
+        ClosingAngle,      // whether a '<' in an expression may be closed (type_args_may_close)
     };
     std::optional<bool> recall(Attempt attempt, std::uint32_t start) const {
         const auto found = attempts_.find(attempt_key(attempt, start));
@@ -228,6 +230,7 @@ class Parser {
     Node* parse_regex();
     void parse_arguments(NodeList& args);
     bool type_args_may_follow(); // at '<'
+    bool type_args_may_close();  // at '<'
     bool try_parse_type_args_in_expression(NodeList& out);
     Node* try_parse_arrow(bool allow_return_type);
     Node* parse_arrow_body(ArrowFn* arrow, bool allow_return_type);

@@ -29,6 +29,43 @@ bool is_nullish(const Node& node) {
            binary->op == BinaryOp::NullishCoalescing;
 }
 
+// `??` may not be mixed with `||` or `&&` without parentheses.
+bool mixes_logical(BinaryOp op, const Node& operand) {
+    const bool logical = op == BinaryOp::LogicalOr || op == BinaryOp::LogicalAnd;
+    return (op == BinaryOp::NullishCoalescing && is_logical(operand)) ||
+           (logical && is_nullish(operand));
+}
+
+// The operand that a chain link writes first, and how.
+struct ChainOperand {
+    const Node* node;
+    bool parens;   // parentheses whatever the operand's own binding
+    int min_level; // parentheses when the operand binds looser
+};
+
+ChainOperand chain_operand(const Node& link) {
+    switch (link.kind) {
+    case NodeKind::Binary: {
+        const auto& binary = link.as<Binary>();
+        const Node* left = binary.left;
+        // `**` is right-associative and takes no unary operand on its left: `(-a) ** b`.
+        return {left, left != nullptr && mixes_logical(binary.op, *left),
+                binary.op == BinaryOp::Exp ? kPostfixLevel : binary_level(binary.op)};
+    }
+    case NodeKind::Member: {
+        const auto& member = link.as<Member>();
+        const Node* object = member.object;
+        return {object, object != nullptr && !member.computed && needs_parens_before_dot(*object),
+                kLeftHandSideLevel};
+    }
+    case NodeKind::TsAs:
+    case NodeKind::TsSatisfies:
+        return {*chain_slot(link), false, kRelationalLevel};
+    default: // calls, tags, `x!`, `x<T>`
+        return {*chain_slot(link), false, kLeftHandSideLevel};
+    }
+}
+
 } // namespace
 
 void Printer::ident(const Ident& node) {
@@ -191,9 +228,6 @@ void Printer::expression(const Node& node) {
         }
         return;
     }
-    case NodeKind::Binary:
-        binary(node.as<Binary>());
-        return;
     case NodeKind::Assign: {
         const auto& assign = node.as<Assign>();
         expr(assign.left, kLeftHandSideLevel);
@@ -212,14 +246,18 @@ void Printer::expression(const Node& node) {
         expr(cond.alternate, kAssignLevel);
         return;
     }
-    case NodeKind::Call:
-        call(node.as<Call>());
-        return;
     case NodeKind::New:
         new_expr(node.as<New>());
         return;
+    case NodeKind::Binary:
+    case NodeKind::Call:
     case NodeKind::Member:
-        member(node.as<Member>());
+    case NodeKind::TaggedTemplate:
+    case NodeKind::TsAs:
+    case NodeKind::TsSatisfies:
+    case NodeKind::TsNonNull:
+    case NodeKind::TsInstantiation:
+        chain(node);
         return;
     case NodeKind::Seq:
         comma_list(node.as<Seq>().exprs, kAssignLevel);
@@ -237,41 +275,12 @@ void Printer::expression(const Node& node) {
         }
         return;
     }
-    case NodeKind::TaggedTemplate: {
-        const auto& tagged = node.as<TaggedTemplate>();
-        expr(tagged.tag, kLeftHandSideLevel);
-        type_args(tagged.type_args);
-        expr(tagged.quasi, kPrimaryLevel);
-        return;
-    }
-    case NodeKind::TsAs:
-    case NodeKind::TsSatisfies: {
-        const bool is_as = node.kind == NodeKind::TsAs;
-        const Node* operand = is_as ? node.as<TsAs>().expr : node.as<TsSatisfies>().expr;
-        const Node* target = is_as ? node.as<TsAs>().type : node.as<TsSatisfies>().type;
-        expr(operand, kRelationalLevel);
-        w_.space();
-        w_.token(is_as ? "as" : "satisfies");
-        w_.space();
-        type(target);
-        return;
-    }
-    case NodeKind::TsNonNull:
-        expr(node.as<TsNonNull>().expr, kLeftHandSideLevel);
-        w_.token("!");
-        return;
     case NodeKind::TsTypeAssertion: {
         const auto& assertion = node.as<TsTypeAssertion>();
         w_.token("<");
         type(assertion.type);
         w_.token(">");
         expr(assertion.expr, kUnaryLevel);
-        return;
-    }
-    case NodeKind::TsInstantiation: {
-        const auto& instantiation = node.as<TsInstantiation>();
-        expr(instantiation.expr, kLeftHandSideLevel);
-        type_args(instantiation.type_args);
         return;
     }
     case NodeKind::AssignPat: {
@@ -388,37 +397,95 @@ void Printer::unary(const Unary& node) {
     expr(node.arg, kUnaryLevel);
 }
 
-void Printer::binary(const Binary& node) {
-    const int level = binary_level(node.op);
-    const bool nullish = node.op == BinaryOp::NullishCoalescing;
-    const bool logical = node.op == BinaryOp::LogicalOr || node.op == BinaryOp::LogicalAnd;
-    // `**` is right-associative and takes no unary operand on its left: `(-a) ** b`.
-    const bool exponent = node.op == BinaryOp::Exp;
-    const int left_min = exponent ? kPostfixLevel : level;
-    const int right_min = exponent ? level : level + 1;
-
-    // `??` may not be mixed with `||` or `&&` without parentheses.
-    const auto operand = [&](const Node* side, int min_level) {
-        const bool mixed =
-            side != nullptr && ((nullish && is_logical(*side)) || (logical && is_nullish(*side)));
-        expr_in_parens_if(side, mixed, min_level);
-    };
-    operand(node.left, left_min);
-    w_.space();
-    w_.token(binary_op_text(node.op));
-    w_.space();
-    operand(node.right, right_min);
+void Printer::chain(const Node& head) {
+    const std::size_t base = chain_stack_.size();
+    const Node* link = &head;
+    for (;;) {
+        const ChainOperand first = chain_operand(*link);
+        const Node* next = chain_next(*link);
+        // `else if` chains are statements, written by if_stmt.
+        if (next == nullptr || next->is<If>() || first.parens || next->parenthesized() ||
+            expression_level(*next) < first.min_level) {
+            expr_in_parens_if(first.node, first.parens, first.min_level);
+            break;
+        }
+        chain_stack_.push_back(link);
+        link = next;
+    }
+    for (;;) {
+        chain_link_rest(*link);
+        if (chain_stack_.size() == base) {
+            return;
+        }
+        link = chain_stack_.back();
+        chain_stack_.pop_back();
+    }
 }
 
-void Printer::call(const Call& node) {
-    expr(node.callee, kLeftHandSideLevel);
-    if (node.optional) {
-        w_.token("?.");
+void Printer::chain_link_rest(const Node& link) {
+    switch (link.kind) {
+    case NodeKind::Binary: {
+        const auto& binary = link.as<Binary>();
+        w_.space();
+        w_.token(binary_op_text(binary.op));
+        w_.space();
+        const int level = binary_level(binary.op);
+        const int right_min = binary.op == BinaryOp::Exp ? level : level + 1;
+        const Node* right = binary.right;
+        expr_in_parens_if(right, right != nullptr && mixes_logical(binary.op, *right), right_min);
+        return;
     }
-    type_args(node.type_args);
-    w_.token("(");
-    comma_list(node.args, kAssignLevel);
-    w_.token(")");
+    case NodeKind::Call: {
+        const auto& call = link.as<Call>();
+        if (call.optional) {
+            w_.token("?.");
+        }
+        type_args(call.type_args);
+        w_.token("(");
+        comma_list(call.args, kAssignLevel);
+        w_.token(")");
+        return;
+    }
+    case NodeKind::Member: {
+        const auto& member = link.as<Member>();
+        if (member.computed) {
+            w_.token(member.optional ? "?.[" : "[");
+            expr(member.property, kSequenceLevel);
+            w_.token("]");
+            return;
+        }
+        w_.token(member.optional ? "?." : ".");
+        if (const auto* name = dyn<Ident>(member.property)) {
+            source_token(name->name);
+        } else {
+            node(member.property);
+        }
+        return;
+    }
+    case NodeKind::TaggedTemplate: {
+        const auto& tagged = link.as<TaggedTemplate>();
+        type_args(tagged.type_args);
+        expr(tagged.quasi, kPrimaryLevel);
+        return;
+    }
+    case NodeKind::TsAs:
+    case NodeKind::TsSatisfies: {
+        const bool is_as = link.kind == NodeKind::TsAs;
+        w_.space();
+        w_.token(is_as ? "as" : "satisfies");
+        w_.space();
+        type(is_as ? link.as<TsAs>().type : link.as<TsSatisfies>().type);
+        return;
+    }
+    case NodeKind::TsNonNull:
+        w_.token("!");
+        return;
+    case NodeKind::TsInstantiation:
+        type_args(link.as<TsInstantiation>().type_args);
+        return;
+    default:
+        return;
+    }
 }
 
 void Printer::new_expr(const New& node) {
@@ -430,24 +497,6 @@ void Printer::new_expr(const New& node) {
         w_.token("(");
         comma_list(node.args, kAssignLevel);
         w_.token(")");
-    }
-}
-
-void Printer::member(const Member& node) {
-    const bool object_parens =
-        node.object != nullptr && needs_parens_before_dot(*node.object) && !node.computed;
-    expr_in_parens_if(node.object, object_parens, kLeftHandSideLevel);
-    if (node.computed) {
-        w_.token(node.optional ? "?.[" : "[");
-        expr(node.property, kSequenceLevel);
-        w_.token("]");
-        return;
-    }
-    w_.token(node.optional ? "?." : ".");
-    if (const auto* name = dyn<Ident>(node.property)) {
-        source_token(name->name);
-    } else {
-        this->node(node.property);
     }
 }
 

@@ -3,6 +3,7 @@
 // The printer's internals, shared by its source files (one per group of node kinds).
 
 #include <string_view>
+#include <vector>
 
 #include "syntax/ast.hpp"
 #include "syntax/printer.hpp"
@@ -85,10 +86,12 @@ class Printer {
     void property(const Property& node);
     void arrow(const ArrowFn& node);
     void unary(const Unary& node);
-    void binary(const Binary& node);
-    void call(const Call& node);
+    // A chain of binary operators, calls, member accesses, assertions ... (see `chain_slot`),
+    // written in a loop: its first operand, then what follows each link's operand, innermost
+    // link first.
+    void chain(const Node& head);
+    void chain_link_rest(const Node& link);
     void new_expr(const New& node);
-    void member(const Member& node);
 
     // Functions, classes, parameters.
     void function(const Function& node);
@@ -129,6 +132,7 @@ class Printer {
     PrintOptions options_;
     std::uint32_t depth_ = 0;
     bool too_deep_ = false;
+    std::vector<const Node*> chain_stack_; // links of the chains being written, outermost first
 };
 
 // Whether the node kind is written in type position (types and type members).

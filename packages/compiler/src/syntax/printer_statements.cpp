@@ -241,28 +241,39 @@ void Printer::statement_kind(const Node& node) {
     }
 }
 
-void Printer::if_stmt(const If& node) {
-    w_.token_then_space("if");
-    w_.token("(");
-    expr(node.test, kSequenceLevel);
-    w_.token(")");
-    const bool brace = node.alternate != nullptr && node.consequent != nullptr &&
-                       node.consequent->kind != NodeKind::Block && ends_in_open_if(node.consequent);
-    if (brace) {
-        w_.space();
-        w_.token("{");
-        w_.newline();
-        w_.indent();
-        statement(node.consequent);
-        w_.dedent();
-        w_.token("}");
-    } else {
-        nested_body(node.consequent);
-    }
-    if (node.alternate != nullptr) {
+void Printer::if_stmt(const If& first) {
+    // An `else if` chain is written in this loop, one link after the other.
+    for (const If* node = &first;;) {
+        w_.token_then_space("if");
+        w_.token("(");
+        expr(node->test, kSequenceLevel);
+        w_.token(")");
+        const bool brace = node->alternate != nullptr && node->consequent != nullptr &&
+                           node->consequent->kind != NodeKind::Block &&
+                           ends_in_open_if(node->consequent);
+        if (brace) {
+            w_.space();
+            w_.token("{");
+            w_.newline();
+            w_.indent();
+            statement(node->consequent);
+            w_.dedent();
+            w_.token("}");
+        } else {
+            nested_body(node->consequent);
+        }
+        if (node->alternate == nullptr) {
+            return;
+        }
         w_.space();
         w_.token("else");
-        nested_body(node.alternate);
+        const auto* next = dyn<If>(node->alternate);
+        if (next == nullptr) {
+            nested_body(node->alternate);
+            return;
+        }
+        w_.space();
+        node = next;
     }
 }
 

@@ -6,6 +6,15 @@
 //
 // Both walks stop descending below `max_depth` nested nodes and then report
 // `depth_exceeded()`; a tree made by the parser with the same limit never reaches it.
+//
+// Chains (see `chain_slot`) are walked in a loop, so their length neither counts as nesting nor
+// takes stack: the default visit of a chain link hands the rest of its walk back to the loop
+// that reached it. The order of every visit call is still that of a recursive walk. An override
+// of a chain kind that calls `visit_children` descends at once, as for any other kind, and then
+// counts as one level of nesting; an override that calls the base class's visit function instead
+// has the link's children visited after it returns.
+
+#include <vector>
 
 #include "syntax/ast.hpp"
 
@@ -26,7 +35,7 @@ class Visitor {
 
 #define TOLV_SYNTAX_VISIT(kind, type, snake)                                                       \
     virtual void visit_##snake(const type& node) {                                                 \
-        visit_children(node);                                                                      \
+        descend(node);                                                                             \
     }
     TOLV_SYNTAX_NODE_KINDS(TOLV_SYNTAX_VISIT)
 #undef TOLV_SYNTAX_VISIT
@@ -36,9 +45,18 @@ class Visitor {
     }
 
   private:
+    struct Walk; // visits the children of one node
+    void dispatch(const Node& node);
+    // What the default visit functions do: visit the children, unless the node is the chain link
+    // that a chain walk is entering, which then goes on with them itself.
+    void descend(const Node& node);
+
     std::uint32_t max_depth_;
     std::uint32_t depth_ = 0;
     bool depth_exceeded_ = false;
+    const Node* entering_link_ = nullptr;
+    bool link_left_to_loop_ = false;
+    std::vector<Node*> chain_stack_; // the links whose walks wait for their chain to be visited
 };
 
 // Mutating walk. Each visit function receives the node and returns the node that takes its
@@ -61,7 +79,7 @@ class MutVisitor {
 
 #define TOLV_SYNTAX_VISIT(kind, type, snake)                                                       \
     virtual Node* visit_##snake(type& node) {                                                      \
-        visit_children(node);                                                                      \
+        descend(node);                                                                             \
         return &node;                                                                              \
     }
     TOLV_SYNTAX_NODE_KINDS(TOLV_SYNTAX_VISIT)
@@ -72,9 +90,17 @@ class MutVisitor {
     }
 
   private:
+    struct Walk;
+    Node* dispatch(Node& node);
+    // As Visitor::descend.
+    void descend(Node& node);
+
     std::uint32_t max_depth_;
     std::uint32_t depth_ = 0;
     bool depth_exceeded_ = false;
+    const Node* entering_link_ = nullptr;
+    bool link_left_to_loop_ = false;
+    std::vector<Node*> chain_stack_;
 };
 
 } // namespace tolv::syntax

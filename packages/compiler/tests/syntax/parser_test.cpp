@@ -97,6 +97,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "ExprStmt(Call(a, TsTypeRef(b), c))"},
         ShapeCase{"comparisons stay comparisons", Dialect::Tsx, "a < b && c > d;",
                   "ExprStmt(Binary(Binary(a, b), Binary(c, d)))"},
+        ShapeCase{"a '<' that cannot close leaves later type arguments alone", Dialect::Tsx,
+                  "g(a < b); h<T>(c); x = { k: d < e }; f<U>(y);",
+                  "ExprStmt(Call(g, Binary(a, b))); ExprStmt(Call(h, TsTypeRef(T), c)); "
+                  "ExprStmt(Assign(x, ObjectLit(Property(k, Binary(d, e))))); "
+                  "ExprStmt(Call(f, TsTypeRef(U), y))"},
+        ShapeCase{"type arguments after a comparison in one list", Dialect::Tsx,
+                  "f(a < b, g<T>(c)); a < [f<T>(b)];",
+                  "ExprStmt(Call(f, Binary(a, b), Call(g, TsTypeRef(T), c))); "
+                  "ExprStmt(Binary(a, ArrayLit(Call(f, TsTypeRef(T), b))))"},
+        ShapeCase{"a '<' closes only at its own bracket level", Dialect::Tsx,
+                  "a < (b > c); e < (f) > (g);",
+                  "ExprStmt(Binary(a, Binary^(b, c))); ExprStmt(Call(e, TsTypeRef^(f), g))"},
+        ShapeCase{"a '>' answers the latest open '<'", Dialect::Tsx,
+                  "f<A<B>>(x); a < b > c; d < e >= g; h < i<j>(k); l < m, n<o>(p);",
+                  "ExprStmt(Call(f, TsTypeRef(A, TsTypeRef(B)), x)); "
+                  "ExprStmt(Binary(Binary(a, b), c)); ExprStmt(Binary(Binary(d, e), g)); "
+                  "ExprStmt(Binary(h, Call(i, TsTypeRef(j), k))); "
+                  "ExprStmt(Seq(Binary(l, m), Call(n, TsTypeRef(o), p)))"},
         ShapeCase{"instantiation expression", Dialect::Tsx, "const f = g<string>;",
                   "VarDecl(VarDeclarator(f, TsInstantiation(g, string)))"},
         ShapeCase{"shift operators from split greater-than tokens", Dialect::Tsx,

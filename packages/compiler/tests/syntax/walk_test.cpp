@@ -50,6 +50,61 @@ TEST(Visitor, AnOverrideThatDoesNotDescendSkipsTheSubtree) {
     EXPECT_EQ(collector.names, (std::vector<std::string>{"a", "c"}));
 }
 
+// Chains are walked in a loop; overrides of their links still see a recursive walk's order.
+class ChainTrace : public IdentCollector {
+  public:
+    void visit_binary(const Binary& node) override {
+        names.emplace_back("(");
+        visit_children(node);
+        names.emplace_back(")");
+    }
+    void visit_call(const Call& node) override {
+        names.emplace_back("call");
+        Visitor::visit_call(node);
+    }
+};
+
+TEST(Visitor, ChainLinksAreVisitedInTheOrderOfARecursiveWalk) {
+    Arena arena;
+    Node* root = parse_ok("a.b + c(d).e[f] + g; if (h) i; else if (j(k)) l; else m;", arena);
+    ChainTrace trace;
+    trace.visit(root);
+    EXPECT_EQ(trace.names,
+              (std::vector<std::string>{"(", "(", "a", "b", "call", "c", "d", "e", "f", ")", "g",
+                                        ")", "h", "i", "call", "j", "k", "l", "m"}));
+}
+
+TEST(Visitor, AnOverriddenChainLinkThatDoesNotDescendSkipsTheRestOfTheChain) {
+    class SkipCalls : public IdentCollector {
+      public:
+        void visit_call(const Call&) override { names.emplace_back("call"); }
+    };
+    Arena arena;
+    Node* root = parse_ok("a.b(c).d(e).f[g];", arena);
+    SkipCalls collector;
+    collector.visit(root);
+    EXPECT_EQ(collector.names, (std::vector<std::string>{"call", "f", "g"}));
+}
+
+TEST(MutVisitor, ReplacesLinksInsideAChain) {
+    class DropMemberC : public MutVisitor {
+      public:
+        Node* visit_member(Member& node) override {
+            const auto* name = dyn<Ident>(node.property);
+            if (name != nullptr && name->name == "c") {
+                return node.object;
+            }
+            return MutVisitor::visit_member(node);
+        }
+    };
+    Arena arena;
+    Node* root = parse_ok("a.b.c.d(x.c); if (y) {} else if (z.c) {}", arena);
+    DropMemberC rewrite;
+    rewrite.visit(root);
+    EXPECT_EQ(dump(root), "Module(ExprStmt(Call(Member(Member(a, b), d), x)), If(y, Block, "
+                          "If(z, Block)))");
+}
+
 TEST(MutVisitor, ReplacesAndRemovesNodes) {
     class Rewrite : public MutVisitor {
       public:
@@ -145,6 +200,32 @@ TEST(DepthLimit, CloneHandlesAnyDepth) {
     }
     EXPECT_EQ(depth, 1'000'000);
     EXPECT_EQ(node->as<Ident>().name, "x");
+}
+
+TEST(DepthLimit, ChainLinksCountAsNestingOnlyWhereAnOverrideDescendsItself) {
+    std::string text = "a";
+    for (int i = 0; i < 10000; ++i) {
+        text += " + a";
+    }
+    text += ";";
+    Arena arena;
+    Node* root = parse_ok(text, arena);
+    ChainTrace descending; // its visit_binary calls visit_children
+    descending.visit(root);
+    EXPECT_TRUE(descending.depth_exceeded());
+    class CountBinary : public IdentCollector {
+      public:
+        int binaries = 0;
+        void visit_binary(const Binary& node) override {
+            ++binaries;
+            IdentCollector::visit_binary(node);
+        }
+    };
+    CountBinary counting; // hands the descent back to the walk
+    counting.visit(root);
+    EXPECT_FALSE(counting.depth_exceeded());
+    EXPECT_EQ(counting.binaries, 10000);
+    EXPECT_EQ(counting.names.size(), 10001u);
 }
 
 TEST(DepthLimit, ParsedTreesStayWithinTheWalkLimit) {
