@@ -109,7 +109,6 @@ TEST(DepthLimit, LimitAboveTheCapIsTakenAsTheCap) {
     EXPECT_TRUE(parse_module(repeat("(", 100) + "x" + repeat(")", 100), arena, options).ok());
 }
 
-
 struct ChainCase {
     const char* what;
     std::string head;
