@@ -93,7 +93,7 @@ class CandidateList {
         for (const Candidate& candidate : candidates_) {
             if (candidate.from_catalogue) {
                 CompletionItem& item = answered.emplace_back(
-                    editor::build_candidate(inputs_, entries_[candidate.index]).item);
+                    editor::build_candidate(inputs_, std::move(entries_[candidate.index])).item);
                 item.sortText = std::move(entry_sort_texts_[candidate.index]);
             } else {
                 answered.push_back(std::move(items_[candidate.index]));

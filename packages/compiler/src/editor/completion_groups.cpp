@@ -173,7 +173,7 @@ void collect_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& input
     }
 }
 
-CompletionSpec build_candidate(CatalogueInputs& inputs, const CatalogueEntry& entry) {
+CompletionSpec build_candidate(CatalogueInputs& inputs, CatalogueEntry&& entry) {
     const CandidateGroup& group = *entry.group;
     std::string_view shown = entry.value.shown.empty() ? entry.value.label : entry.value.shown;
     std::string negated_value;
@@ -182,7 +182,7 @@ CompletionSpec build_candidate(CatalogueInputs& inputs, const CatalogueEntry& en
         shown = negated_value;
     }
     const std::string value = measured(inputs.config(), group.measure, shown);
-    CompletionSpec spec(entry.label, group.category,
+    CompletionSpec spec(std::move(entry.label), group.category,
                         documentation_of(group, value, entry.value.also), group.family, group.sub);
     if (entry.color_key) {
         spec.item.color = inputs.color_swatch_at(*entry.color_key);

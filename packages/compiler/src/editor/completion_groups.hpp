@@ -141,8 +141,8 @@ void collect_candidates(std::vector<CatalogueEntry>& out, CatalogueInputs& input
                         const CandidateFilter& filter,
                         std::initializer_list<CandidateTable> tables);
 
-// The finished candidate of an entry listed by `inputs`.
-CompletionSpec build_candidate(CatalogueInputs& inputs, const CatalogueEntry& entry);
+// The finished candidate of an entry listed by `inputs`; the entry's label moves into it.
+CompletionSpec build_candidate(CatalogueInputs& inputs, CatalogueEntry&& entry);
 
 // Replaces each "{}" of `pattern` with the next argument.
 std::string fill_template(std::string_view pattern, std::span<const std::string_view> arguments);

@@ -21,8 +21,8 @@ std::vector<CompletionSpec> items_of(Family family, const TailwindConfig& config
     std::vector<CatalogueEntry> entries;
     family(entries, inputs, CandidateFilter());
     std::vector<CompletionSpec> specs;
-    for (const CatalogueEntry& entry : entries) {
-        specs.push_back(build_candidate(inputs, entry));
+    for (CatalogueEntry& entry : entries) {
+        specs.push_back(build_candidate(inputs, std::move(entry)));
     }
     return specs;
 }

@@ -126,6 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"TemplatePartAfterAnInterpolation",
                     "<frame className={`p-4 ${x} «bg-re\u2038»`} />",
                     {"000-bg-red"}},
+        RequestCase{"TemplatePartBeforeAnInterpolation",
+                    "<frame className={`p-4 «bg-re\u2038»${x}`} />",
+                    {"000-bg-red"}},
+        RequestCase{"ConditionalAlternative",
+                    R"(<frame className={open ? "p-4" : "«bg-re‸»"} />)",
+                    {"000-bg-red"}},
+        RequestCase{"ObjectKey",
+                    R"(<frame className={cn("p-4", { "«bg-re‸»": active })} />)",
+                    {"000-bg-red"}},
         // A source that does not parse is scanned lexically.
         RequestCase{
             "UnparsedSource", "<frame className=\"«bg-re\u2038»\"\n<frame <<< )", {"000-bg-red"}},
@@ -234,6 +243,14 @@ TEST(CompletionRequest, CursorBetweenTheHalvesOfASurrogatePairStandsBeforeIt) {
     ASSERT_FALSE(response.items.empty());
     EXPECT_EQ(response.items.front().sortText, "000-w-0");
     EXPECT_EQ(response.items.front().replacement, marked.ranges[0]);
+}
+
+TEST(CompletionRequest, AnUnparsedSourceKeepsTheHostOfItsElement) {
+    const CompletionResponse response =
+        complete(parse_marked("<textlabel className=\"\u2038\"\nconst broken = <"));
+    ASSERT_TRUE(response.isInClassNameContext);
+    EXPECT_NE(find_label(response, "text-red-500"), nullptr);
+    EXPECT_EQ(find_label(response, "image-red-500"), nullptr);
 }
 
 TEST(CompletionRequest, VariantItemTexts) {
