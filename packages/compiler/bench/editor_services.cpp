@@ -16,16 +16,31 @@ const std::string& document() {
     return source;
 }
 
-template <typename Request, auto Service>
+// The worst case for a request's per-token memo: no class repeats anywhere in the document.
+const std::string& distinct_document() {
+    static const std::string source = [] {
+        std::string text = "export const screen = (\n\t<>\n";
+        for (int i = 0; i < 2000; ++i) {
+            const std::string n = std::to_string(i);
+            text += "\t\t<textlabel className=\"w-[" + n + "px] h-[" + n + "px] p-[" + n +
+                    "px] m-[" + n + "px] text-[" + n + "px] rounded-[" + n + "px] z-" + n +
+                    "\" />\n";
+        }
+        return text + "\t</>\n);\n";
+    }();
+    return source;
+}
+
+template <typename Request, auto Service, const std::string& (*Document)() = document>
 void run_service(benchmark::State& state) {
     std::size_t results = 0;
     for (auto _ : state) {
-        auto result = Service(Request{{document(), std::nullopt}});
+        auto result = Service(Request{{Document(), std::nullopt}});
         results = result.size();
         benchmark::DoNotOptimize(result);
     }
     state.counters["results"] = static_cast<double>(results);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document().size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Document().size()));
 }
 
 void BM_ClassNameContexts(benchmark::State& state) {
@@ -63,6 +78,14 @@ void BM_Diagnostics(benchmark::State& state) {
     run_service<tolv::DiagnosticsRequest, tolv::get_diagnostics>(state);
 }
 
+void BM_InlayHintsDistinctTokens(benchmark::State& state) {
+    run_service<tolv::InlayHintsRequest, tolv::get_inlay_hints, distinct_document>(state);
+}
+
+void BM_DiagnosticsDistinctTokens(benchmark::State& state) {
+    run_service<tolv::DiagnosticsRequest, tolv::get_diagnostics, distinct_document>(state);
+}
+
 void BM_SortClassNames(benchmark::State& state) {
     run_service<tolv::SortClassNamesRequest, tolv::sort_class_names>(state);
 }
@@ -76,3 +99,5 @@ BENCHMARK(BM_InlayHints)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DocumentColors)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Diagnostics)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortClassNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InlayHintsDistinctTokens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiagnosticsDistinctTokens)->Unit(benchmark::kMillisecond);

@@ -63,6 +63,17 @@ TEST(EditorDiagnostics, TokensBeingTypedAndGluedTokensAreSkipped) {
     });
 }
 
+TEST(EditorDiagnostics, EveryStringOfAnExpression) {
+    expect_diagnostics({
+        {"conditional and object keys",
+         R"(<frame className={on ? "«bg-rex»" : cn({ "p-4 «bg-nope»": a, «blur»: b }, "z-10")} />)",
+         {{"unknown-theme-key", unknown_key("rex", "background color")},
+          {"unknown-theme-key", unknown_key("nope", "background color")},
+          {"no-roblox-equivalent",
+           "Tailwind \"blur\" utilities have no Roblox equivalent, so \"blur\" is ignored."}}},
+    });
+}
+
 TEST(EditorDiagnostics, HostCheckComesFirst) {
     expect_diagnostics({
         {"host does not allow the utility",
