@@ -50,6 +50,8 @@ test("initialize answers the capabilities and logs, exit ends with status 0", as
 test("closing the input without shutdown ends with status 0", async () => {
     const server = startServer();
     await server.initialize();
+    // Let the client library write the initialized notification before the input closes.
+    await sleep(50);
     server.child.stdin.end();
     assert.equal(await server.exited, 0);
 });
