@@ -129,6 +129,28 @@ TEST(Dispatcher, AnswersBadMessagesAndKeepsServing) {
     EXPECT_EQ(h.last()["error"]["code"], -32700);
 }
 
+TEST(Dispatcher, EchoesIdsWithTheirJsonTypeAndWritesFieldsInOrder) {
+    std::vector<std::string> bodies;
+    MessageWriter writer([&](std::string_view bytes) {
+        bodies.emplace_back(bytes.substr(bytes.find("\r\n\r\n") + 4));
+    });
+    Dispatcher dispatcher(writer);
+    dispatcher.on_request("initialize", [](const Json&) { return std::string("{}"); });
+    dispatcher.handle(R"({"jsonrpc":"2.0","id":"7","method":"initialize","params":{}})");
+    dispatcher.handle(R"({"jsonrpc":"2.0","id":18446744073709551615,"method":"nope"})");
+    dispatcher.handle(R"({"jsonrpc":"2.0","id":-3,"method":"nope"})");
+    dispatcher.notify("window/logMessage", {{"type", 3}, {"message", "m\xff"}});
+    EXPECT_EQ(
+        bodies,
+        (std::vector<std::string>{
+            R"({"jsonrpc":"2.0","id":"7","result":{}})",
+            R"({"jsonrpc":"2.0","id":18446744073709551615,"error":{"code":-32601,"message":"Method not found"}})",
+            R"({"jsonrpc":"2.0","id":-3,"error":{"code":-32601,"message":"Method not found"}})",
+            "{\"jsonrpc\":\"2.0\",\"method\":\"window/logMessage\",\"params\":{\"type\":3,"
+            "\"message\":\"m\xEF\xBF\xBD\"}}",
+        }));
+}
+
 TEST(MessageWriter, WritesNothingAfterClose) {
     Harness h;
     h.writer.write("{}");
