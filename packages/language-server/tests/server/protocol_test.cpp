@@ -46,6 +46,24 @@ TEST(MessageReader, EndsOnAHeaderWithoutLength) {
     EXPECT_TRUE(std::holds_alternative<EndOfInput>(reader.next()));
 }
 
+TEST(MessageReader, ResumesAtTheNextHeaderAfterOneItCannotFollow) {
+    const std::string cases[] = {
+        "X-Other: 1\r\n\r\n{\"a\":1}" + frame("[]"),
+        "Content-Length: abc\r\n\r\n{}\r\ncontent-LENGTH: 2\r\n\r\n[]",
+        std::string(20000, 'x') + frame("[]"),
+    };
+    for (const std::string& bytes : cases) {
+        for (const std::size_t chunk : {std::size_t{1}, std::size_t{5}, std::size_t{1} << 16}) {
+            MessageReader reader(reader_of(bytes, chunk));
+            EXPECT_TRUE(std::holds_alternative<FrameError>(reader.next())) << bytes.substr(0, 30);
+            const Frame next = reader.next();
+            ASSERT_TRUE(std::holds_alternative<std::string>(next)) << bytes.substr(0, 30);
+            EXPECT_EQ(std::get<std::string>(next), "[]");
+            EXPECT_TRUE(std::holds_alternative<EndOfInput>(reader.next()));
+        }
+    }
+}
+
 // A dispatcher whose output is collected as parsed messages.
 struct Harness {
     std::vector<Json> sent;
