@@ -141,6 +141,30 @@ test("debounced diagnostics: one publication after a burst, none after close", a
     assert.equal(await server.stop(), 0);
 });
 
+test("two bursts of changes publish twice, each time for the burst's last version", async () => {
+    const { server } = await opened();
+    const start = server.published.length;
+    let version = 1;
+    const burst = async () => {
+        for (let i = 0; i < 3; i++) {
+            server.connection.sendNotification("textDocument/didChange", {
+                textDocument: { uri, version: ++version },
+                contentChanges: [{ range: { start: at("p-4"), end: at("p-4") }, text: "" }],
+            });
+            await sleep(20);
+        }
+        return server.nextPublish(uri, (p) => p.version === version);
+    };
+    await burst();
+    await burst();
+    await sleep(300);
+    assert.deepEqual(
+        server.published.slice(start).map((p) => p.version),
+        [4, 7],
+    );
+    assert.equal(await server.stop(), 0);
+});
+
 test("inlay hints follow the switch; colours carry 32-bit channels", async () => {
     const { server } = await opened();
     const range = { start: { line: 0, character: 0 }, end: { line: 20, character: 0 } };
