@@ -11,6 +11,24 @@ constexpr std::string_view kHeaderEnd = "\r\n\r\n";
 // Headers are a line or two: a longer one is not a header of this protocol.
 constexpr std::size_t kMaxHeaderBytes = 8 * 1024;
 constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr std::string_view kLengthName = "content-length";
+
+char ascii_lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::size_t find_length_name(std::string_view text, std::size_t from) {
+    for (std::size_t at = from; at + kLengthName.size() <= text.size(); ++at) {
+        std::size_t i = 0;
+        while (i < kLengthName.size() && ascii_lower(text[at + i]) == kLengthName[i]) {
+            ++i;
+        }
+        if (i == kLengthName.size()) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
 
 } // namespace
 
@@ -69,6 +87,27 @@ std::optional<std::string> MessageReader::read_header() {
     }
 }
 
+bool MessageReader::skip_to_length_header() {
+    std::size_t searched = 0;
+    while (true) {
+        const std::string_view held(buffer_.data() + consumed_, buffer_.size() - consumed_);
+        const std::size_t from =
+            searched >= kLengthName.size() ? searched - kLengthName.size() + 1 : 0;
+        const std::size_t at = find_length_name(held, from);
+        if (at != std::string_view::npos) {
+            consumed_ += at;
+            return true;
+        }
+        // Keep only a tail that may be the start of the name.
+        const std::size_t keep = std::min(held.size(), kLengthName.size() - 1);
+        consumed_ += held.size() - keep;
+        searched = keep;
+        if (!fill(keep + 1)) {
+            return false;
+        }
+    }
+}
+
 Frame MessageReader::next() {
     // Blank lines between messages are tolerated, as some clients send them.
     while (fill(2) && buffer_.compare(consumed_, 2, "\r\n") == 0) {
@@ -78,13 +117,22 @@ Frame MessageReader::next() {
         return EndOfInput{};
     }
     const auto header = read_header();
-    if (!header) {
+    if (!header && ended_) {
         return EndOfInput{};
     }
-    const auto length = announced_content_length(*header);
+    const auto length = header ? announced_content_length(*header) : std::nullopt;
     if (!length) {
-        // Without a length the stream cannot be followed any further.
-        return EndOfInput{};
+        // Without a length the body cannot be told from what follows: resume at the next
+        // "Content-Length" after the start of this header (perhaps inside it, after junk), so that
+        // one bad frame does not end serving.
+        if (header) {
+            consumed_ -= header->size() + kHeaderEnd.size();
+        }
+        const bool resumed = skip(1) && skip_to_length_header();
+        if (!resumed) {
+            return EndOfInput{};
+        }
+        return FrameError{header ? "Header without a Content-Length" : "Header too long"};
     }
     if (*length > kMaxMessageBytes) {
         if (!skip(*length)) {

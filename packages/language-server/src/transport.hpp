@@ -24,7 +24,7 @@ struct FrameError {
     std::string message;
 };
 
-// The end of the input, or an input that cannot be framed any more (a header without a length).
+// The end of the input.
 struct EndOfInput {};
 
 using Frame = std::variant<std::string, FrameError, EndOfInput>;
@@ -40,6 +40,9 @@ class MessageReader {
     bool fill(std::size_t count);
     bool skip(std::uint64_t count);
     std::optional<std::string> read_header();
+    // Passes over bytes up to the next "Content-Length" name, in any letter case, where the next
+    // readable header most likely starts; false at the end of the input.
+    bool skip_to_length_header();
 
     ByteReader input_;
     std::string buffer_;

@@ -141,6 +141,30 @@ test("debounced diagnostics: one publication after a burst, none after close", a
     assert.equal(await server.stop(), 0);
 });
 
+test("two bursts of changes publish twice, each time for the burst's last version", async () => {
+    const { server } = await opened();
+    const start = server.published.length;
+    let version = 1;
+    const burst = async () => {
+        for (let i = 0; i < 3; i++) {
+            server.connection.sendNotification("textDocument/didChange", {
+                textDocument: { uri, version: ++version },
+                contentChanges: [{ range: { start: at("p-4"), end: at("p-4") }, text: "" }],
+            });
+            await sleep(20);
+        }
+        return server.nextPublish(uri, (p) => p.version === version);
+    };
+    await burst();
+    await burst();
+    await sleep(300);
+    assert.deepEqual(
+        server.published.slice(start).map((p) => p.version),
+        [4, 7],
+    );
+    assert.equal(await server.stop(), 0);
+});
+
 test("inlay hints follow the switch; colours carry 32-bit channels", async () => {
     const { server } = await opened();
     const range = { start: { line: 0, character: 0 }, end: { line: 20, character: 0 } };
@@ -152,6 +176,11 @@ test("inlay hints follow the switch; colours carry 32-bit channels", async () =>
     assert.ok(hints.length > 0);
     assert.ok(hints.every((h) => h.label.startsWith(" \u2192 ") && h.kind === 1 && h.paddingLeft === false));
 
+    // The entry of /w holds an empty theme; without entries the built-in colours apply.
+    const republished = server.nextPublish(uri, (p) => !p.diagnostics.some((d) => d.code === "unknown-theme-key"));
+    assert.equal(await server.connection.sendRequest("tolv-vedaz/setConfigs", { configs: [] }), null);
+    await republished;
+
     const colors = await server.connection.sendRequest("textDocument/documentColor", { textDocument: doc });
     const red = colors.find((c) => c.range.start.line === at("bg-red-500").line && c.range.start.character === at("bg-red-500").character);
     assert.ok(red, JSON.stringify(colors));
@@ -162,5 +191,87 @@ test("inlay hints follow the switch; colours carry 32-bit channels", async () =>
     });
     assert.equal(presentations[0].label, "bg-red-500");
     assert.ok(presentations.length >= 1 && presentations.length <= 4);
+    assert.equal(await server.stop(), 0);
+});
+
+test("setConfigs replaces the entries and re-publishes; bad params are refused", async () => {
+    const { server, first } = await opened();
+    assert.ok(first.diagnostics.some((d) => d.code === "unknown-theme-key"), "the empty theme of /w knows no red");
+    for (const params of [{ configs: null }, { configs: {} }, "x", { configs: [{ dir: "/w" }] }]) {
+        const error = await server.connection.sendRequest("tolv-vedaz/setConfigs", params).catch((e) => e);
+        assert.equal(error.code, -32602, JSON.stringify(params));
+    }
+    const count = server.published.length;
+    assert.equal(await server.connection.sendRequest("tolv-vedaz/setConfigs", {}), null);
+    const republished = server.published.slice(count).filter((p) => p.uri === uri);
+    assert.equal(republished.length, 1, "published before the answer");
+    assert.ok(!republished[0].diagnostics.some((d) => d.code === "unknown-theme-key"));
+
+    const before = server.published.length;
+    server.connection.sendNotification("workspace/didChangeWatchedFiles", { changes: [] });
+    await server.nextPublish(uri, (p) => server.published.indexOf(p) >= before);
+    assert.equal(await server.stop(), 0);
+});
+
+test("a didChange for a document that is not open starts from its last full text", async () => {
+    const server = startServer();
+    await server.initialize();
+    const other = "file:///w/Other.tsx";
+    const text = '<frame className="p-4 p-4" />';
+    server.connection.sendNotification("textDocument/didChange", {
+        textDocument: { uri: other, version: 7 },
+        contentChanges: [
+            { range: { start: { line: 0, character: 0 }, end: { line: 0, character: 0 } }, text: "lost" },
+            { text },
+            { range: { start: { line: 0, character: 0 }, end: { line: 0, character: 0 } }, text: "😀\n" },
+        ],
+    });
+    const published = await server.nextPublish(other);
+    assert.equal(published.version, 7);
+    const final = "😀\n" + text;
+    const highlights = await server.connection.sendRequest("textDocument/documentHighlight", {
+        textDocument: { uri: other },
+        position: positionAt(final, final.indexOf("p-4")),
+    });
+    assert.deepEqual(
+        highlights.map((h) => h.range.start),
+        [positionAt(final, final.indexOf("p-4")), positionAt(final, final.lastIndexOf("p-4"))],
+    );
+    assert.equal(await server.stop(), 0);
+});
+
+test("colour presentations keep the token's opacity modifier", async () => {
+    const server = startServer();
+    await server.initialize();
+    const file = "file:///w/Tint.tsx";
+    const text = '<frame className="hover:bg-red-500/50" />';
+    server.open(file, text);
+    await server.nextPublish(file);
+    const [color] = await server.connection.sendRequest("textDocument/documentColor", { textDocument: { uri: file } });
+    assert.ok(color);
+    const present = (picked) =>
+        server.connection.sendRequest("textDocument/colorPresentation", {
+            textDocument: { uri: file },
+            color: picked,
+            range: color.range,
+        });
+    const other = await present({ red: 0, green: 0, blue: 1, alpha: 1 });
+    assert.ok(other.length >= 2 && other.length <= 4);
+    for (const candidate of other.slice(0, -1)) {
+        assert.match(candidate.label, /^hover:bg-[a-z]+-\d+\/50$/);
+        assert.deepEqual(candidate.textEdit, { range: color.range, newText: candidate.label });
+        assert.notEqual(candidate.label, "hover:bg-red-500/50");
+    }
+    assert.deepEqual(other.at(-1), { label: "hover:bg-red-500/50" });
+    const same = await present(color.color);
+    assert.deepEqual(same[0], { label: "hover:bg-red-500/50" });
+    const none = await present({ red: 0, green: 0, blue: 0, alpha: 1 }).then(() =>
+        server.connection.sendRequest("textDocument/colorPresentation", {
+            textDocument: { uri: file },
+            color: color.color,
+            range: { start: color.range.start, end: color.range.start },
+        }),
+    );
+    assert.deepEqual(none, []);
     assert.equal(await server.stop(), 0);
 });

@@ -50,6 +50,8 @@ test("initialize answers the capabilities and logs, exit ends with status 0", as
 test("closing the input without shutdown ends with status 0", async () => {
     const server = startServer();
     await server.initialize();
+    // Let the client library write the initialized notification before the input closes.
+    await sleep(50);
     server.child.stdin.end();
     assert.equal(await server.exited, 0);
 });
@@ -61,10 +63,12 @@ test("malformed frames and bodies are answered and serving goes on", async () =>
     const send = (body) => server.child.stdin.write(`Content-Length: ${Buffer.byteLength(body)}\r\n\r\n${body}`);
     send("{not json");
     send("[".repeat(5000) + "]".repeat(5000));
+    server.child.stdin.write("X-Length: 2\r\n\r\n{}");
     send('{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":{}}}');
     await sleep(300);
     const text = replies.join("");
     assert.match(text, /"code":-32700/);
+    assert.match(text, /"code":-32600,"message":"Header without a Content-Length"/);
     assert.match(text, /"serverInfo"/);
     server.child.stdin.end();
     assert.equal(await server.exited, 0);

@@ -46,6 +46,24 @@ TEST(MessageReader, EndsOnAHeaderWithoutLength) {
     EXPECT_TRUE(std::holds_alternative<EndOfInput>(reader.next()));
 }
 
+TEST(MessageReader, ResumesAtTheNextHeaderAfterOneItCannotFollow) {
+    const std::string cases[] = {
+        "X-Other: 1\r\n\r\n{\"a\":1}" + frame("[]"),
+        "Content-Length: abc\r\n\r\n{}\r\ncontent-LENGTH: 2\r\n\r\n[]",
+        std::string(20000, 'x') + frame("[]"),
+    };
+    for (const std::string& bytes : cases) {
+        for (const std::size_t chunk : {std::size_t{1}, std::size_t{5}, std::size_t{1} << 16}) {
+            MessageReader reader(reader_of(bytes, chunk));
+            EXPECT_TRUE(std::holds_alternative<FrameError>(reader.next())) << bytes.substr(0, 30);
+            const Frame next = reader.next();
+            ASSERT_TRUE(std::holds_alternative<std::string>(next)) << bytes.substr(0, 30);
+            EXPECT_EQ(std::get<std::string>(next), "[]");
+            EXPECT_TRUE(std::holds_alternative<EndOfInput>(reader.next()));
+        }
+    }
+}
+
 // A dispatcher whose output is collected as parsed messages.
 struct Harness {
     std::vector<Json> sent;
@@ -127,6 +145,28 @@ TEST(Dispatcher, AnswersBadMessagesAndKeepsServing) {
     EXPECT_EQ(h.sent.size(), before) << "notifications are never answered";
     h.dispatcher.handle(std::string(100000, '[') + std::string(100000, ']'));
     EXPECT_EQ(h.last()["error"]["code"], -32700);
+}
+
+TEST(Dispatcher, EchoesIdsWithTheirJsonTypeAndWritesFieldsInOrder) {
+    std::vector<std::string> bodies;
+    MessageWriter writer([&](std::string_view bytes) {
+        bodies.emplace_back(bytes.substr(bytes.find("\r\n\r\n") + 4));
+    });
+    Dispatcher dispatcher(writer);
+    dispatcher.on_request("initialize", [](const Json&) { return std::string("{}"); });
+    dispatcher.handle(R"({"jsonrpc":"2.0","id":"7","method":"initialize","params":{}})");
+    dispatcher.handle(R"({"jsonrpc":"2.0","id":18446744073709551615,"method":"nope"})");
+    dispatcher.handle(R"({"jsonrpc":"2.0","id":-3,"method":"nope"})");
+    dispatcher.notify("window/logMessage", {{"type", 3}, {"message", "m\xff"}});
+    EXPECT_EQ(
+        bodies,
+        (std::vector<std::string>{
+            R"({"jsonrpc":"2.0","id":"7","result":{}})",
+            R"({"jsonrpc":"2.0","id":18446744073709551615,"error":{"code":-32601,"message":"Method not found"}})",
+            R"({"jsonrpc":"2.0","id":-3,"error":{"code":-32601,"message":"Method not found"}})",
+            "{\"jsonrpc\":\"2.0\",\"method\":\"window/logMessage\",\"params\":{\"type\":3,"
+            "\"message\":\"m\xEF\xBF\xBD\"}}",
+        }));
 }
 
 TEST(MessageWriter, WritesNothingAfterClose) {
