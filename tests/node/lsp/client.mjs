@@ -1,5 +1,6 @@
 // Starts the language server and talks to it with a real LSP client library.
 import { spawn } from "node:child_process";
+import { after } from "node:test";
 import {
     createProtocolConnection,
     StreamMessageReader,
@@ -11,8 +12,15 @@ if (!serverPath) {
     throw new Error("TOLV_LSP must name the tolv-rbxts-lsp executable");
 }
 
+// A test that fails before stopping its server must not leave the runner waiting on it.
+const started = [];
+after(() => {
+    for (const child of started) child.kill();
+});
+
 export function startServer() {
     const child = spawn(serverPath, [], { stdio: ["pipe", "pipe", "pipe"] });
+    started.push(child);
     let stderr = "";
     child.stderr.on("data", (chunk) => (stderr += chunk));
     const exited = new Promise((resolve) => child.on("exit", (code) => resolve(code)));

@@ -20,7 +20,7 @@ const doc = { uri };
 
 async function opened() {
     const server = startServer();
-    await server.initialize({ configs: [{ dir: "/w", json: '{"theme":{"extend":{}}}' }] }, { rootUri: "file:///w" });
+    await server.initialize({ configs: [{ dir: "/w", json: "{}" }] }, { rootUri: "file:///w" });
     server.open(uri, source);
     const first = await server.nextPublish(uri);
     return { server, first };
