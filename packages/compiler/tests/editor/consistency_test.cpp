@@ -9,6 +9,8 @@
 // - a token that ends in '-' or ':' is unfinished, and a token whose unknown theme key is the
 // beginning of a longer key is still being typed: the
 //   editor keeps quiet, the transform does not (each module lists the latter);
+// - a branch that the module's constants rule out is never compiled (each module lists its
+//   classes);
 // - the strings of a template literal with interpolations are assembled at run time, so the
 //   transform neither checks nor writes their classes.
 #include <algorithm>
@@ -54,7 +56,8 @@ struct ModuleCase {
     // Tokens whose unknown theme key begins a longer key: the transform reports them, the editor
     // waits for the rest of the key.
     std::set<std::string> being_typed;
-    // Colour classes of branches that the module's own constants rule out.
+    // Classes of branches that the module's own constants rule out: the editor checks each
+    // class on its own, the transform never compiles them.
     std::set<std::string> decided_away;
 
     friend void PrintTo(const ModuleCase& row, std::ostream* out) { *out << row.file.filename(); }
@@ -82,8 +85,9 @@ std::vector<ModuleCase> module_cases() {
     std::sort(cases.begin(), cases.end(),
               [](const ModuleCase& a, const ModuleCase& b) { return a.file < b.file; });
     const fs::path drafts = kCompilerTests / "editor/data/ui_drafts";
-    cases.push_back(
-        {drafts / "leaderboard_draft.tsx", {"text-whit", "border-slate-7", "rounded-x"}, {}});
+    cases.push_back({drafts / "leaderboard_draft.tsx",
+                     {"text-whit", "border-slate-7", "rounded-x"},
+                     {"bg-dead-100", "text-lime-400"}});
     cases.push_back({drafts / "vide_inventory_draft.tsx", {"bg-zinc-80", "hover:bg-zinc-7"}, {}});
     return cases;
 }
@@ -239,6 +243,10 @@ TEST_P(ModuleConsistency, EditorDiagnosticsAreTheTransformsPerToken) {
         EXPECT_TRUE(!unfinished || !editor.contains(entry.first)) << entry.first;
         return unfinished;
     });
+    for (const std::string& token : GetParam().decided_away) {
+        EXPECT_FALSE(transform.contains(token)) << token;
+        editor.erase(token);
+    }
     for (const std::string& token : GetParam().being_typed) {
         EXPECT_FALSE(editor.contains(token)) << token;
         ASSERT_TRUE(transform.contains(token)) << token;
@@ -319,7 +327,8 @@ std::vector<std::array<std::uint8_t, 3>> rgb_colors_in(std::string_view value) {
     return colors;
 }
 
-bool group_shows(const PropGroup& group, const ColorTarget& target, const DocumentColor& color) {
+bool group_shows(const PropGroup& group, const ColorTarget& target, const DocumentColor& color,
+                 bool opacity_free) {
     if (group.helper != target.helper) {
         return false;
     }
@@ -339,14 +348,19 @@ bool group_shows(const PropGroup& group, const ColorTarget& target, const Docume
             return false;
         }
     }
-    if (color.alpha >= 1 || target.transparency.empty()) {
+    if (target.transparency.empty()) {
         return true;
     }
-    // The element's own and its ancestors' opacity may make the colour fainter still, never
-    // more opaque than the swatch.
     const std::vector<std::string> values = prop_values(group, target.transparency);
+    if (values.empty()) {
+        return color.alpha >= 1;
+    }
+    // Opacity classes of the element and its ancestors make the colour fainter still, never
+    // more opaque than the swatch; without them the transparency is the swatch's exactly.
     return std::any_of(values.begin(), values.end(), [&](const std::string& v) {
-        return 1 - std::stod(v) <= color.alpha + 1e-6;
+        const double written = 1 - std::stod(v);
+        return opacity_free ? std::abs(written - color.alpha) < 1e-6
+                            : written <= color.alpha + 1e-6;
     });
 }
 
@@ -377,6 +391,7 @@ TEST_P(ModuleConsistency, EveryDocumentColourIsTheColourTheTransformWrites) {
             refused.insert(*diagnostic.token);
         }
     }
+    const bool opacity_free = source_.find("opacity-") == std::string::npos;
     const std::vector<DocumentColor> colors =
         get_document_colors_impl({{source_, EditorOptions{config_, {}, {}}}});
     for (const DocumentColor& color : colors) {
@@ -399,9 +414,10 @@ TEST_P(ModuleConsistency, EveryDocumentColourIsTheColourTheTransformWrites) {
         if (left_to_run_time(record->second)) {
             continue;
         }
-        EXPECT_TRUE(
-            std::any_of(groups.begin(), groups.end(),
-                        [&](const PropGroup& group) { return group_shows(group, *target, color); }))
+        EXPECT_TRUE(std::any_of(groups.begin(), groups.end(),
+                                [&](const PropGroup& group) {
+                                    return group_shows(group, *target, color, opacity_free);
+                                }))
             << color.token << " (" << color.red * 255 << ", " << color.green * 255 << ", "
             << color.blue * 255 << ", alpha " << color.alpha << ") is not in its record "
             << record->second.dump();

@@ -1,5 +1,7 @@
 import React from "@rbxts/react";
 
+const SHOW_DEBUG = false;
+
 interface Entry {
     name: string;
     score: number;
@@ -23,6 +25,7 @@ export function Leaderboard({ entries, rank }: { entries: Entry[]; rank: number 
             ))}
             <frame className={`h-6 bg-nope-500 p-${rank} bg-`} />
             <frame className="h-6 hover: bg-slate-950x opacity-50 md:bg-red-500/40" />
+            <textlabel className={SHOW_DEBUG ? "text-xs bg-dead-100 text-lime-400" : "hidden"} Text="debug" />
         </frame>
     );
 }
