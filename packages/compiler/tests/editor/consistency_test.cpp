@@ -3,16 +3,17 @@
 // transform reports for it, and every swatch shows the colour that the transform writes into the
 // element's style record.
 //
-// Where the two may differ on purpose, the difference is checked rather than ignored:
+// Where the Parts of the system let the two differ, the test leaves the difference out:
 // - a token the element's host does not allow gets the editor's host warning only (the transform
 //   does not check hosts);
-// - a token that ends in '-' or ':' is unfinished, and a token whose unknown theme key is the
-// beginning of a longer key is still being typed: the
-//   editor keeps quiet, the transform does not (each module lists the latter);
+// - a token that ends in '-' or ':', or whose unknown theme key begins a longer key, is still
+//   being typed: the editor keeps quiet, the transform does not (each module lists the latter);
 // - a branch that the module's constants rule out is never compiled (each module lists its
 //   classes);
-// - the strings of a template literal with interpolations are assembled at run time, so the
-//   transform neither checks nor writes their classes.
+// - the strings of a template literal with interpolations, those inside its interpolations
+//   included, are assembled at run time, and so is a class value the transform cannot take
+//   apart (`cond && "animate-pulse ..."`): the transform neither checks nor writes their classes;
+// - a class the transform refuses (it reports why) writes no colour, whatever its swatch shows.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -197,6 +198,24 @@ bool in_any(const std::vector<EditorRange>& ranges, const EditorRange& range) {
                        [&](const EditorRange& outer) { return within(range, outer); });
 }
 
+bool has_test_condition(const json& condition) {
+    if (condition.at("kind") == "test") {
+        return true;
+    }
+    const auto nested = condition.find("conditions");
+    return nested != condition.end() &&
+           std::any_of(nested->begin(), nested->end(), has_test_condition);
+}
+
+// A class value that the transform could not take apart (`cond && "animate-pulse ..."`) stays on
+// the element for the run time: its record says so and holds no branch of it.
+bool left_to_run_time(const json& record) {
+    const json& rules = record.at("runtimeRules");
+    return record.at("runtimeClassValue") == true &&
+           std::none_of(rules.begin(), rules.end(),
+                        [](const json& rule) { return has_test_condition(rule.at("condition")); });
+}
+
 using Problems = std::map<std::string, std::set<std::pair<std::string, std::string>>>;
 
 class ModuleConsistency : public ::testing::TestWithParam<ModuleCase> {
@@ -206,6 +225,21 @@ class ModuleConsistency : public ::testing::TestWithParam<ModuleCase> {
         source_ = read_file(GetParam().file);
         config_ = module_config(GetParam().file);
         transformed_ = transform_module(source_, config_);
+    }
+
+    // The record of the element whose `className` holds `range`.
+    const json* record_at(const EditorRange& range) const {
+        const auto record =
+            std::find_if(transformed_.records.begin(), transformed_.records.end(),
+                         [&](const auto& entry) { return within(range, entry.first); });
+        return record != transformed_.records.end() ? &record->second : nullptr;
+    }
+
+    // Whether the transform leaves the classes at `range` to the run time.
+    bool run_time_classes(const EditorRange& range) const {
+        const json* record = record_at(range);
+        return in_any(transformed_.run_time, range) ||
+               (record != nullptr && left_to_run_time(*record));
     }
 
     std::string source_;
@@ -219,7 +253,7 @@ TEST_P(ModuleConsistency, EditorDiagnosticsAreTheTransformsPerToken) {
     for (const EditorDiagnostic& diagnostic :
          get_diagnostics_impl({{source_, EditorOptions{config_, {}, {}}}})) {
         ASSERT_TRUE(diagnostic.token && diagnostic.range) << diagnostic.message;
-        if (in_any(transformed_.run_time, *diagnostic.range)) {
+        if (run_time_classes(*diagnostic.range)) {
             continue;
         }
         if (diagnostic.code == "unsupported-host-utility") {
@@ -364,24 +398,6 @@ bool group_shows(const PropGroup& group, const ColorTarget& target, const Docume
     });
 }
 
-bool has_test_condition(const json& condition) {
-    if (condition.at("kind") == "test") {
-        return true;
-    }
-    const auto nested = condition.find("conditions");
-    return nested != condition.end() &&
-           std::any_of(nested->begin(), nested->end(), has_test_condition);
-}
-
-// A class value that the transform could not take apart (`cond && "animate-pulse ..."`) stays on
-// the element for the run time: its record says so and holds no branch of it.
-bool left_to_run_time(const json& record) {
-    const json& rules = record.at("runtimeRules");
-    return record.at("runtimeClassValue") == true &&
-           std::none_of(rules.begin(), rules.end(),
-                        [](const json& rule) { return has_test_condition(rule.at("condition")); });
-}
-
 TEST_P(ModuleConsistency, EveryDocumentColourIsTheColourTheTransformWrites) {
     const TailwindConfig config = parse_config_with_diagnostic(config_).config;
     const VariantRegistry registry(config);
@@ -397,7 +413,7 @@ TEST_P(ModuleConsistency, EveryDocumentColourIsTheColourTheTransformWrites) {
     for (const DocumentColor& color : colors) {
         // A class the transform refuses writes nothing (its diagnostic says so), and neither
         // does one in a branch that the module's constants decide away.
-        if (in_any(transformed_.run_time, color.range) || refused.contains(color.token) ||
+        if (run_time_classes(color.range) || refused.contains(color.token) ||
             GetParam().decided_away.contains(color.token)) {
             continue;
         }
@@ -406,21 +422,16 @@ TEST_P(ModuleConsistency, EveryDocumentColourIsTheColourTheTransformWrites) {
             std::find_if(std::begin(kColorTargets), std::end(kColorTargets),
                          [&](const ColorTarget& t) { return t.family == analyzed.family; });
         ASSERT_NE(target, std::end(kColorTargets)) << color.token;
-        const auto record =
-            std::find_if(transformed_.records.begin(), transformed_.records.end(),
-                         [&](const auto& entry) { return within(color.range, entry.first); });
-        ASSERT_NE(record, transformed_.records.end()) << color.token << " has no lowered element";
-        const std::vector<PropGroup> groups = prop_groups(record->second);
-        if (left_to_run_time(record->second)) {
-            continue;
-        }
+        const json* record = record_at(color.range);
+        ASSERT_NE(record, nullptr) << color.token << " has no lowered element";
+        const std::vector<PropGroup> groups = prop_groups(*record);
         EXPECT_TRUE(std::any_of(groups.begin(), groups.end(),
                                 [&](const PropGroup& group) {
                                     return group_shows(group, *target, color, opacity_free);
                                 }))
             << color.token << " (" << color.red * 255 << ", " << color.green * 255 << ", "
             << color.blue * 255 << ", alpha " << color.alpha << ") is not in its record "
-            << record->second.dump();
+            << record->dump();
     }
 }
 

@@ -25,6 +25,7 @@ export function Leaderboard({ entries, rank }: { entries: Entry[]; rank: number 
             ))}
             <frame className={`h-6 bg-nope-500 p-${rank} bg-`} />
             <frame className="h-6 hover: bg-slate-950x opacity-50 md:bg-red-500/40" />
+            <frame className={rank > 100 && "animate-pulse bg-bogus-400 bg-rose-500/60"} />
             <textlabel className={SHOW_DEBUG ? "text-xs bg-dead-100 text-lime-400" : "hidden"} Text="debug" />
         </frame>
     );
