@@ -131,18 +131,19 @@ class LoweredElements : public syntax::Visitor {
         if (!is_supported_host_tag(name) && !is_component_element(name)) {
             return;
         }
-        for (const syntax::Node* node : element.attrs) {
-            const auto* attr = syntax::dyn<syntax::JsxAttr>(node);
-            const auto* attr_name =
-                attr != nullptr ? syntax::dyn<syntax::Ident>(attr->name) : nullptr;
-            if (attr_name != nullptr && attr_name->name == "className") {
-                spans.push_back({offsets_[attr->span.start], offsets_[attr->span.end]});
-                in_class_name_ = true;
-                visit(attr->value);
-                in_class_name_ = false;
-                return;
-            }
+        const auto first =
+            std::find_if(element.attrs.begin(), element.attrs.end(),
+                         [](const syntax::Node* attr) { return is_class_name(attr); });
+        if (first != element.attrs.end()) {
+            spans.push_back({offsets_[(*first)->span.start], offsets_[(*first)->span.end]});
         }
+    }
+
+    void visit_jsx_attr(const syntax::JsxAttr& attr) override {
+        const bool outer = in_class_name_;
+        in_class_name_ = outer || is_class_name(&attr);
+        visit_children(attr);
+        in_class_name_ = outer;
     }
 
     void visit_template_lit(const syntax::TemplateLit& tpl) override {
@@ -159,6 +160,12 @@ class LoweredElements : public syntax::Visitor {
     std::vector<EditorRange> run_time;
 
   private:
+    static bool is_class_name(const syntax::Node* node) {
+        const auto* attr = syntax::dyn<syntax::JsxAttr>(node);
+        const auto* name = attr != nullptr ? syntax::dyn<syntax::Ident>(attr->name) : nullptr;
+        return name != nullptr && name->name == "className";
+    }
+
     bool in_class_name_ = false;
     std::string_view source_;
     std::vector<std::uint32_t> offsets_;

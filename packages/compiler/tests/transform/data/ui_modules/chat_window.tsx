@@ -32,7 +32,7 @@ export function ChatWindow({ messages, onSend }: ChatWindowProps) {
             <frame className="flex flex-row gap-2 p-2 border border-slate-800">
                 <textbox
                     className="flex-1 h-8 px-2 rounded-md bg-slate-900 text-white placeholder-slate-500 border border-transparent focus:border-sky-400"
-                    PlaceholderText="Say something"
+                    PlaceholderText="Say something… 💬"
                     Text={draft}
                     Change={{ Text: (box) => setDraft(box.Text) }}
                 />
