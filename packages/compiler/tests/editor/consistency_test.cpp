@@ -299,6 +299,28 @@ TEST_P(ModuleConsistency, EditorDiagnosticsAreTheTransformsPerToken) {
     EXPECT_EQ(editor, transform);
 }
 
+// The transform places a class's diagnostic on the class's first occurrence in its string, so
+// the editor underlines that very token. (The transform counts the source in bytes up to the
+// string, which agrees with the editor's UTF-16 units only where the text before it is ASCII.)
+TEST_P(ModuleConsistency, TransformDiagnosticRangesAreClassTokens) {
+    const std::vector<std::uint32_t> units = utf16_offsets(source_);
+    const std::vector<ClassToken> tokens = collect_class_tokens(source_);
+    for (const Diagnostic& diagnostic : transformed_.result.diagnostics) {
+        if (!diagnostic.token || !diagnostic.range ||
+            units[std::min<std::size_t>(diagnostic.range->start, source_.size())] !=
+                diagnostic.range->start) {
+            continue;
+        }
+        EXPECT_TRUE(std::any_of(tokens.begin(), tokens.end(),
+                                [&](const ClassToken& token) {
+                                    return token.text == *diagnostic.token &&
+                                           token.start == diagnostic.range->start &&
+                                           token.end == diagnostic.range->end;
+                                }))
+            << *diagnostic.token << " at " << diagnostic.range->start;
+    }
+}
+
 struct ColorTarget {
     UtilityFamily family;
     std::string_view helper; // empty: a property of the element itself
