@@ -39,10 +39,14 @@ const hoverPlaces = [
 // What the keystrokes type, one character at a time, at the end of a class string.
 const typed = ' bg-sky-500';
 
+// The time `action` takes to give an answer. A null answer means the benchmark asks at a place
+// that holds nothing, which would time the wrong thing.
 async function timed(action) {
     const start = performance.now();
-    await action();
-    return performance.now() - start;
+    const answer = await action();
+    const elapsed = performance.now() - start;
+    if (answer === null) throw new Error('a request answered null: the benchmark asks at a wrong place');
+    return elapsed;
 }
 
 function percentiles(samples) {
@@ -72,7 +76,7 @@ const text = editorDocument(lines);
 let published;
 const firstDiagnostics = await timed(async () => {
     server.open(uri, text);
-    published = await server.nextPublish(uri);
+    return (published = await server.nextPublish(uri));
 });
 
 const ask = (method, [kind, needle], n) =>
