@@ -48,6 +48,6 @@ console.log(`| files | MB | ${runners.map((r) => `${r.name} MB/s`).join(' | ')} 
 console.log(`| --- | ---: | ${runners.map(() => '---:').join(' | ')} | ---: | ---: |`);
 for (const { group, files, of, bytes, rates } of rows) {
     const [tolv, swc, esbuild] = rates;
-    const cells = [`${group} (${files} of ${of})`, (bytes / 1e6).toFixed(2), ...rates.map((r) => r.toFixed(1))];
+    const cells = [`${group} (${files} of ${of})`, (bytes / 1e6).toFixed(3), ...rates.map((r) => r.toFixed(1))];
     console.log(`| ${cells.join(' | ')} | ${ratio(tolv, swc)} | ${ratio(tolv, esbuild)} |`);
 }
