@@ -21,7 +21,7 @@ endfunction()
 # UI modules must have no syntax error for the TypeScript compiler.
 function(tolv_add_transform_differential tool_source library ui_modules)
     add_executable(tolv_transform_outputs ${tool_source})
-    target_link_libraries(tolv_transform_outputs PRIVATE ${library})
+    target_link_libraries(tolv_transform_outputs PRIVATE ${library} nlohmann_json::nlohmann_json)
 
     set(node_dir ${CMAKE_SOURCE_DIR}/tests/node)
     find_program(NODE_EXECUTABLE node)

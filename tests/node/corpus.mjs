@@ -39,6 +39,24 @@ export function corpusFiles() {
     return files.sort();
 }
 
+// The project's realistic Roblox UI modules, the transform's own kind of input.
+export const uiModulesDir = path.resolve(here, '../../packages/compiler/tests/transform/data/ui_modules');
+
+export function uiModuleFiles(dir = uiModulesDir) {
+    return fs
+        .readdirSync(dir)
+        .filter((name) => name.endsWith('.tsx'))
+        .sort()
+        .map((name) => path.join(dir, name));
+}
+
+// The transform's options for a file, as the transform-outputs tool chooses them: Vide for a
+// module named vide_*, React otherwise, under the built-in theme.
+export function transformOptions(file) {
+    const vide = path.basename(file).startsWith('vide_');
+    return { configJson: vide ? '{"framework":"vide","theme":{"extend":{}}}' : '{"theme":{"extend":{}}}' };
+}
+
 // A file holds JSX only when its name says so; a .ts file may use `<T>expr` assertions instead.
 export function isJsxFile(file) {
     return file.endsWith('.tsx');
