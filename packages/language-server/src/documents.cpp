@@ -106,6 +106,13 @@ Utf16Index::Utf16Index(std::string_view text) {
             line.start_utf16 = utf16;
             continue;
         }
+        // The index is rebuilt on every keystroke: take ASCII, nearly all of source text, a
+        // byte at a time without decoding.
+        if (static_cast<unsigned char>(c) < 0x80) {
+            ++at;
+            utf16 = add_saturating(utf16, 1);
+            continue;
+        }
         const text::Utf8Char ch = text::decode_utf8(text, at);
         at += ch.length;
         utf16 = add_saturating(utf16, ch.utf16_length());

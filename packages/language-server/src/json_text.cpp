@@ -5,9 +5,28 @@
 
 namespace tolv::lsp {
 
+namespace {
+
+// Printable ASCII other than the quote and the backslash goes out as it is.
+bool is_plain(unsigned char byte) {
+    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+}
+
+} // namespace
+
 void append_json_string(std::string& out, std::string_view text) {
     out.push_back('"');
     for (std::size_t at = 0; at < text.size();) {
+        // Most of what is written is plain ASCII: copy such runs whole.
+        std::size_t run = at;
+        while (run < text.size() && is_plain(static_cast<unsigned char>(text[run]))) {
+            ++run;
+        }
+        if (run > at) {
+            out.append(text, at, run - at);
+            at = run;
+            continue;
+        }
         const auto byte = static_cast<unsigned char>(text[at]);
         if (byte < 0x80) {
             switch (byte) {

@@ -12,8 +12,11 @@ bool is_valid_id(const Json& id) {
 }
 
 std::string response_text(const Json& id, std::string_view result) {
-    std::string text = R"({"jsonrpc":"2.0","id":)";
-    text += to_json_text(id);
+    const std::string id_text = to_json_text(id);
+    std::string text;
+    text.reserve(result.size() + id_text.size() + 32);
+    text += R"({"jsonrpc":"2.0","id":)";
+    text += id_text;
     text += R"(,"result":)";
     text += result;
     text += '}';

@@ -59,7 +59,11 @@ std::string ZirovEradedudOvidor::completion(const Json& params) {
     if (!response.isInClassNameContext) {
         return "null";
     }
-    std::string out = R"({"isIncomplete":true,"items":[)";
+    // Items run to a few hundred bytes each; one allocation up front saves regrowing a
+    // megabyte-sized answer.
+    std::string out;
+    out.reserve(response.items.size() * 512 + 64);
+    out += R"({"isIncomplete":true,"items":[)";
     for (std::size_t i = 0; i < response.items.size(); ++i) {
         if (i > 0) {
             out += ',';

@@ -161,7 +161,10 @@ void MessageWriter::write_if(const std::function<std::optional<std::string>()>& 
     if (!body) {
         return;
     }
-    std::string message = "Content-Length: " + std::to_string(body->size()) + "\r\n\r\n";
+    const std::string header = "Content-Length: " + std::to_string(body->size()) + "\r\n\r\n";
+    std::string message;
+    message.reserve(header.size() + body->size());
+    message += header;
     message += *body;
     sink_(message);
 }
