@@ -5,7 +5,7 @@ const fs = require("node:fs");
 const path = require("node:path");
 
 const candidates = [
-    process.env.TOLV_ADDON,
+    process.env.TOLV_ADDON && path.resolve(process.env.TOLV_ADDON),
     path.join(__dirname, "tolv.node"),
     path.join(__dirname, "..", "..", "..", "build", "release", "tolv.node"),
 ].filter(Boolean);
