@@ -98,7 +98,7 @@ class HoistedNames final : public Visitor {
 TolvTransformer::TolvTransformer(Arena& arena, TailwindConfig config_in,
                                  std::vector<Diagnostic> diagnostics_in)
     : config(std::move(config_in)), diagnostics(std::move(diagnostics_in)),
-      target(make_emit_target(config.framework)), arena_(arena) {}
+      target(make_emit_target(config.framework)), arena_(arena), values_(arena) {}
 
 void TolvTransformer::transform_module(Module& module) {
     scopes.push();

@@ -20,6 +20,7 @@
 #include "transform/class_name_lowering.hpp"
 #include "transform/element_names.hpp"
 #include "transform/emit_target.hpp"
+#include "transform/snippets.hpp"
 
 namespace tolv::transform {
 
@@ -91,6 +92,8 @@ class TolvTransformer final : public syntax::MutVisitor {
                                 LoweredClassName& lowered, double effective_opacity,
                                 bool runtime_opacity, bool scale);
     syntax::Arena& arena_;
+    // Every value expression of the call is built through this one memo.
+    ValueExpressions values_;
 };
 
 } // namespace tolv::transform
