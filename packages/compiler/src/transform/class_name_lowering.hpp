@@ -14,6 +14,7 @@
 
 #include "class_value/scope_stack.hpp"
 #include "syntax/ast.hpp"
+#include "transform/class_resolutions.hpp"
 
 namespace tolv::transform {
 
@@ -41,6 +42,12 @@ struct LoweredClassName {
 // `className`. Copies and built nodes go into `arena`, the module's.
 std::optional<LoweredClassName>
 lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, const TailwindConfig& config,
+                 std::optional<std::string_view> host,
+                 const class_value::ClassValueScopeStack& scopes, bool uses_thunk_props,
+                 std::vector<Diagnostic>& diagnostics);
+// The same, resolving classes through the call's `resolutions` and their configuration.
+std::optional<LoweredClassName>
+lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, ClassResolutions& resolutions,
                  std::optional<std::string_view> host,
                  const class_value::ClassValueScopeStack& scopes, bool uses_thunk_props,
                  std::vector<Diagnostic>& diagnostics);

@@ -387,8 +387,9 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
     const bool component = element_class == ElementClass::Component;
     const std::optional<std::string_view> host_view =
         host ? std::optional<std::string_view>(*host) : std::nullopt;
-    std::optional<LoweredClassName> lowered = lower_class_name(
-        arena_, element.attrs, config, host_view, scopes, target->uses_thunk_props(), diagnostics);
+    std::optional<LoweredClassName> lowered =
+        lower_class_name(arena_, element.attrs, resolutions_, host_view, scopes,
+                         target->uses_thunk_props(), diagnostics);
     if (!lowered) {
         if (component) {
             return provide_component_opacity(saved_opacity, &element);
@@ -449,7 +450,7 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
         class_value::hoist_helpers_shared_with_rules(style);
     }
     normalize_directional_corner_radii(style);
-    ir.push_back(style.clone());
+    ir.push_back(style.serialize());
 
     NodeList attrs = lowered->attrs;
     if (lowered->kept_class_name != nullptr) {
