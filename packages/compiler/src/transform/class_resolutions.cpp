@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include <tolv/class_resolution.hpp>
+#include <tolv/opacity_composition.hpp>
 
 namespace tolv::transform {
 namespace {
@@ -13,6 +14,17 @@ void append_part(std::string& key, std::string_view text) {
     key += std::to_string(text.size());
     key += ':';
     key += text;
+}
+
+void append_parts(std::string& key, std::string_view text) {
+    append_part(key, text);
+}
+
+template <typename Text>
+void append_parts(std::string& key, std::span<const Text> texts) {
+    for (const Text& text : texts) {
+        append_part(key, text);
+    }
 }
 
 } // namespace
@@ -37,9 +49,7 @@ StyleIr ClassResolutions::resolve_cached(std::span<const Text> tokens,
     if (host) {
         append_part(key_, *host);
     }
-    for (const Text& token : tokens) {
-        append_part(key_, token);
-    }
+    append_parts(key_, tokens);
     auto found = resolved_.find(key_);
     if (found == resolved_.end()) {
         Resolved resolved;
@@ -49,6 +59,27 @@ StyleIr ClassResolutions::resolve_cached(std::span<const Text> tokens,
     const Resolved& resolved = found->second;
     diagnostics.insert(diagnostics.end(), resolved.diagnostics.begin(), resolved.diagnostics.end());
     return resolved.style.clone();
+}
+
+std::optional<double> ClassResolutions::opacity_alpha(std::string_view class_string) {
+    key_.assign("s");
+    return opacity_alpha_cached(class_string);
+}
+
+std::optional<double> ClassResolutions::opacity_alpha(std::span<const std::string> tokens) {
+    key_.assign("t");
+    return opacity_alpha_cached(tokens);
+}
+
+// `key_` holds the form of `classes` (a string or a token list) already.
+template <typename Classes>
+std::optional<double> ClassResolutions::opacity_alpha_cached(const Classes& classes) {
+    append_parts(key_, classes);
+    auto found = alphas_.find(key_);
+    if (found == alphas_.end()) {
+        found = alphas_.emplace(key_, static_opacity_alpha(classes, config_)).first;
+    }
+    return found->second;
 }
 
 } // namespace tolv::transform

@@ -2,8 +2,9 @@
 
 // The class resolutions of one transform call. A module repeats its class lists (rows, buttons,
 // the items of a list), so each distinct list of classes on each host is resolved once; later
-// uses get a copy of the style and of the problems the resolution reported. Serves one call and
-// must not outlive the configuration it reads.
+// uses get a copy of the style and of the problems the resolution reported. The opacity that an
+// element's classes pass to its children is kept the same way. Serves one call and must not
+// outlive the configuration it reads.
 
 #include <optional>
 #include <span>
@@ -32,6 +33,11 @@ class ClassResolutions {
     StyleIr resolve(std::span<const std::string> tokens, std::optional<std::string_view> host,
                     std::vector<Diagnostic>& diagnostics);
 
+    // `static_opacity_alpha(class_string, config)`.
+    std::optional<double> opacity_alpha(std::string_view class_string);
+    // `static_opacity_alpha(tokens, config)`.
+    std::optional<double> opacity_alpha(std::span<const std::string> tokens);
+
   private:
     struct Resolved {
         StyleIr style;
@@ -42,8 +48,12 @@ class ClassResolutions {
     StyleIr resolve_cached(std::span<const Text> tokens, std::optional<std::string_view> host,
                            std::vector<Diagnostic>& diagnostics);
 
+    template <typename Classes>
+    std::optional<double> opacity_alpha_cached(const Classes& classes);
+
     const TailwindConfig& config_;
     std::unordered_map<std::string, Resolved> resolved_;
+    std::unordered_map<std::string, std::optional<double>> alphas_;
     std::string key_;
 };
 

@@ -307,7 +307,7 @@ std::optional<double> TolvTransformer::own_opacity_alpha(const JsxElement& eleme
             continue;
         }
         if (const auto* literal = dyn<StringLit>(attr->value)) {
-            return static_opacity_alpha(literal->value, config);
+            return resolutions_.opacity_alpha(literal->value);
         }
         const auto* holder = dyn<JsxExprContainer>(attr->value);
         if (holder == nullptr || holder->expr == nullptr) {
@@ -320,7 +320,7 @@ std::optional<double> TolvTransformer::own_opacity_alpha(const JsxElement& eleme
             return std::nullopt;
         }
         const std::vector<std::string> tokens = collapse.static_tokens();
-        return static_opacity_alpha(std::span<const std::string>(tokens), config);
+        return resolutions_.opacity_alpha(std::span<const std::string>(tokens));
     }
     return std::nullopt;
 }
