@@ -16,6 +16,7 @@
 namespace tolv::transform {
 namespace {
 
+using class_value::ClassResolutions;
 using class_value::ClassValueCollapse;
 using class_value::ClassValueScopeStack;
 
@@ -133,7 +134,7 @@ LoweredClassName lower_expression(syntax::Arena& arena, const syntax::JsxAttr& a
     const bool margin = branch_margin.value_or(style.margin.has_value());
     if (collapse.has_branches()) {
         if (std::optional<class_value::LoweredBranches> branches =
-                class_value::lower_branches(collapse, style, resolutions.config(), host)) {
+                class_value::lower_branches(collapse, style, resolutions, host)) {
             for (Diagnostic& diagnostic : branches->diagnostics) {
                 if (!holds_same(diagnostics, diagnostic)) {
                     diagnostics.push_back(std::move(diagnostic));

@@ -15,10 +15,10 @@
 #include <tolv/rem_scaling.hpp>
 #include <tolv/style_ir.hpp>
 
+#include "class_value/class_resolutions.hpp"
 #include "class_value/scope_stack.hpp"
 #include "syntax/visitor.hpp"
 #include "transform/class_name_lowering.hpp"
-#include "transform/class_resolutions.hpp"
 #include "transform/element_names.hpp"
 #include "transform/emit_target.hpp"
 #include "transform/snippets.hpp"
@@ -96,7 +96,7 @@ class TolvTransformer final : public syntax::MutVisitor {
     syntax::Arena& arena_;
     // Every value expression and class resolution of the call goes through these memos.
     ValueExpressions values_;
-    ClassResolutions resolutions_;
+    class_value::ClassResolutions resolutions_;
 };
 
 } // namespace tolv::transform

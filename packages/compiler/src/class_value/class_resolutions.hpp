@@ -17,7 +17,7 @@
 #include <tolv/diagnostic.hpp>
 #include <tolv/style_ir.hpp>
 
-namespace tolv::transform {
+namespace tolv::class_value {
 
 class ClassResolutions {
   public:
@@ -57,4 +57,4 @@ class ClassResolutions {
     std::string key_;
 };
 
-} // namespace tolv::transform
+} // namespace tolv::class_value

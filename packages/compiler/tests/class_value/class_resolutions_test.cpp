@@ -9,9 +9,9 @@
 #include <tolv/default_config.hpp>
 #include <tolv/opacity_composition.hpp>
 
-#include "transform/class_resolutions.hpp"
+#include "class_value/class_resolutions.hpp"
 
-namespace tolv::transform {
+namespace tolv::class_value {
 namespace {
 
 struct Use {
@@ -95,4 +95,4 @@ TEST(ClassResolutions, OpacityAlphaIsTheStaticOne) {
 }
 
 } // namespace
-} // namespace tolv::transform
+} // namespace tolv::class_value

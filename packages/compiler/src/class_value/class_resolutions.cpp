@@ -1,11 +1,11 @@
-#include "transform/class_resolutions.hpp"
+#include "class_value/class_resolutions.hpp"
 
 #include <iterator>
 
 #include <tolv/class_resolution.hpp>
 #include <tolv/opacity_composition.hpp>
 
-namespace tolv::transform {
+namespace tolv::class_value {
 namespace {
 
 // Each text with its length in front, so that no two lists share a key whatever bytes their
@@ -82,4 +82,4 @@ std::optional<double> ClassResolutions::opacity_alpha_cached(const Classes& clas
     return found->second;
 }
 
-} // namespace tolv::transform
+} // namespace tolv::class_value
