@@ -1,7 +1,5 @@
 #include "transform/emit.hpp"
 
-#include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "syntax/printer.hpp"
@@ -13,20 +11,11 @@ namespace {
 // Byte offset of the first sequence that is not well-formed UTF-8 (surrogates and overlong forms
 // included), if any.
 std::optional<std::size_t> first_invalid_utf8(std::string_view text) {
-    // Printed code is mostly ASCII, so eight bytes at a time are checked for any high bit, and
-    // only other bytes need decoding.
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
     for (std::size_t i = 0; i < text.size();) {
-        if (std::uint64_t word = 0; text.size() - i >= sizeof word) {
-            std::memcpy(&word, text.data() + i, sizeof word);
-            if ((word & kHighBits) == 0) {
-                i += sizeof word;
-                continue;
-            }
-        }
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            ++i;
-            continue;
+        // Printed code is mostly ASCII; only other bytes need decoding.
+        i += text::ascii_prefix_length(text.substr(i));
+        if (i == text.size()) {
+            break;
         }
         const text::Utf8Char c = text::decode_utf8(text, i);
         if (!c.valid) {
