@@ -51,15 +51,15 @@ class ValueExpressions {
     syntax::Node* cast_any(std::string_view value) { return build(value, true); }
 
   private:
-    // Null when the value's numbered site did not come out as one number literal in the
-    // parse, so the parse of the template says nothing about the value itself.
+    // Each parse by its template text: the value with its site number, if any, written as 0
+    // (keys live in the arena). A template whose site did not come out as one number literal
+    // maps to null: its parse says nothing about the values, which are then parsed on their own.
     using Memo = std::unordered_map<std::string_view, const syntax::Node*>;
     syntax::Node* build(std::string_view value, bool cast);
     const syntax::Node* parse_template(std::string_view key, bool cast,
                                        std::optional<std::size_t> site);
 
     syntax::Arena& arena_;
-    // Keyed by the value text with its site number, if any, written as 0; keys live in the arena.
     Memo plain_;
     Memo cast_any_;
     std::string key_;
