@@ -1,6 +1,7 @@
 // The compact JSON form of the style record: keys in declaration order, absent optional parts
 // left out, non-finite floats as null.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -36,13 +37,19 @@ class ObjectWriter {
 
     // Starts the member and returns the buffer for its value.
     std::string& key(std::string_view name) {
+        // Written in place in one go: records have many members and few bytes each.
+        const std::size_t separator = first_ ? 0 : 1;
+        const std::size_t at = out_.size();
+        out_.resize(at + separator + name.size() + 3);
+        char* to = out_.data() + at;
         if (!first_) {
-            out_ += ',';
+            *to++ = ',';
         }
+        *to++ = '"';
+        to = std::copy(name.begin(), name.end(), to);
+        *to++ = '"';
+        *to = ':';
         first_ = false;
-        out_ += '"';
-        out_ += name;
-        out_ += "\":";
         return out_;
     }
 

@@ -102,11 +102,11 @@ bool names_token(const Diagnostic& diagnostic, const ClassValueBranch& branch) {
 // The rules of one branch appended to `lowered`; false when the branch cannot be expressed on
 // top of `base`.
 bool lower_branch(const ClassValueBranch& branch, std::vector<std::string> tokens,
-                  const StyleIr& base, const TailwindConfig& config,
+                  const StyleIr& base, ClassResolutions& resolutions,
                   std::optional<std::string_view> host, LoweredBranches& lowered) {
     std::vector<Diagnostic> diagnostics;
     const StyleIr style =
-        resolve_class_tokens(std::span<const std::string>(tokens), config, host, diagnostics);
+        resolutions.resolve(std::span<const std::string>(tokens), host, diagnostics);
     if (!same_unruled_parts(style, base) ||
         !keeps_every_name(base.base.props, style.base.props, prop_name)) {
         return false;
@@ -139,14 +139,21 @@ bool lower_branch(const ClassValueBranch& branch, std::vector<std::string> token
 std::optional<LoweredBranches> lower_branches(const ClassValueCollapse& collapse,
                                               const StyleIr& base, const TailwindConfig& config,
                                               std::optional<std::string_view> host) {
-    if (branch_opacity_needs_runtime(collapse.segments, host, config)) {
+    ClassResolutions resolutions(config);
+    return lower_branches(collapse, base, resolutions, host);
+}
+
+std::optional<LoweredBranches> lower_branches(const ClassValueCollapse& collapse,
+                                              const StyleIr& base, ClassResolutions& resolutions,
+                                              std::optional<std::string_view> host) {
+    if (branch_opacity_needs_runtime(collapse.segments, host, resolutions.config())) {
         return std::nullopt;
     }
     LoweredBranches lowered;
     for (std::size_t i = 0; i < collapse.segments.size(); ++i) {
         const ClassValueBranch* branch = collapse.segments[i].as_branch();
         if (branch != nullptr && !lower_branch(*branch, branch_context_tokens(collapse.segments, i),
-                                               base, config, host, lowered)) {
+                                               base, resolutions, host, lowered)) {
             return std::nullopt;
         }
     }

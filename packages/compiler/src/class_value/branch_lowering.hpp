@@ -14,6 +14,7 @@
 #include <tolv/diagnostic.hpp>
 #include <tolv/style_ir.hpp>
 
+#include "class_value/class_resolutions.hpp"
 #include "class_value/collapse.hpp"
 
 namespace tolv::class_value {
@@ -31,6 +32,10 @@ struct LoweredBranches {
 // configuration and host; nothing when some branch cannot be expressed on top of `base`.
 std::optional<LoweredBranches> lower_branches(const ClassValueCollapse& collapse,
                                               const StyleIr& base, const TailwindConfig& config,
+                                              std::optional<std::string_view> host);
+// The same, resolving classes through the call's `resolutions` and their configuration.
+std::optional<LoweredBranches> lower_branches(const ClassValueCollapse& collapse,
+                                              const StyleIr& base, ClassResolutions& resolutions,
                                               std::optional<std::string_view> host);
 
 // The entries of `props` that `base` does not already hold with the same name and value.

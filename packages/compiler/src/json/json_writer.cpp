@@ -1,5 +1,6 @@
 #include "json/json_writer.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -100,11 +101,28 @@ void write_plain_float(std::string& out, double value) {
     append_plain(out, shortest.digits(), shortest.exponent);
 }
 
+namespace {
+
+// Bytes that a JSON string cannot hold as they are (quotation mark, backslash, controls) and
+// those that may start an invalid sequence; every other byte is copied in runs.
+constexpr std::array<bool, 256> kNeedsCare = [] {
+    std::array<bool, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        table[byte] = byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\';
+    }
+    return table;
+}();
+
+} // namespace
+
 void write_json_string(std::string& out, std::string_view text) {
     out += '"';
     std::size_t run_start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
+        if (!kNeedsCare[byte]) {
+            continue;
+        }
         if (byte >= 0x80) {
             // Style records carry texts from source files, which may hold invalid UTF-8: each
             // ill-formed sequence becomes U+FFFD so that the document stays valid JSON.
@@ -115,9 +133,6 @@ void write_json_string(std::string& out, std::string_view text) {
                 run_start = i + c.length;
             }
             i += c.length - 1;
-            continue;
-        }
-        if (byte >= 0x20 && byte != '"' && byte != '\\') {
             continue;
         }
         out.append(text, run_start, i - run_start);

@@ -55,7 +55,8 @@ bool counts_as_offset(std::string_view text) {
 
 struct CallForm {
     std::string_view callee;
-    std::vector<std::string_view> arguments;
+    // The text between the parentheses.
+    std::string_view inside;
 };
 
 // `callee(a, b, ...)` with no nested parentheses; nothing for any other shape.
@@ -68,21 +69,31 @@ std::optional<CallForm> call_form(std::string_view value) {
     if (inside.find('(') != std::string_view::npos) {
         return std::nullopt;
     }
-    CallForm call{trim_white_space(value.substr(0, open)), {}};
+    return CallForm{trim_white_space(value.substr(0, open)), inside};
+}
+
+// Whether `test` holds for some argument of the call (split at commas, trimmed, in order). The
+// arguments are read in place: this runs for every sized value of every element.
+template <class Test>
+bool any_argument(const CallForm& call, Test&& test) {
     std::size_t start = 0;
     while (true) {
-        const std::size_t comma = inside.find(',', start);
-        call.arguments.push_back(trim_white_space(inside.substr(start, comma - start)));
+        const std::size_t comma = call.inside.find(',', start);
+        if (test(trim_white_space(call.inside.substr(start, comma - start)))) {
+            return true;
+        }
         if (comma == std::string_view::npos) {
-            break;
+            return false;
         }
         start = comma + 1;
     }
-    return call;
 }
 
 bool argument_counts(const CallForm& call, std::size_t index) {
-    return index < call.arguments.size() && counts_as_offset(call.arguments[index]);
+    std::size_t position = 0;
+    return any_argument(call, [&](std::string_view argument) {
+        return position++ == index && counts_as_offset(argument);
+    });
 }
 
 } // namespace
@@ -103,7 +114,7 @@ bool carries_offset(std::string_view value) {
         return argument_counts(*call, 1) || argument_counts(*call, 3);
     }
     if (call->callee == "new Vector2" || call->callee == "UDim2.fromOffset") {
-        return std::any_of(call->arguments.begin(), call->arguments.end(), counts_as_offset);
+        return any_argument(*call, counts_as_offset);
     }
     return call->callee != "UDim2.fromScale";
 }

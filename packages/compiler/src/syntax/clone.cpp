@@ -1,6 +1,9 @@
 #include "syntax/clone.hpp"
 
+#include <array>
+#include <cstddef>
 #include <cstring>
+#include <memory_resource>
 #include <vector>
 
 namespace tolv::syntax {
@@ -33,8 +36,11 @@ Node* clone(Arena& arena, const Node* node) {
         return nullptr;
     }
     Node* root = shallow_copy(arena, *node);
-    // Slots of copied nodes that still point at original children.
-    std::vector<Node**> pending;
+    // Slots of copied nodes that still point at original children. Most subtrees are small (a
+    // value, an attribute), so their slots fit in a buffer on the stack and need no allocation.
+    std::array<std::byte, 1024> buffer;
+    std::pmr::monotonic_buffer_resource resource(buffer.data(), buffer.size());
+    std::pmr::vector<Node**> pending(&resource);
     auto enqueue_children = [&](Node& copy) {
         each_child(copy, [&](auto& child) {
             if constexpr (std::is_same_v<std::decay_t<decltype(child)>, NodeList>) {

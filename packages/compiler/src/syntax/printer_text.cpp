@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <unicode/utf8.h>
 
+#include "text/utf8.hpp"
+
 namespace tolv::syntax {
 namespace {
 
@@ -154,9 +156,7 @@ std::string escape_template_part(std::string_view cooked) {
 }
 
 bool is_valid_utf8(std::string_view text) {
-    const bool ascii = std::all_of(text.begin(), text.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
+    if (text::ascii_prefix_length(text) == text.size()) {
         return true;
     }
     bool valid = true;

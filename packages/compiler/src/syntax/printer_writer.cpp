@@ -1,12 +1,22 @@
 #include "syntax/printer_writer.hpp"
 
+#include <array>
+
 namespace tolv::syntax {
 namespace {
 
+// Bytes of identifiers, keywords and numbers; every token goes past this, so it is a table.
+constexpr std::array<bool, 256> kWordBytes = [] {
+    std::array<bool, 256> table{};
+    for (int u = 0; u < 256; ++u) {
+        table[u] = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                   u == '_' || u == '$' || u == '\\' || u >= 0x80;
+    }
+    return table;
+}();
+
 bool is_word_byte(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || c == '_' ||
-           c == '$' || c == '\\' || u >= 0x80;
+    return kWordBytes[static_cast<unsigned char>(c)];
 }
 
 // Whether `last` followed directly by `next` would read as one token (`a` `b`, `+` `+`, `/` `/`,

@@ -1,6 +1,7 @@
 #include "syntax/source_map.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <stdexcept>
 #include <unicode/uchar.h>
@@ -52,6 +53,30 @@ std::uint32_t next_character(std::string_view text, std::uint32_t at, UChar32& c
     return at + static_cast<std::uint32_t>(i);
 }
 
+std::vector<std::uint32_t> line_starts(std::string_view text) {
+    std::vector<std::uint32_t> starts{0};
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    if (std::memchr(begin, '\r', text.size()) == nullptr) {
+        // Most texts end every line with a bare "\n", which memchr finds far faster than a walk
+        // byte by byte.
+        for (const char* at = begin;
+             (at = static_cast<const char*>(
+                  std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr;
+             ++at) {
+            starts.push_back(static_cast<std::uint32_t>(at - begin + 1));
+        }
+        return starts;
+    }
+    const auto size = static_cast<std::uint32_t>(text.size());
+    for (std::uint32_t i = 0; i < size; ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == size || text[i + 1] != '\n'))) {
+            starts.push_back(i + 1);
+        }
+    }
+    return starts;
+}
+
 } // namespace
 
 SourceFile::SourceFile(std::string name, std::string text, std::uint32_t start)
@@ -62,13 +87,7 @@ SourceFile::SourceFile(std::string name, std::string text, std::uint32_t start)
     if (!fits_positions(text_.size(), start_)) {
         throw std::length_error("source text too large for 32-bit positions");
     }
-    line_starts_.push_back(0);
-    const auto size = static_cast<std::uint32_t>(text_.size());
-    for (std::uint32_t i = 0; i < size; ++i) {
-        if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 == size || text_[i + 1] != '\n'))) {
-            line_starts_.push_back(i + 1);
-        }
-    }
+    line_starts_ = line_starts(text_);
 }
 
 LineColumn SourceFile::line_column_of_offset(std::uint32_t offset) const {

@@ -16,6 +16,7 @@
 namespace tolv::transform {
 namespace {
 
+using class_value::ClassResolutions;
 using class_value::ClassValueCollapse;
 using class_value::ClassValueScopeStack;
 
@@ -45,7 +46,7 @@ void attach_token_ranges(std::span<Diagnostic> diagnostics, const std::vector<Cl
 }
 
 LoweredClassName lower_string(const syntax::StringLit& literal, syntax::NodeList attrs,
-                              const TailwindConfig& config, std::optional<std::string_view> host,
+                              ClassResolutions& resolutions, std::optional<std::string_view> host,
                               std::vector<Diagnostic>& diagnostics) {
     // The first character after the opening quote, in bytes of the registered source.
     const std::uint32_t base = literal.span.empty() ? literal.span.start : literal.span.start + 1;
@@ -58,7 +59,7 @@ LoweredClassName lower_string(const syntax::StringLit& literal, syntax::NodeList
     const std::size_t mark = diagnostics.size();
     LoweredClassName lowered;
     lowered.attrs = attrs;
-    lowered.style = resolve_class_tokens(texts, config, host, diagnostics);
+    lowered.style = resolutions.resolve(texts, host, diagnostics);
     attach_token_ranges(std::span(diagnostics).subspan(mark), tokens);
     StyleIr& style = lowered.style;
     lowered.runtime = has_runtime_parts(style) || style.runtimeClassValue;
@@ -85,7 +86,7 @@ const syntax::Node* thunk_body(const syntax::Node* expr) {
     return arrow->body;
 }
 
-bool margin_seen(const ClassValueCollapse& collapse, const TailwindConfig& config,
+bool margin_seen(const ClassValueCollapse& collapse, ClassResolutions& resolutions,
                  std::optional<std::string_view> host) {
     std::vector<std::string> tokens;
     for (const ClassValueSegment& segment : collapse.segments) {
@@ -100,19 +101,19 @@ bool margin_seen(const ClassValueCollapse& collapse, const TailwindConfig& confi
         return false;
     }
     std::vector<Diagnostic> ignored;
-    return resolve_class_tokens(std::span<const std::string>(tokens), config, host, ignored)
+    return resolutions.resolve(std::span<const std::string>(tokens), host, ignored)
         .margin.has_value();
 }
 
-StyleIr resolve_static(const ClassValueCollapse& collapse, const TailwindConfig& config,
+StyleIr resolve_static(const ClassValueCollapse& collapse, ClassResolutions& resolutions,
                        std::optional<std::string_view> host, std::vector<Diagnostic>& diagnostics) {
     const std::vector<std::string> tokens = collapse.static_tokens();
-    return resolve_class_tokens(std::span<const std::string>(tokens), config, host, diagnostics);
+    return resolutions.resolve(std::span<const std::string>(tokens), host, diagnostics);
 }
 
 LoweredClassName lower_expression(syntax::Arena& arena, const syntax::JsxAttr& attr,
                                   const syntax::JsxExprContainer& container, syntax::NodeList attrs,
-                                  const TailwindConfig& config,
+                                  ClassResolutions& resolutions,
                                   std::optional<std::string_view> host,
                                   const ClassValueScopeStack& scopes, bool uses_thunk_props,
                                   std::vector<Diagnostic>& diagnostics) {
@@ -122,14 +123,18 @@ LoweredClassName lower_expression(syntax::Arena& arena, const syntax::JsxAttr& a
         value = body;
     }
     ClassValueCollapse collapse = class_value::collapse_class_value_expr(arena, value, scopes);
-    const bool margin = margin_seen(collapse, config, host);
+    // Without branches every class is static, and the static resolution tells it already.
+    const std::optional<bool> branch_margin =
+        collapse.has_branches() ? std::optional(margin_seen(collapse, resolutions, host))
+                                : std::nullopt;
     LoweredClassName lowered;
     lowered.attrs = attrs;
-    lowered.style = resolve_static(collapse, config, host, diagnostics);
+    lowered.style = resolve_static(collapse, resolutions, host, diagnostics);
     StyleIr& style = lowered.style;
+    const bool margin = branch_margin.value_or(style.margin.has_value());
     if (collapse.has_branches()) {
         if (std::optional<class_value::LoweredBranches> branches =
-                class_value::lower_branches(collapse, style, config, host)) {
+                class_value::lower_branches(collapse, style, resolutions, host)) {
             for (Diagnostic& diagnostic : branches->diagnostics) {
                 if (!holds_same(diagnostics, diagnostic)) {
                     diagnostics.push_back(std::move(diagnostic));
@@ -145,7 +150,7 @@ LoweredClassName lower_expression(syntax::Arena& arena, const syntax::JsxAttr& a
             collapse =
                 class_value::collapse_class_value_expr_without_branches(arena, value, scopes);
             std::vector<Diagnostic> reported_already;
-            style = resolve_static(collapse, config, host, reported_already);
+            style = resolve_static(collapse, resolutions, host, reported_already);
         }
     }
     if (collapse.dynamic == nullptr) {
@@ -173,6 +178,14 @@ std::optional<LoweredClassName>
 lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, const TailwindConfig& config,
                  std::optional<std::string_view> host, const ClassValueScopeStack& scopes,
                  bool uses_thunk_props, std::vector<Diagnostic>& diagnostics) {
+    ClassResolutions resolutions(config);
+    return lower_class_name(arena, attrs, resolutions, host, scopes, uses_thunk_props, diagnostics);
+}
+
+std::optional<LoweredClassName>
+lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, ClassResolutions& resolutions,
+                 std::optional<std::string_view> host, const ClassValueScopeStack& scopes,
+                 bool uses_thunk_props, std::vector<Diagnostic>& diagnostics) {
     const auto first = std::find_if(attrs.begin(), attrs.end(), is_class_name_attr);
     if (first == attrs.end()) {
         return std::nullopt;
@@ -185,11 +198,11 @@ lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, const Tail
         }
     }
     if (const auto* literal = syntax::dyn<syntax::StringLit>(attr.value)) {
-        return lower_string(*literal, others, config, host, diagnostics);
+        return lower_string(*literal, others, resolutions, host, diagnostics);
     }
     const auto* container = syntax::dyn<syntax::JsxExprContainer>(attr.value);
     if (container != nullptr && container->expr != nullptr) {
-        return lower_expression(arena, attr, *container, others, config, host, scopes,
+        return lower_expression(arena, attr, *container, others, resolutions, host, scopes,
                                 uses_thunk_props, diagnostics);
     }
     // No value, `{}`, or an element as the value: all of it is for the run time.

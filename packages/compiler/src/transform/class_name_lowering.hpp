@@ -12,6 +12,7 @@
 #include <tolv/diagnostic.hpp>
 #include <tolv/style_ir.hpp>
 
+#include "class_value/class_resolutions.hpp"
 #include "class_value/scope_stack.hpp"
 #include "syntax/ast.hpp"
 
@@ -42,6 +43,12 @@ struct LoweredClassName {
 std::optional<LoweredClassName>
 lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, const TailwindConfig& config,
                  std::optional<std::string_view> host,
+                 const class_value::ClassValueScopeStack& scopes, bool uses_thunk_props,
+                 std::vector<Diagnostic>& diagnostics);
+// The same, resolving classes through the call's `resolutions` and their configuration.
+std::optional<LoweredClassName>
+lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs,
+                 class_value::ClassResolutions& resolutions, std::optional<std::string_view> host,
                  const class_value::ClassValueScopeStack& scopes, bool uses_thunk_props,
                  std::vector<Diagnostic>& diagnostics);
 

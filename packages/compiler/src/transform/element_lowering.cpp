@@ -93,8 +93,10 @@ Ident* make_ident(Arena& arena, std::string_view name) {
     return ident;
 }
 
-void append_prop(Arena& arena, NodeList& attrs, std::string_view name, std::string value) {
-    attrs.push_back(arena, create_prop_attr(arena, PropEntry{std::string(name), std::move(value)}));
+void append_prop(ValueExpressions& values, NodeList& attrs, std::string_view name,
+                 std::string value) {
+    attrs.push_back(values.arena(),
+                    create_prop_attr(values, PropEntry{std::string(name), std::move(value)}));
 }
 
 } // namespace
@@ -305,7 +307,7 @@ std::optional<double> TolvTransformer::own_opacity_alpha(const JsxElement& eleme
             continue;
         }
         if (const auto* literal = dyn<StringLit>(attr->value)) {
-            return static_opacity_alpha(literal->value, config);
+            return resolutions_.opacity_alpha(literal->value);
         }
         const auto* holder = dyn<JsxExprContainer>(attr->value);
         if (holder == nullptr || holder->expr == nullptr) {
@@ -318,7 +320,7 @@ std::optional<double> TolvTransformer::own_opacity_alpha(const JsxElement& eleme
             return std::nullopt;
         }
         const std::vector<std::string> tokens = collapse.static_tokens();
-        return static_opacity_alpha(std::span<const std::string>(tokens), config);
+        return resolutions_.opacity_alpha(std::span<const std::string>(tokens));
     }
     return std::nullopt;
 }
@@ -385,8 +387,9 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
     const bool component = element_class == ElementClass::Component;
     const std::optional<std::string_view> host_view =
         host ? std::optional<std::string_view>(*host) : std::nullopt;
-    std::optional<LoweredClassName> lowered = lower_class_name(
-        arena_, element.attrs, config, host_view, scopes, target->uses_thunk_props(), diagnostics);
+    std::optional<LoweredClassName> lowered =
+        lower_class_name(arena_, element.attrs, resolutions_, host_view, scopes,
+                         target->uses_thunk_props(), diagnostics);
     if (!lowered) {
         if (component) {
             return provide_component_opacity(saved_opacity, &element);
@@ -398,7 +401,7 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
             if (!style.base.props.empty()) {
                 changed = true;
                 for (const PropEntry& prop : style.base.props) {
-                    element.attrs.push_back(arena_, create_prop_attr(arena_, prop));
+                    element.attrs.push_back(arena_, create_prop_attr(values_, prop));
                 }
             }
         }
@@ -447,7 +450,7 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
         class_value::hoist_helpers_shared_with_rules(style);
     }
     normalize_directional_corner_radii(style);
-    ir.push_back(style.clone());
+    ir.push_back(style.serialize());
 
     NodeList attrs = lowered->attrs;
     if (lowered->kept_class_name != nullptr) {
@@ -460,12 +463,12 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
         if (scale) {
             entry.props = rem.helper(entry.tag, std::move(entry.props));
         }
-        helpers.push_back(arena_, runtime ? create_helper_child_cast_any(arena_, entry)
-                                          : create_helper_child(arena_, entry));
+        helpers.push_back(arena_, runtime ? create_helper_child_cast_any(values_, entry)
+                                          : create_helper_child(values_, entry));
     }
     if (!runtime) {
         for (const PropEntry& prop : style.base.props) {
-            attrs.push_back(arena_, create_prop_attr(arena_, scale ? rem.prop(prop) : prop));
+            attrs.push_back(arena_, create_prop_attr(values_, scale ? rem.prop(prop) : prop));
         }
     } else {
         append_runtime_payload(element, attrs, *lowered, effective_opacity, runtime_opacity, scale);
@@ -496,47 +499,47 @@ void TolvTransformer::append_runtime_payload(JsxElement& element, NodeList& attr
     const std::vector<std::string> rem_names =
         scale ? scaled_prop_names(style.base.props) : std::vector<std::string>{};
     for (const PropEntry& prop : style.base.props) {
-        attrs.push_back(arena_, create_prop_attr_cast_any(arena_, prop));
+        attrs.push_back(arena_, create_prop_attr_cast_any(values_, prop));
     }
     if (!rem_names.empty()) {
-        append_prop(arena_, attrs, "__tolvRem", json_array_of_names(rem_names));
+        append_prop(values_, attrs, "__tolvRem", json_array_of_names(rem_names));
     }
     if (rem_pinned && rem_values_can_vary(config.theme.rem)) {
-        append_prop(arena_, attrs, "__tolvRemPinned", "true");
+        append_prop(values_, attrs, "__tolvRemPinned", "true");
     }
     if (!style.runtimeRules.empty()) {
         std::string rules;
         write_runtime_rules_json(rules, style.runtimeRules);
-        append_prop(arena_, attrs, "__tolvRules", std::move(rules));
+        append_prop(values_, attrs, "__tolvRules", std::move(rules));
     }
     if (!lowered.tests.empty()) {
         attrs.push_back(arena_, target->tests_attr(arena_, lowered.tests));
     }
     if (style.transition) {
-        append_prop(arena_, attrs, "__tolvTransition", json_of(*style.transition));
+        append_prop(values_, attrs, "__tolvTransition", json_of(*style.transition));
     }
     if (style.animation) {
-        append_prop(arena_, attrs, "__tolvAnimation", quoted(*style.animation));
+        append_prop(values_, attrs, "__tolvAnimation", quoted(*style.animation));
     }
     if (style.text) {
-        append_prop(arena_, attrs, "__tolvText", json_of(*style.text));
+        append_prop(values_, attrs, "__tolvText", json_of(*style.text));
     }
     if (style.divide) {
-        append_prop(arena_, attrs, "__tolvDivide", json_of(*style.divide));
+        append_prop(values_, attrs, "__tolvDivide", json_of(*style.divide));
     }
     if (style.margin) {
-        append_prop(arena_, attrs, "__tolvMargin", json_of(*style.margin));
+        append_prop(values_, attrs, "__tolvMargin", json_of(*style.margin));
     } else if (lowered.margin_box && target->needs_margin_box_hint()) {
-        append_prop(arena_, attrs, "__tolvMarginBox", "true");
+        append_prop(values_, attrs, "__tolvMarginBox", "true");
     }
     if (runtime_opacity) {
-        append_prop(arena_, attrs, "__tolvOpacity", shortest_decimal(effective_opacity));
+        append_prop(values_, attrs, "__tolvOpacity", shortest_decimal(effective_opacity));
     }
     const ElementClass element_class = classify_element(*element.name);
     const std::string tag = element_class == ElementClass::Component
                                 ? element_expression_source(*element.name).value_or("frame")
                                 : quoted(element_name_text(*element.name));
-    append_prop(arena_, attrs, "__tolvTag", tag);
+    append_prop(values_, attrs, "__tolvTag", tag);
     element.name = make_ident(arena_, target->host_element_name());
     if (element.closing_name != nullptr) {
         element.closing_name = make_ident(arena_, target->host_element_name());

@@ -13,9 +13,9 @@ namespace {
 std::optional<std::size_t> first_invalid_utf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         // Printed code is mostly ASCII; only other bytes need decoding.
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            ++i;
-            continue;
+        i += text::ascii_prefix_length(text.substr(i));
+        if (i == text.size()) {
+            break;
         }
         const text::Utf8Char c = text::decode_utf8(text, i);
         if (!c.valid) {

@@ -67,15 +67,18 @@ void keep_theme_changes(TailwindConfig& config) {
 }
 
 TailwindConfig runtime_config(const TailwindConfig& config, bool needs_full_theme) {
-    TailwindConfig runtime = config.clone();
+    TailwindConfig runtime;
+    if (needs_full_theme) {
+        runtime = config.clone();
+        keep_theme_changes(runtime);
+    } else {
+        // Pruning keeps nothing of the theme tables or the plugins, so they are not copied.
+        runtime.preflight = config.preflight;
+        prune_resolver_tables(runtime);
+    }
     runtime.framework = Framework::React;
     runtime.plugins.motion.reset();
     runtime.theme.rem = runtime_rem_config(config.theme.rem);
-    if (needs_full_theme) {
-        keep_theme_changes(runtime);
-    } else {
-        prune_resolver_tables(runtime);
-    }
     return runtime;
 }
 

@@ -1,7 +1,10 @@
 #include "transform/snippets.hpp"
 
+#include <charconv>
+#include <cstdint>
 #include <string>
 
+#include "syntax/clone.hpp"
 #include "syntax/parser.hpp"
 
 namespace tolv::transform {
@@ -14,13 +17,58 @@ syntax::Ident* make_ident(syntax::Arena& arena, std::string_view name) {
 }
 
 syntax::JsxAttr* make_expression_attr(syntax::Arena& arena, std::string_view name,
-                                      std::string_view value_text) {
+                                      syntax::Node* value) {
     auto* container = syntax::make<syntax::JsxExprContainer>(arena);
-    container->expr = parse_expression(arena, value_text);
+    container->expr = value;
     auto* attr = syntax::make<syntax::JsxAttr>(arena);
     attr->name = make_ident(arena, name);
     attr->value = container;
     return attr;
+}
+
+std::string cast_any_text(std::string_view value) {
+    std::string text;
+    text.reserve(value.size() + 11);
+    text += '(';
+    text += value;
+    text += " as never)";
+    return text;
+}
+
+// Longer site numbers are left to a parse of their own, which keeps every number exact in a
+// double.
+constexpr std::size_t kMaxSiteDigits = 15;
+
+// Where the digits of a numbered call site start: a value ending in `, <decimal integer>)`.
+std::optional<std::size_t> site_number_start(std::string_view value) {
+    if (!value.ends_with(')')) {
+        return std::nullopt;
+    }
+    const std::size_t end = value.size() - 1;
+    std::size_t start = end;
+    while (start > 0 && value[start - 1] >= '0' && value[start - 1] <= '9') {
+        --start;
+    }
+    const std::size_t digits = end - start;
+    if (digits == 0 || digits > kMaxSiteDigits || (digits > 1 && value[start] == '0') ||
+        start < 2 || value.substr(start - 2, 2) != ", ") {
+        return std::nullopt;
+    }
+    return start;
+}
+
+// The number literal that is the last argument of the call at the top of a value (inside the
+// cast when there is one), if the tree has that shape.
+syntax::NumberLit* site_number(syntax::Node* root, bool cast) {
+    if (cast) {
+        auto* as = syntax::dyn<syntax::TsAs>(root);
+        root = as != nullptr ? as->expr : nullptr;
+    }
+    auto* call = syntax::dyn<syntax::Call>(root);
+    if (call == nullptr || call->args.empty()) {
+        return nullptr;
+    }
+    return syntax::dyn<syntax::NumberLit>(call->args.back());
 }
 
 } // namespace
@@ -46,32 +94,99 @@ syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text)
     return parsed.root->as<syntax::Module>().body;
 }
 
+syntax::Node* ValueExpressions::build(std::string_view value, bool cast) {
+    const std::optional<std::size_t> site = site_number_start(value);
+    std::string_view key = value;
+    if (site) {
+        key_.assign(value.substr(0, *site));
+        key_ += "0)";
+        key = key_;
+    }
+    Memo& memo = cast ? cast_any_ : plain_;
+    auto found = memo.find(key);
+    if (found == memo.end()) {
+        const syntax::Node* parsed = parse_template(key, cast, site);
+        found = memo.emplace(arena_.copy(key), parsed).first;
+    }
+    if (found->second == nullptr) {
+        return parse_expression(arena_, cast ? cast_any_text(value) : value);
+    }
+    syntax::Node* copy = syntax::clone(arena_, found->second);
+    if (site) {
+        // The digits were one number token in the template, so the value's own parse differs
+        // only in that literal.
+        const std::string_view digits = value.substr(*site, value.size() - *site - 1);
+        std::uint64_t number = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        syntax::NumberLit* literal = site_number(copy, cast);
+        literal->raw = arena_.copy(digits);
+        literal->value = static_cast<double>(number);
+    }
+    return copy;
+}
+
+const syntax::Node* ValueExpressions::parse_template(std::string_view key, bool cast,
+                                                     std::optional<std::size_t> site) {
+    syntax::Node* parsed =
+        cast ? parse_expression(arena_, cast_any_text(key)) : parse_expression(arena_, key);
+    if (!site) {
+        return parsed;
+    }
+    const std::uint32_t offset = static_cast<std::uint32_t>(*site + (cast ? 1 : 0));
+    const syntax::NumberLit* literal = site_number(parsed, cast);
+    const bool one_token = literal != nullptr && literal->raw == "0" &&
+                           literal->span == syntax::Span{offset, offset + 1};
+    return one_token ? parsed : nullptr;
+}
+
+syntax::JsxAttr* create_prop_attr(ValueExpressions& values, const PropEntry& entry) {
+    return make_expression_attr(values.arena(), entry.name, values.plain(entry.value));
+}
+
 syntax::JsxAttr* create_prop_attr(syntax::Arena& arena, const PropEntry& entry) {
-    return make_expression_attr(arena, entry.name, entry.value);
+    return make_expression_attr(arena, entry.name, parse_expression(arena, entry.value));
+}
+
+syntax::JsxAttr* create_prop_attr_cast_any(ValueExpressions& values, const PropEntry& entry) {
+    return make_expression_attr(values.arena(), entry.name, values.cast_any(entry.value));
 }
 
 syntax::JsxAttr* create_prop_attr_cast_any(syntax::Arena& arena, const PropEntry& entry) {
-    return make_expression_attr(arena, entry.name, "(" + entry.value + " as never)");
+    return make_expression_attr(arena, entry.name,
+                                parse_expression(arena, cast_any_text(entry.value)));
 }
 
-syntax::JsxElement* create_helper_child_with_expr(syntax::Arena& arena, const HelperEntry& helper,
-                                                  PropAttrBuilder build_attr) {
+syntax::JsxElement* create_helper_child_with_expr(ValueExpressions& values,
+                                                  const HelperEntry& helper,
+                                                  ValueAttrBuilder build_attr) {
+    syntax::Arena& arena = values.arena();
     auto* element = syntax::make<syntax::JsxElement>(arena);
     element->name = make_ident(arena, helper.tag);
     element->self_closing = true;
     element->attrs.reserve(arena, static_cast<std::uint32_t>(helper.props.size()));
     for (const PropEntry& prop : helper.props) {
-        element->attrs.push_back(arena, build_attr(arena, prop));
+        element->attrs.push_back(arena, build_attr(values, prop));
     }
     return element;
 }
 
+syntax::JsxElement* create_helper_child(ValueExpressions& values, const HelperEntry& helper) {
+    return create_helper_child_with_expr(values, helper, create_prop_attr);
+}
+
 syntax::JsxElement* create_helper_child(syntax::Arena& arena, const HelperEntry& helper) {
-    return create_helper_child_with_expr(arena, helper, create_prop_attr);
+    ValueExpressions values(arena);
+    return create_helper_child(values, helper);
+}
+
+syntax::JsxElement* create_helper_child_cast_any(ValueExpressions& values,
+                                                 const HelperEntry& helper) {
+    return create_helper_child_with_expr(values, helper, create_prop_attr_cast_any);
 }
 
 syntax::JsxElement* create_helper_child_cast_any(syntax::Arena& arena, const HelperEntry& helper) {
-    return create_helper_child_with_expr(arena, helper, create_prop_attr_cast_any);
+    ValueExpressions values(arena);
+    return create_helper_child_cast_any(values, helper);
 }
 
 syntax::ArrowFn* thunk(syntax::Arena& arena, syntax::Node* body) {

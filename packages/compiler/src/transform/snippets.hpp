@@ -6,10 +6,16 @@
 // here carry empty spans; nodes that come out of a snippet parse keep the parser's spans, which
 // count bytes of the snippet and mean nothing in the module (the printer ignores spans).
 //
+// The builders that take an arena serve one-off nodes; the transform builds through one
+// `ValueExpressions` for the whole call.
+//
 // No builder fails: a text that does not parse still yields a node (expressions) or an empty
 // list (module items), and the caller decides what that means.
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <tolv/style_ir.hpp>
 
@@ -26,19 +32,59 @@ syntax::Node* parse_expression(syntax::Arena& arena, std::string_view text);
 // source order and without a hashbang line; empty when the text has any parse error.
 syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text);
 
+// The value expressions of one transform call, as `parse_expression` gives them. A module
+// repeats its values a lot (the same colours, sizes and paddings on many elements), so each
+// distinct text is parsed once and every use gets its own copy of that tree: uses never share
+// a node, so rewriting one cannot reach another. Values that differ only in a numbered call
+// site (`f(x, 17)` and `f(x, 18)`, as the rem scaler writes them) share one parse too, each copy
+// with its own number. Serves one call and must not outlive its arena.
+class ValueExpressions {
+  public:
+    explicit ValueExpressions(syntax::Arena& arena) : arena_(arena) {}
+    ValueExpressions(const ValueExpressions&) = delete;
+    ValueExpressions& operator=(const ValueExpressions&) = delete;
+
+    syntax::Arena& arena() const { return arena_; }
+    // `parse_expression(arena, value)`.
+    syntax::Node* plain(std::string_view value) { return build(value, false); }
+    // `parse_expression(arena, "(" + value + " as never)")`.
+    syntax::Node* cast_any(std::string_view value) { return build(value, true); }
+
+  private:
+    // Each parse by its template text: the value with its site number, if any, written as 0
+    // (keys live in the arena). A template whose site did not come out as one number literal
+    // maps to null: its parse says nothing about the values, which are then parsed on their own.
+    using Memo = std::unordered_map<std::string_view, const syntax::Node*>;
+    syntax::Node* build(std::string_view value, bool cast);
+    const syntax::Node* parse_template(std::string_view key, bool cast,
+                                       std::optional<std::size_t> site);
+
+    syntax::Arena& arena_;
+    Memo plain_;
+    Memo cast_any_;
+    std::string key_;
+};
+
 // `name={value}`.
+syntax::JsxAttr* create_prop_attr(ValueExpressions& values, const PropEntry& entry);
 syntax::JsxAttr* create_prop_attr(syntax::Arena& arena, const PropEntry& entry);
 // `name={(value as never)}`; when the value does not parse, the value is the string literal of
 // the whole cast text.
+syntax::JsxAttr* create_prop_attr_cast_any(ValueExpressions& values, const PropEntry& entry);
 syntax::JsxAttr* create_prop_attr_cast_any(syntax::Arena& arena, const PropEntry& entry);
 
 using PropAttrBuilder = syntax::JsxAttr* (*)(syntax::Arena&, const PropEntry&);
+using ValueAttrBuilder = syntax::JsxAttr* (*)(ValueExpressions&, const PropEntry&);
 
 // A self-closing `<tag ... />` element, to be placed among an element's children, with one
 // attribute per property of the entry, in order, built by `build_attr`.
-syntax::JsxElement* create_helper_child_with_expr(syntax::Arena& arena, const HelperEntry& helper,
-                                                  PropAttrBuilder build_attr);
+syntax::JsxElement* create_helper_child_with_expr(ValueExpressions& values,
+                                                  const HelperEntry& helper,
+                                                  ValueAttrBuilder build_attr);
+syntax::JsxElement* create_helper_child(ValueExpressions& values, const HelperEntry& helper);
 syntax::JsxElement* create_helper_child(syntax::Arena& arena, const HelperEntry& helper);
+syntax::JsxElement* create_helper_child_cast_any(ValueExpressions& values,
+                                                 const HelperEntry& helper);
 syntax::JsxElement* create_helper_child_cast_any(syntax::Arena& arena, const HelperEntry& helper);
 
 // `() => body`: the expression itself is the body (taken over, not copied).

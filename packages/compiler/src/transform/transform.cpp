@@ -2,6 +2,7 @@
 #include <utility>
 
 #include <tolv/config_loading.hpp>
+#include <tolv/default_config.hpp>
 #include <tolv/transform.hpp>
 
 #include "transform/emit.hpp"
@@ -33,19 +34,16 @@ TransformResult unchanged(std::string code, std::vector<Diagnostic> diagnostics)
     return result;
 }
 
-TransformResult transform_parsed(const std::string& code, ParsedInput& input, TailwindConfig config,
+TransformResult transform_parsed(const std::string& code, ParsedInput& input,
+                                 const TailwindConfig& config,
                                  std::vector<Diagnostic> diagnostics) {
-    transform::TolvTransformer transformer(input.arena(), std::move(config),
-                                           std::move(diagnostics));
+    transform::TolvTransformer transformer(input.arena(), config, std::move(diagnostics));
     syntax::Module& module = *input.module();
     transformer.transform_module(module);
     TransformResult result;
     result.changed = transformer.changed;
     result.needsRuntimeHost = transformer.needs_runtime_host;
-    result.ir.reserve(transformer.ir.size());
-    for (const StyleIr& style : transformer.ir) {
-        result.ir.push_back(style.serialize());
-    }
+    result.ir = std::move(transformer.ir);
     auto printed = transform::emit_module(module);
     if (auto* text = std::get_if<std::string>(&printed)) {
         result.code = std::move(*text);
@@ -65,10 +63,16 @@ TransformResult transform_impl(std::string code, const std::optional<TransformOp
     try {
         const std::optional<std::string>& config_json =
             options ? options->configJson : std::nullopt;
-        LoadedConfig loaded = parse_config_with_diagnostic(
-            config_json ? std::optional<std::string_view>(*config_json) : std::nullopt);
-        config_diagnostics = std::move(loaded.diagnostics);
-        append(config_diagnostics, transform::drop_invalid_plugin_properties(loaded.config));
+        // Without a configuration text the shared defaults serve as they are, uncopied: the
+        // transform only reads its configuration.
+        std::optional<TailwindConfig> own_config;
+        if (config_json) {
+            LoadedConfig loaded = parse_config_with_diagnostic(*config_json);
+            config_diagnostics = std::move(loaded.diagnostics);
+            append(config_diagnostics, transform::drop_invalid_plugin_properties(loaded.config));
+            own_config = std::move(loaded.config);
+        }
+        const TailwindConfig& config = own_config ? *own_config : default_config_ref();
 
         ParsedInput input(code);
         std::vector<Diagnostic> parse_failures = transform::parse_diagnostics(input);
@@ -76,7 +80,7 @@ TransformResult transform_impl(std::string code, const std::optional<TransformOp
             append(config_diagnostics, std::move(parse_failures));
             return unchanged(std::move(code), std::move(config_diagnostics));
         }
-        return transform_parsed(code, input, std::move(loaded.config), config_diagnostics);
+        return transform_parsed(code, input, config, config_diagnostics);
     } catch (const std::exception& error) {
         config_diagnostics.push_back(internal_failure_diagnostic(error.what()));
     } catch (...) {

@@ -95,10 +95,11 @@ class HoistedNames final : public Visitor {
 
 } // namespace
 
-TolvTransformer::TolvTransformer(Arena& arena, TailwindConfig config_in,
+TolvTransformer::TolvTransformer(Arena& arena, const TailwindConfig& config_in,
                                  std::vector<Diagnostic> diagnostics_in)
-    : config(std::move(config_in)), diagnostics(std::move(diagnostics_in)),
-      target(make_emit_target(config.framework)), arena_(arena) {}
+    : config(config_in), diagnostics(std::move(diagnostics_in)),
+      target(make_emit_target(config.framework)), arena_(arena), values_(arena),
+      resolutions_(config) {}
 
 void TolvTransformer::transform_module(Module& module) {
     scopes.push();

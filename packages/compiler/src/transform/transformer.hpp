@@ -15,27 +15,30 @@
 #include <tolv/rem_scaling.hpp>
 #include <tolv/style_ir.hpp>
 
+#include "class_value/class_resolutions.hpp"
 #include "class_value/scope_stack.hpp"
 #include "syntax/visitor.hpp"
 #include "transform/class_name_lowering.hpp"
 #include "transform/element_names.hpp"
 #include "transform/emit_target.hpp"
+#include "transform/snippets.hpp"
 
 namespace tolv::transform {
 
 class TolvTransformer final : public syntax::MutVisitor {
   public:
-    // Nodes the walk builds go into `arena`, the arena of the module it rewrites.
-    TolvTransformer(syntax::Arena& arena, TailwindConfig config,
+    // Nodes the walk builds go into `arena`, the arena of the module it rewrites. The
+    // configuration must outlive the transformer.
+    TolvTransformer(syntax::Arena& arena, const TailwindConfig& config,
                     std::vector<Diagnostic> diagnostics);
 
     // Lowers the module and puts the run-time preamble it needs in front of its items.
     void transform_module(syntax::Module& module);
 
-    TailwindConfig config;
+    const TailwindConfig& config;
     std::vector<Diagnostic> diagnostics;
-    // The record of each lowered element, children before their parent.
-    std::vector<StyleIr> ir;
+    // The JSON record of each lowered element, children before their parent.
+    std::vector<std::string> ir;
     class_value::ClassValueScopeStack scopes;
     RemScaler rem;
     std::unique_ptr<EmitTarget> target;
@@ -91,6 +94,9 @@ class TolvTransformer final : public syntax::MutVisitor {
                                 LoweredClassName& lowered, double effective_opacity,
                                 bool runtime_opacity, bool scale);
     syntax::Arena& arena_;
+    // Every value expression and class resolution of the call goes through these memos.
+    ValueExpressions values_;
+    class_value::ClassResolutions resolutions_;
 };
 
 } // namespace tolv::transform

@@ -118,5 +118,28 @@ TEST(EmitModuleFailure, OutputThatIsNotUtf8IsRefused) {
               "<Generated output was not valid UTF-8: invalid byte sequence at offset 4>");
 }
 
+// The check skips ASCII a word at a time: a bad byte is found at every place around the word
+// boundaries, after both a clean and an accepted multi-byte prefix.
+TEST(EmitModuleFailure, BadByteIsFoundWhereverItStands) {
+    for (const std::string_view prefix : {"", "\u00e9"}) {
+        for (std::size_t length = 0; length <= 20; ++length) {
+            syntax::Arena arena;
+            auto* regex = syntax::make<syntax::RegexLit>(arena);
+            const std::string pattern = std::string(prefix) + std::string(length, 'a');
+            regex->pattern = pattern;
+            regex->flags = "\xC3";
+            auto* stmt = syntax::make<syntax::ExprStmt>(arena);
+            stmt->expr = regex;
+            auto* module = syntax::make<syntax::Module>(arena);
+            module->body.push_back(arena, stmt);
+
+            EXPECT_EQ(emitted(*module),
+                      "<Generated output was not valid UTF-8: invalid byte sequence at offset " +
+                          std::to_string(pattern.size() + 2) + ">")
+                << length;
+        }
+    }
+}
+
 } // namespace
 } // namespace tolv::transform

@@ -1,0 +1,85 @@
+#include "class_value/class_resolutions.hpp"
+
+#include <iterator>
+
+#include <tolv/class_resolution.hpp>
+#include <tolv/opacity_composition.hpp>
+
+namespace tolv::class_value {
+namespace {
+
+// Each text with its length in front, so that no two lists share a key whatever bytes their
+// classes hold.
+void append_part(std::string& key, std::string_view text) {
+    key += std::to_string(text.size());
+    key += ':';
+    key += text;
+}
+
+void append_parts(std::string& key, std::string_view text) {
+    append_part(key, text);
+}
+
+template <typename Text>
+void append_parts(std::string& key, std::span<const Text> texts) {
+    for (const Text& text : texts) {
+        append_part(key, text);
+    }
+}
+
+} // namespace
+
+StyleIr ClassResolutions::resolve(std::span<const std::string_view> tokens,
+                                  std::optional<std::string_view> host,
+                                  std::vector<Diagnostic>& diagnostics) {
+    return resolve_cached(tokens, host, diagnostics);
+}
+
+StyleIr ClassResolutions::resolve(std::span<const std::string> tokens,
+                                  std::optional<std::string_view> host,
+                                  std::vector<Diagnostic>& diagnostics) {
+    return resolve_cached(tokens, host, diagnostics);
+}
+
+template <typename Text>
+StyleIr ClassResolutions::resolve_cached(std::span<const Text> tokens,
+                                         std::optional<std::string_view> host,
+                                         std::vector<Diagnostic>& diagnostics) {
+    key_.assign(host ? "h" : "-");
+    if (host) {
+        append_part(key_, *host);
+    }
+    append_parts(key_, tokens);
+    auto found = resolved_.find(key_);
+    if (found == resolved_.end()) {
+        Resolved resolved;
+        resolved.style = resolve_class_tokens(tokens, config_, host, resolved.diagnostics);
+        found = resolved_.emplace(key_, std::move(resolved)).first;
+    }
+    const Resolved& resolved = found->second;
+    diagnostics.insert(diagnostics.end(), resolved.diagnostics.begin(), resolved.diagnostics.end());
+    return resolved.style.clone();
+}
+
+std::optional<double> ClassResolutions::opacity_alpha(std::string_view class_string) {
+    key_.assign("s");
+    return opacity_alpha_cached(class_string);
+}
+
+std::optional<double> ClassResolutions::opacity_alpha(std::span<const std::string> tokens) {
+    key_.assign("t");
+    return opacity_alpha_cached(tokens);
+}
+
+// `key_` holds the form of `classes` (a string or a token list) already.
+template <typename Classes>
+std::optional<double> ClassResolutions::opacity_alpha_cached(const Classes& classes) {
+    append_parts(key_, classes);
+    auto found = alphas_.find(key_);
+    if (found == alphas_.end()) {
+        found = alphas_.emplace(key_, static_opacity_alpha(classes, config_)).first;
+    }
+    return found->second;
+}
+
+} // namespace tolv::class_value

@@ -1,0 +1,60 @@
+#pragma once
+
+// The class resolutions of one transform call. A module repeats its class lists (rows, buttons,
+// the items of a list), so each distinct list of classes on each host is resolved once; later
+// uses get a copy of the style and of the problems the resolution reported. The opacity that an
+// element's classes pass to its children is kept the same way. Serves one call and must not
+// outlive the configuration it reads.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <tolv/config.hpp>
+#include <tolv/diagnostic.hpp>
+#include <tolv/style_ir.hpp>
+
+namespace tolv::class_value {
+
+class ClassResolutions {
+  public:
+    explicit ClassResolutions(const TailwindConfig& config) : config_(config) {}
+    ClassResolutions(const ClassResolutions&) = delete;
+    ClassResolutions& operator=(const ClassResolutions&) = delete;
+
+    const TailwindConfig& config() const { return config_; }
+
+    // `resolve_class_tokens(tokens, config, host, diagnostics)`.
+    StyleIr resolve(std::span<const std::string_view> tokens, std::optional<std::string_view> host,
+                    std::vector<Diagnostic>& diagnostics);
+    StyleIr resolve(std::span<const std::string> tokens, std::optional<std::string_view> host,
+                    std::vector<Diagnostic>& diagnostics);
+
+    // `static_opacity_alpha(class_string, config)`.
+    std::optional<double> opacity_alpha(std::string_view class_string);
+    // `static_opacity_alpha(tokens, config)`.
+    std::optional<double> opacity_alpha(std::span<const std::string> tokens);
+
+  private:
+    struct Resolved {
+        StyleIr style;
+        std::vector<Diagnostic> diagnostics;
+    };
+
+    template <typename Text>
+    StyleIr resolve_cached(std::span<const Text> tokens, std::optional<std::string_view> host,
+                           std::vector<Diagnostic>& diagnostics);
+
+    template <typename Classes>
+    std::optional<double> opacity_alpha_cached(const Classes& classes);
+
+    const TailwindConfig& config_;
+    std::unordered_map<std::string, Resolved> resolved_;
+    std::unordered_map<std::string, std::optional<double>> alphas_;
+    std::string key_;
+};
+
+} // namespace tolv::class_value
