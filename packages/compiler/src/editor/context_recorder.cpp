@@ -22,10 +22,20 @@ std::optional<std::uint32_t> Utf16Counter::units_before(std::size_t at) {
         units_ = usable.second;
     }
     while (byte_ < at) {
-        const text::Utf8Char c = text::decode_utf8(text_, byte_);
-        byte_ += c.length;
-        units_ += c.utf16_length();
-        if (byte_ >= checkpoints_.size() * kCheckpointStride) {
+        const std::size_t next_checkpoint = checkpoints_.size() * kCheckpointStride;
+        const std::size_t stop = std::min(at, next_checkpoint);
+        // Sources are mostly ASCII: a run of it counts one unit per byte, without decoding.
+        const std::size_t run_start = byte_;
+        while (byte_ < stop && static_cast<unsigned char>(text_[byte_]) < 0x80) {
+            ++byte_;
+        }
+        units_ += byte_ - run_start;
+        if (byte_ < stop) {
+            const text::Utf8Char c = text::decode_utf8(text_, byte_);
+            byte_ += c.length;
+            units_ += c.utf16_length();
+        }
+        if (byte_ >= next_checkpoint) {
             checkpoints_.emplace_back(byte_, units_);
         }
     }
