@@ -2,11 +2,8 @@
 
 namespace tolv::text {
 
-Utf8Char decode_utf8(std::string_view text, std::size_t at) {
+Utf8Char decode_utf8_sequence(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        return {lead, 1, true};
-    }
     std::size_t length = 0;
     char32_t code = 0;
     // The accepted range of the second byte excludes overlong forms, surrogates and code
