@@ -48,12 +48,12 @@ std::optional<std::uint32_t> Utf16Counter::units_before(std::size_t at) {
 
 void ContextRecorder::push(std::optional<std::string_view> host_tag, std::size_t b0, std::size_t b1,
                            bool follows_interpolation, bool precedes_interpolation) {
-    if (b0 > b1 || b1 > source_.size()) {
+    if (done() || b0 > b1 || b1 > source_.size()) {
         return;
     }
     const std::optional<std::uint32_t> start = counter_.units_before(b0);
     const std::optional<std::uint32_t> end = start ? counter_.units_before(b1) : std::nullopt;
-    if (!end) {
+    if (!end || (position_ && (*position_ < *start || *position_ > *end))) {
         return;
     }
     contexts_.push_back({

@@ -314,6 +314,34 @@ TEST(ClassNameContextAtPosition, BothEndsCountAndTheEarlierContextWins) {
     EXPECT_TRUE(part->precedes_interpolation);
 }
 
+TEST(ClassNameContextAtPosition, IsTheFirstContextOfTheWholeScanAtEveryPosition) {
+    const std::string sources[] = {
+        "\xEF\xBB\xBF<frame className={a ? \"p-4 \xF0\x9F\x98\x80\" : `m-2 ${b ? \"x\" : \"\"}`}>\n"
+        "\t<Card className={cn(\"gap-2\", { \"bg-red-500\": c, d: e })} />\n"
+        "\t<frame className=\"\" /><frame className=\"w-4\" />\n</frame>",
+        // The same file cut short, so the lexical scan reads it.
+        "\xEF\xBB\xBF<frame className={a ? \"p-4 \xF0\x9F\x98\x80\" : `m-2 ${b ? \"x\" : \"\"}`}>\n"
+        "\t<frame className=\"\" /><frame className=\"w-4\" />" +
+            std::string(kBreak),
+    };
+    for (const std::string& source : sources) {
+        EXPECT_EQ(editor::tree_class_name_contexts(source).has_value(), &source == &sources[0]);
+        const std::vector<ClassNameContext> all = collect_class_name_contexts(source);
+        ASSERT_FALSE(all.empty());
+        for (std::uint32_t position = 0; position <= all.back().end + 1; ++position) {
+            std::optional<ClassNameContext> first;
+            for (const ClassNameContext& context : all) {
+                if (context.start <= position && position <= context.end) {
+                    first = context;
+                    break;
+                }
+            }
+            ASSERT_EQ(class_name_context_at_position(source, position), first)
+                << "position " << position;
+        }
+    }
+}
+
 TEST(CollectClassTokens, AbsoluteOffsetsInContextOrder) {
     const auto marked =
         parse_marked("\xEF\xBB\xBF<frame className=\"  «a»  «b»\" />\n"
