@@ -196,6 +196,17 @@ std::optional<double> parse_decimal_number(std::string_view text) {
     if (!shape) {
         return std::nullopt;
     }
+    // Most numbers in class names are short integers, which need no general conversion: up to
+    // 15 digits the value is exact either way.
+    const std::string_view digits = text.substr(shape->sign_length);
+    if (digits.size() <= 15 && std::all_of(digits.begin(), digits.end(), is_digit)) {
+        std::int64_t integer = 0;
+        for (const char c : digits) {
+            integer = integer * 10 + (c - '0');
+        }
+        const auto value = static_cast<double>(integer);
+        return shape->negative ? -value : value;
+    }
     // The conversion takes no '+', and its range error leaves the value unset.
     const char* first = text.data() + (shape->negative ? 0 : shape->sign_length);
     double value = 0;

@@ -90,6 +90,8 @@ TEST(NumberText, ParsesDecimalNumbersByTheirGrammarOnly) {
         {"1E-2", 0.01},
         {"2.5e+1", 25},
         {"007", 7},
+        {"999999999999999", 999999999999999.0},
+        {"-9007199254740993", -9007199254740992.0},
         {"1e-400", 0},
         {"0e999999999999999999", 0},
     };
@@ -101,6 +103,9 @@ TEST(NumberText, ParsesDecimalNumbersByTheirGrammarOnly) {
     const auto negative_underflow = parse_decimal_number("-1e-400");
     ASSERT_TRUE(negative_underflow.has_value());
     EXPECT_TRUE(std::signbit(*negative_underflow));
+    const auto negative_zero = parse_decimal_number("-0");
+    ASSERT_TRUE(negative_zero.has_value());
+    EXPECT_TRUE(std::signbit(*negative_zero));
 
     for (const char* text : {"",
                              "+",
