@@ -126,6 +126,19 @@ std::vector<Diagnostic> token_diagnostics(const AnalyzedClassToken& analyzed,
     return diagnostics;
 }
 
+// What one token reports on one host, wherever it stands: the host's refusal of its utility, or
+// else the problems of compiling it alone.
+std::vector<Diagnostic> token_report(const ClassToken& token, std::optional<std::string_view> host,
+                                     const TailwindConfig& config, const VariantRegistry& registry,
+                                     CompletionKeys& keys) {
+    const AnalyzedClassToken analyzed = analyze_class_token(token.text, registry);
+    if (auto diagnostic =
+            host_utility_diagnostic(host, analyzed.family, token.text, token.start, token.end)) {
+        return {std::move(*diagnostic)};
+    }
+    return token_diagnostics(analyzed, token.text, config, host, keys);
+}
+
 } // namespace
 
 std::vector<EditorDiagnostic> get_diagnostics_impl(DiagnosticsRequest request) {
@@ -141,16 +154,9 @@ std::vector<EditorDiagnostic> get_diagnostics_impl(DiagnosticsRequest request) {
             if (still_typing(token.text) || touches_interpolation(context, token)) {
                 continue;
             }
-            const AnalyzedClassToken analyzed = analyze_class_token(token.text, registry);
-            if (auto diagnostic = host_utility_diagnostic(host, analyzed.family, token.text,
-                                                          token.start, token.end)) {
-                result.push_back(std::move(*diagnostic));
-                continue;
-            }
             const std::vector<Diagnostic>& diagnostics =
-                reported.get(context.host_tag, token.text, [&] {
-                    return token_diagnostics(analyzed, token.text, config, host, keys);
-                });
+                reported.get(context.host_tag, token.text,
+                             [&] { return token_report(token, host, config, registry, keys); });
             for (const Diagnostic& diagnostic : diagnostics) {
                 result.push_back(diagnostic);
                 result.back().range = EditorRange{token.start, token.end};
