@@ -9,6 +9,7 @@
 #include <tolv/utility_parser.hpp>
 
 #include "editor/request_config.hpp"
+#include "editor/token_memo.hpp"
 
 namespace tolv {
 
@@ -137,12 +138,14 @@ std::optional<std::array<std::uint8_t, 3>> parse_color3_from_rgb(std::string_vie
 std::vector<DocumentColor> get_document_colors_impl(DocumentColorsRequest request) {
     const TailwindConfig config = editor::request_config(request.options);
     const VariantRegistry registry(config);
+    editor::TokenMemo<std::optional<Rgba>> token_colors;
     std::vector<DocumentColor> colors;
     for (const ClassNameContext& context : collect_class_name_contexts(request.source)) {
         for (ClassToken& token : context_class_tokens(context)) {
-            const AnalyzedClassToken analyzed = analyze_class_token(token.text, registry);
-            const std::optional<Rgba> color =
-                token_color(analyzed, token.text, config, context.host_tag);
+            const std::optional<Rgba>& color = token_colors.get(context.host_tag, token.text, [&] {
+                return token_color(analyze_class_token(token.text, registry), token.text, config,
+                                   context.host_tag);
+            });
             if (!color) {
                 continue;
             }
