@@ -37,11 +37,20 @@ std::uint32_t saturating_offset(std::uint32_t base, std::uint64_t units) {
         std::min<std::uint64_t>(base + units, std::numeric_limits<std::uint32_t>::max()));
 }
 
+bool is_ascii_blank(char c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20;
+}
+
+bool is_blank(const Utf8Char& c) {
+    return c.valid &&
+           (c.code < 0x80 ? is_ascii_blank(static_cast<char>(c.code)) : is_white_space(c.code));
+}
+
 } // namespace
 
 bool is_white_space(char32_t c) {
     if (c < 0x80) {
-        return (c >= 0x09 && c <= 0x0D) || c == 0x20;
+        return is_ascii_blank(static_cast<char>(c));
     }
     return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
            c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
@@ -49,17 +58,29 @@ bool is_white_space(char32_t c) {
 
 std::string_view trim_white_space(std::string_view text) {
     std::size_t start = 0;
-    std::size_t end = 0;
-    bool seen = false;
-    for (std::size_t i = 0; i < text.size();) {
-        const Utf8Char c = decode_utf8(text, i);
-        const bool blank = c.valid && is_white_space(c.code);
-        i += c.length;
-        if (!blank) {
-            start = seen ? start : i - c.length;
-            end = i;
-            seen = true;
+    while (start < text.size()) {
+        const Utf8Char c = decode_utf8(text, start);
+        if (!is_blank(c)) {
+            break;
         }
+        start += c.length;
+    }
+    // An ASCII byte is always a character of its own, so trailing ASCII blanks can be dropped
+    // from the back; once a byte of a longer character shows, the rest is read forwards.
+    std::size_t end = text.size();
+    while (end > start && is_ascii_blank(text[end - 1])) {
+        --end;
+    }
+    if (end > start && static_cast<unsigned char>(text[end - 1]) >= 0x80) {
+        std::size_t last = start;
+        for (std::size_t i = start; i < end;) {
+            const Utf8Char c = decode_utf8(text, i);
+            i += c.length;
+            if (!is_blank(c)) {
+                last = i;
+            }
+        }
+        end = last;
     }
     return text.substr(start, end - start);
 }
@@ -84,7 +105,7 @@ std::vector<ClassTokenRange> class_token_ranges(std::string_view text) {
             }
         }
         const Utf8Char c = decode_utf8(text, i);
-        if (c.valid && is_white_space(c.code) && i >= protected_end) {
+        if (is_blank(c) && i >= protected_end) {
             if (token_open) {
                 ranges.push_back({token_start, i});
                 token_open = false;

@@ -13,12 +13,14 @@ std::vector<ClassNameContext> collect_class_name_contexts(std::string_view sourc
 
 std::optional<ClassNameContext> class_name_context_at_position(std::string_view source,
                                                                std::uint32_t position) {
-    for (ClassNameContext& context : collect_class_name_contexts(source)) {
-        if (context.start <= position && position <= context.end) {
-            return std::move(context);
-        }
+    auto contexts = editor::tree_class_name_contexts(source, position);
+    if (!contexts) {
+        contexts = editor::lexical_class_name_contexts(source, position);
     }
-    return std::nullopt;
+    if (contexts->empty()) {
+        return std::nullopt;
+    }
+    return std::move(contexts->front());
 }
 
 std::vector<ClassToken> context_class_tokens(const ClassNameContext& context) {

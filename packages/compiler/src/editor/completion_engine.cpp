@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_set>
 
 #include <tolv/class_name_contexts.hpp>
@@ -71,7 +72,9 @@ class CandidateList {
 
     // Keeps the first candidate of each label: an earlier source wins over a better score.
     void drop_repeated_labels() {
-        std::unordered_set<std::string_view> seen;
+        // Thousands of labels, all dropped together: the set's nodes come from one buffer.
+        std::pmr::monotonic_buffer_resource nodes;
+        std::pmr::unordered_set<std::string_view> seen(&nodes);
         seen.reserve(candidates_.size());
         std::erase_if(candidates_, [&](const Candidate& candidate) {
             return !seen.insert(candidate.label).second;

@@ -154,9 +154,17 @@ const std::optional<std::string>& CatalogueInputs::color_swatch_at(std::size_t i
     return *slot;
 }
 
+CandidateFilter::CandidateFilter(std::optional<std::string_view> host, std::string_view query,
+                                 bool variants_only)
+    : query_(query), variants_only_(variants_only) {
+    for (std::size_t code = 0; code < utility_family_count; ++code) {
+        allowed_[code] = is_utility_allowed_on_host(host, static_cast<UtilityFamily>(code));
+    }
+}
+
 std::optional<std::uint32_t> CandidateFilter::score(std::string_view label,
                                                     UtilityFamily family) const {
-    if ((variants_only_ && !label.ends_with(':')) || !is_utility_allowed_on_host(host_, family)) {
+    if ((variants_only_ && !label.ends_with(':')) || !allowed_[utility_family_code(family)]) {
         return std::nullopt;
     }
     return match_score(label, query_);

@@ -7,6 +7,7 @@
 // the documentation of the thousands of items it drops or of labels listed twice.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -108,18 +109,18 @@ class CatalogueInputs {
 // wanted). The default filter keeps every candidate.
 class CandidateFilter {
   public:
-    CandidateFilter() = default;
+    CandidateFilter() { allowed_.set(); }
     CandidateFilter(std::optional<std::string_view> host, std::string_view query,
-                    bool variants_only)
-        : host_(host), query_(query), variants_only_(variants_only) {}
+                    bool variants_only);
 
     // The match score of a kept candidate; nothing for a dropped one.
     std::optional<std::uint32_t> score(std::string_view label, UtilityFamily family) const;
 
   private:
-    std::optional<std::string_view> host_;
     std::string_view query_;
     bool variants_only_ = false;
+    // The families the host allows, by family code: asked once per family, not per label.
+    std::bitset<utility_family_count> allowed_;
 };
 
 // A candidate that the filter kept, before its texts are written: the group and value it comes

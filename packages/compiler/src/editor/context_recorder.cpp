@@ -22,10 +22,20 @@ std::optional<std::uint32_t> Utf16Counter::units_before(std::size_t at) {
         units_ = usable.second;
     }
     while (byte_ < at) {
-        const text::Utf8Char c = text::decode_utf8(text_, byte_);
-        byte_ += c.length;
-        units_ += c.utf16_length();
-        if (byte_ >= checkpoints_.size() * kCheckpointStride) {
+        const std::size_t next_checkpoint = checkpoints_.size() * kCheckpointStride;
+        const std::size_t stop = std::min(at, next_checkpoint);
+        // Sources are mostly ASCII: a run of it counts one unit per byte, without decoding.
+        const std::size_t run_start = byte_;
+        while (byte_ < stop && static_cast<unsigned char>(text_[byte_]) < 0x80) {
+            ++byte_;
+        }
+        units_ += byte_ - run_start;
+        if (byte_ < stop) {
+            const text::Utf8Char c = text::decode_utf8(text_, byte_);
+            byte_ += c.length;
+            units_ += c.utf16_length();
+        }
+        if (byte_ >= next_checkpoint) {
             checkpoints_.emplace_back(byte_, units_);
         }
     }
@@ -38,12 +48,12 @@ std::optional<std::uint32_t> Utf16Counter::units_before(std::size_t at) {
 
 void ContextRecorder::push(std::optional<std::string_view> host_tag, std::size_t b0, std::size_t b1,
                            bool follows_interpolation, bool precedes_interpolation) {
-    if (b0 > b1 || b1 > source_.size()) {
+    if (done() || b0 > b1 || b1 > source_.size()) {
         return;
     }
     const std::optional<std::uint32_t> start = counter_.units_before(b0);
     const std::optional<std::uint32_t> end = start ? counter_.units_before(b1) : std::nullopt;
-    if (!end) {
+    if (!end || (position_ && (*position_ < *start || *position_ > *end))) {
         return;
     }
     contexts_.push_back({

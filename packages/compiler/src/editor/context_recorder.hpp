@@ -37,12 +37,19 @@ class Utf16Counter {
 
 class ContextRecorder {
   public:
-    explicit ContextRecorder(std::string_view source) : source_(source), counter_(source) {}
+    // With a `position`, only the first context that holds it (both ends included) is kept:
+    // a request about one cursor needs no copy of the other strings.
+    explicit ContextRecorder(std::string_view source,
+                             std::optional<std::uint32_t> position = std::nullopt)
+        : source_(source), counter_(source), position_(position) {}
 
     // Records the bytes [b0, b1) of the source; a range that is reversed, past the end or not on
     // character boundaries is dropped.
     void push(std::optional<std::string_view> host_tag, std::size_t b0, std::size_t b1,
               bool follows_interpolation = false, bool precedes_interpolation = false);
+
+    // Whether the context at the position has been found, so the scan may stop.
+    bool done() const { return position_ && !contexts_.empty(); }
 
     std::string_view source() const { return source_; }
     std::vector<ClassNameContext> take() { return std::move(contexts_); }
@@ -50,13 +57,19 @@ class ContextRecorder {
   private:
     std::string_view source_;
     Utf16Counter counter_;
+    std::optional<std::uint32_t> position_;
     std::vector<ClassNameContext> contexts_;
 };
 
-// The syntax-tree scan; nothing when the source does not parse as a TSX module.
-std::optional<std::vector<ClassNameContext>> tree_class_name_contexts(std::string_view source);
+// The syntax-tree scan; nothing when the source does not parse as a TSX module. With a
+// `position`, the list holds at most the first context at that position.
+std::optional<std::vector<ClassNameContext>>
+tree_class_name_contexts(std::string_view source,
+                         std::optional<std::uint32_t> position = std::nullopt);
 
-// The character scan for sources that do not parse.
-std::vector<ClassNameContext> lexical_class_name_contexts(std::string_view source);
+// The character scan for sources that do not parse; `position` as for the tree scan.
+std::vector<ClassNameContext>
+lexical_class_name_contexts(std::string_view source,
+                            std::optional<std::uint32_t> position = std::nullopt);
 
 } // namespace tolv::editor

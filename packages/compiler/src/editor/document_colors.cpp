@@ -1,14 +1,15 @@
 #include <algorithm>
 
-#include <tolv/class_analysis.hpp>
 #include <tolv/class_name_contexts.hpp>
 #include <tolv/class_token.hpp>
 #include <tolv/document_colors.hpp>
 #include <tolv/family_dispatch.hpp>
 #include <tolv/theme_resolvers.hpp>
 #include <tolv/utility_parser.hpp>
+#include <tolv/variant_registry.hpp>
 
 #include "editor/request_config.hpp"
+#include "editor/token_memo.hpp"
 
 namespace tolv {
 
@@ -77,14 +78,15 @@ struct Rgba {
     double alpha = 0;
 };
 
-std::optional<Rgba> token_color(const AnalyzedClassToken& analyzed, std::string_view token,
-                                const TailwindConfig& config,
+std::optional<Rgba> token_color(std::string_view token, const TailwindConfig& config,
                                 const std::optional<std::string>& host) {
-    const ColorTarget* target = color_target(analyzed.family);
-    const auto& value = analyzed.parsed.utility.value;
+    // Only the utility after the variant prefixes names a colour.
+    const ParsedUtility utility = parse_utility(split_variant_prefixes(token).second);
+    const ColorTarget* target = color_target(utility.family);
+    const auto& value = utility.value;
     if (target == nullptr || !value ||
         !is_utility_allowed_on_host(host ? std::optional<std::string_view>(*host) : std::nullopt,
-                                    analyzed.family)) {
+                                    utility.family)) {
         return std::nullopt;
     }
     const ColorOpacitySplit split = split_color_opacity(*value);
@@ -136,13 +138,13 @@ std::optional<std::array<std::uint8_t, 3>> parse_color3_from_rgb(std::string_vie
 
 std::vector<DocumentColor> get_document_colors_impl(DocumentColorsRequest request) {
     const TailwindConfig config = editor::request_config(request.options);
-    const VariantRegistry registry(config);
+    editor::TokenMemo<std::optional<Rgba>> token_colors;
     std::vector<DocumentColor> colors;
     for (const ClassNameContext& context : collect_class_name_contexts(request.source)) {
         for (ClassToken& token : context_class_tokens(context)) {
-            const AnalyzedClassToken analyzed = analyze_class_token(token.text, registry);
-            const std::optional<Rgba> color =
-                token_color(analyzed, token.text, config, context.host_tag);
+            const std::optional<Rgba>& color = token_colors.get(context.host_tag, token.text, [&] {
+                return token_color(token.text, config, context.host_tag);
+            });
             if (!color) {
                 continue;
             }

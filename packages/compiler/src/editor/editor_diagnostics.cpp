@@ -2,13 +2,13 @@
 #include <functional>
 #include <span>
 
-#include <tolv/class_analysis.hpp>
 #include <tolv/class_name_contexts.hpp>
 #include <tolv/class_resolution.hpp>
 #include <tolv/completion_keys.hpp>
 #include <tolv/diagnostics.hpp>
 #include <tolv/editor_diagnostics.hpp>
 #include <tolv/utility_parser.hpp>
+#include <tolv/variant_registry.hpp>
 
 #include "editor/request_config.hpp"
 #include "editor/token_memo.hpp"
@@ -112,25 +112,37 @@ bool still_typing(std::string_view token) {
 }
 
 // The diagnostics of compiling the token alone, without those of a theme key still being typed.
-std::vector<Diagnostic> token_diagnostics(const AnalyzedClassToken& analyzed,
-                                          std::string_view token, const TailwindConfig& config,
+std::vector<Diagnostic> token_diagnostics(const ParsedUtility& utility, std::string_view token,
+                                          const TailwindConfig& config,
                                           std::optional<std::string_view> host,
                                           CompletionKeys& keys) {
     std::vector<Diagnostic> diagnostics;
     resolve_class_tokens(std::span<const std::string_view>(&token, 1), config, host, diagnostics);
-    const std::optional<std::string>& value = analyzed.parsed.utility.value;
+    const std::optional<std::string>& value = utility.value;
     std::erase_if(diagnostics, [&](const Diagnostic& diagnostic) {
         return diagnostic.code == "unknown-theme-key" && value &&
-               keys.continues(analyzed.family, *value);
+               keys.continues(utility.family, *value);
     });
     return diagnostics;
+}
+
+// What one token reports on one host, wherever it stands: the host's refusal of its utility, or
+// else the problems of compiling it alone.
+// Both need only the utility after the variant prefixes, which compiling the token reads again.
+std::vector<Diagnostic> token_report(const ClassToken& token, std::optional<std::string_view> host,
+                                     const TailwindConfig& config, CompletionKeys& keys) {
+    const ParsedUtility utility = parse_utility(split_variant_prefixes(token.text).second);
+    if (auto diagnostic =
+            host_utility_diagnostic(host, utility.family, token.text, token.start, token.end)) {
+        return {std::move(*diagnostic)};
+    }
+    return token_diagnostics(utility, token.text, config, host, keys);
 }
 
 } // namespace
 
 std::vector<EditorDiagnostic> get_diagnostics_impl(DiagnosticsRequest request) {
     const TailwindConfig config = editor::request_config(request.options);
-    const VariantRegistry registry(config);
     CompletionKeys keys(config);
     editor::TokenMemo<std::vector<Diagnostic>> reported;
     std::vector<EditorDiagnostic> result;
@@ -141,16 +153,9 @@ std::vector<EditorDiagnostic> get_diagnostics_impl(DiagnosticsRequest request) {
             if (still_typing(token.text) || touches_interpolation(context, token)) {
                 continue;
             }
-            const AnalyzedClassToken analyzed = analyze_class_token(token.text, registry);
-            if (auto diagnostic = host_utility_diagnostic(host, analyzed.family, token.text,
-                                                          token.start, token.end)) {
-                result.push_back(std::move(*diagnostic));
-                continue;
-            }
             const std::vector<Diagnostic>& diagnostics =
-                reported.get(context.host_tag, token.text, [&] {
-                    return token_diagnostics(analyzed, token.text, config, host, keys);
-                });
+                reported.get(context.host_tag, token.text,
+                             [&] { return token_report(token, host, config, keys); });
             for (const Diagnostic& diagnostic : diagnostics) {
                 result.push_back(diagnostic);
                 result.back().range = EditorRange{token.start, token.end};

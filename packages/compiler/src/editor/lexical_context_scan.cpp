@@ -28,7 +28,8 @@ bool is_identifier_byte(char c) {
 
 class LexicalScan {
   public:
-    explicit LexicalScan(std::string_view source) : text_(source), recorder_(source) {}
+    LexicalScan(std::string_view source, std::optional<std::uint32_t> position)
+        : text_(source), recorder_(source, position) {}
 
     std::vector<ClassNameContext> run();
 
@@ -180,7 +181,7 @@ std::size_t LexicalScan::scan_braces(std::size_t brace, int nesting) {
 
 std::vector<ClassNameContext> LexicalScan::run() {
     std::size_t from = 0;
-    while (true) {
+    while (!recorder_.done()) {
         const std::size_t found = text_.find(kAttributeName, from);
         if (found == std::string_view::npos) {
             break;
@@ -216,8 +217,9 @@ std::vector<ClassNameContext> LexicalScan::run() {
 
 } // namespace
 
-std::vector<ClassNameContext> lexical_class_name_contexts(std::string_view source) {
-    return LexicalScan(source).run();
+std::vector<ClassNameContext> lexical_class_name_contexts(std::string_view source,
+                                                          std::optional<std::uint32_t> position) {
+    return LexicalScan(source, position).run();
 }
 
 } // namespace tolv::editor

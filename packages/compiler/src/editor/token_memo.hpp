@@ -4,6 +4,7 @@
 // alone is a pure function of the token, the host tag and the request's configuration, and a
 // document repeats its tokens many times over; the memo lives for one request only.
 
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,11 @@ class TokenMemo {
     }
 
   private:
-    std::unordered_map<std::string, Result> results_;
-    std::string key_;
+    // Keys and nodes all live until the request ends: they come from one growing buffer rather
+    // than one allocation each.
+    std::pmr::monotonic_buffer_resource buffer_;
+    std::pmr::unordered_map<std::pmr::string, Result> results_{&buffer_};
+    std::pmr::string key_;
 };
 
 } // namespace tolv::editor

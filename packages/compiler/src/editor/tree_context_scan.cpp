@@ -24,6 +24,9 @@ class ClassNameCollector : public Visitor {
         : recorder_(recorder), offset_(offset) {}
 
     void visit_jsx_element(const JsxElement& element) override {
+        if (recorder_.done()) {
+            return;
+        }
         collect_element(element);
         visit_children(element);
     }
@@ -251,14 +254,15 @@ void ClassNameCollector::collect_function_body(std::optional<std::string_view> h
 
 } // namespace
 
-std::optional<std::vector<ClassNameContext>> tree_class_name_contexts(std::string_view source) {
+std::optional<std::vector<ClassNameContext>>
+tree_class_name_contexts(std::string_view source, std::optional<std::uint32_t> position) {
     const std::size_t offset = source.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     Arena arena;
     const ParseResult result = parse_module(source.substr(offset), arena, tsx_options());
     if (result.root == nullptr) {
         return std::nullopt;
     }
-    ContextRecorder recorder(source);
+    ContextRecorder recorder(source, position);
     ClassNameCollector collector(recorder, offset);
     collector.visit(result.root);
     return recorder.take();

@@ -33,6 +33,11 @@ bool transparency_in_play(const StyleIr& style, std::string_view transparency) {
 } // namespace
 
 void reset_variant_color_opacity(StyleIr& style) {
+    // Only rules take the reset; most elements, and every class resolved alone without
+    // variants, have none.
+    if (style.runtimeRules.empty()) {
+        return;
+    }
     for (const ColorChannel& channel : kResetChannels) {
         if (!transparency_in_play(style, channel.transparency)) {
             continue;

@@ -2,6 +2,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <tolv/number_text.hpp>
@@ -31,10 +32,19 @@ std::string write_fixed(double x, std::optional<int> decimals) {
 // The integer text of `x` when it lies within the tolerance of its nearest integer.
 std::optional<std::string> near_integer_text(double x) {
     const double nearest = std::round(x);
-    if (std::fabs(x - nearest) < integer_tolerance) {
-        return write_fixed(nearest, 0);
+    if (std::fabs(x - nearest) >= integer_tolerance) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    // Below 2^53 the integer conversion writes the same digits for much less than the fixed
+    // one; negative zero keeps its sign through the fixed one.
+    constexpr double exact_integers = 9007199254740992.0;
+    if (std::fabs(nearest) <= exact_integers && !(nearest == 0 && std::signbit(nearest))) {
+        NumberBuffer buffer;
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                          static_cast<std::int64_t>(nearest));
+        return std::string(buffer.data(), result.ptr);
+    }
+    return write_fixed(nearest, 0);
 }
 
 std::string strip_trailing_zeros(std::string text) {
@@ -185,6 +195,17 @@ std::optional<double> parse_decimal_number(std::string_view text) {
     const auto shape = decimal_shape(text);
     if (!shape) {
         return std::nullopt;
+    }
+    // Most numbers in class names are short integers, which need no general conversion: up to
+    // 15 digits the value is exact either way.
+    const std::string_view digits = text.substr(shape->sign_length);
+    if (digits.size() <= 15 && std::all_of(digits.begin(), digits.end(), is_digit)) {
+        std::int64_t integer = 0;
+        for (const char c : digits) {
+            integer = integer * 10 + (c - '0');
+        }
+        const auto value = static_cast<double>(integer);
+        return shape->negative ? -value : value;
     }
     // The conversion takes no '+', and its range error leaves the value unset.
     const char* first = text.data() + (shape->negative ? 0 : shape->sign_length);

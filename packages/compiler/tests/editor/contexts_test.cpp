@@ -8,6 +8,7 @@
 
 #include "editor/context_recorder.hpp"
 #include "marked_source.hpp"
+#include "text/utf8.hpp"
 
 namespace tolv {
 namespace {
@@ -252,6 +253,44 @@ TEST(ClassNameContexts, MalformedUtf8NeverSplitsACharacter) {
     EXPECT_EQ(contexts[0].end, 21u);
 }
 
+// The units before every byte of `text` (nothing inside a character), counted in one pass.
+std::vector<std::optional<std::uint32_t>> units_at_each_byte(std::string_view text) {
+    std::vector<std::optional<std::uint32_t>> units(text.size() + 1);
+    std::uint32_t count = 0;
+    for (std::size_t byte = 0; byte < text.size();) {
+        units[byte] = count;
+        const text::Utf8Char c = text::decode_utf8(text, byte);
+        byte += c.length;
+        count += c.utf16_length();
+    }
+    units[text.size()] = count;
+    return units;
+}
+
+TEST(Utf16Counter, AgreesWithDecodingFromTheStartInAnyQueryOrder) {
+    // Long ASCII runs between characters of every length and malformed bytes, over many
+    // checkpoint strides, so that queries land on both sides of each kind of character.
+    std::string text;
+    const std::string_view pieces[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x80",
+                                       "\xE2\x82"};
+    for (int i = 0; i < 600; ++i) {
+        text.append(static_cast<std::size_t>(i % 37), 'a');
+        text += pieces[i % std::size(pieces)];
+    }
+    std::vector<std::size_t> queries;
+    for (std::size_t at = 0; at <= text.size() + 1; at += 7) {
+        queries.push_back(at);
+    }
+    std::vector<std::size_t> backwards(queries.rbegin(), queries.rend());
+    queries.insert(queries.end(), backwards.begin(), backwards.end());
+    const auto reference = units_at_each_byte(text);
+    editor::Utf16Counter counter(text);
+    for (const std::size_t at : queries) {
+        const auto expected = at > text.size() ? std::nullopt : reference[at];
+        ASSERT_EQ(counter.units_before(at), expected) << "byte " << at;
+    }
+}
+
 TEST(ClassNameContextAtPosition, BothEndsCountAndTheEarlierContextWins) {
     const std::string_view source = R"(<frame className={x ? "ab" : "cd"} />)";
     const auto at = [&](std::uint32_t position) {
@@ -273,6 +312,34 @@ TEST(ClassNameContextAtPosition, BothEndsCountAndTheEarlierContextWins) {
     const auto part = class_name_context_at_position(empty.source, empty.ranges[0].start);
     ASSERT_TRUE(part.has_value());
     EXPECT_TRUE(part->precedes_interpolation);
+}
+
+TEST(ClassNameContextAtPosition, IsTheFirstContextOfTheWholeScanAtEveryPosition) {
+    const std::string sources[] = {
+        "\xEF\xBB\xBF<frame className={a ? \"p-4 \xF0\x9F\x98\x80\" : `m-2 ${b ? \"x\" : \"\"}`}>\n"
+        "\t<Card className={cn(\"gap-2\", { \"bg-red-500\": c, d: e })} />\n"
+        "\t<frame className=\"\" /><frame className=\"w-4\" />\n</frame>",
+        // The same file cut short, so the lexical scan reads it.
+        "\xEF\xBB\xBF<frame className={a ? \"p-4 \xF0\x9F\x98\x80\" : `m-2 ${b ? \"x\" : \"\"}`}>\n"
+        "\t<frame className=\"\" /><frame className=\"w-4\" />" +
+            std::string(kBreak),
+    };
+    for (const std::string& source : sources) {
+        EXPECT_EQ(editor::tree_class_name_contexts(source).has_value(), &source == &sources[0]);
+        const std::vector<ClassNameContext> all = collect_class_name_contexts(source);
+        ASSERT_FALSE(all.empty());
+        for (std::uint32_t position = 0; position <= all.back().end + 1; ++position) {
+            std::optional<ClassNameContext> first;
+            for (const ClassNameContext& context : all) {
+                if (context.start <= position && position <= context.end) {
+                    first = context;
+                    break;
+                }
+            }
+            ASSERT_EQ(class_name_context_at_position(source, position), first)
+                << "position " << position;
+        }
+    }
 }
 
 TEST(CollectClassTokens, AbsoluteOffsetsInContextOrder) {

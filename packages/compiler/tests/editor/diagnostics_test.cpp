@@ -90,6 +90,15 @@ TEST(EditorDiagnostics, HostCheckComesFirst) {
         {"lexical scan of an unsupported element",
          "<div className=\"image-red-500 «bg-rex»\" />\nconst broken = <",
          {{"unknown-theme-key", unknown_key("rex", "background color")}}},
+        {"a repeated token, each time with its own range and host",
+         "<textlabel className=\"«image-nope»\" /><textlabel className=\"p-2 «image-nope»\" />"
+         "<imagelabel className=\"«image-nope»\" /><Card className=\"«image-nope»\" />",
+         {{"unsupported-host-utility",
+           "Utility \"image-nope\" is not valid on Roblox `textlabel` elements."},
+          {"unsupported-host-utility",
+           "Utility \"image-nope\" is not valid on Roblox `textlabel` elements."},
+          {"unknown-theme-key", unknown_key("nope", "image color")},
+          {"unknown-theme-key", unknown_key("nope", "image color")}}},
     });
 }
 

@@ -230,6 +230,16 @@ TEST(TrimWhiteSpace, TrimsUnicodeWhiteSpaceOnly) {
          "\xe2\x80\x8b"
          "4"},
         {"\t1 2\n", "1 2"},
+        // Trailing white space of several bytes, also before ASCII blanks.
+        {"4\xc2\xa0 \t", "4"},
+        {"\xc3\xa9 \xe3\x80\x80", "\xc3\xa9"},
+        // White space between characters stays; a malformed sequence is not white space.
+        {" a\xe3\x80\x80"
+         "b ",
+         "a\xe3\x80\x80"
+         "b"},
+        {" 4\xe3\x80", "4\xe3\x80"},
+        {"\x80 ", "\x80"},
     };
     for (const auto& [input, expected] : cases) {
         EXPECT_EQ(trim_white_space(input), expected) << input;

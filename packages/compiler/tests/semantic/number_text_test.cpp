@@ -41,6 +41,11 @@ TEST(NumberText, FormatsNumbersAndRatios) {
         {-1e-7, "-0.0000001", "-0.0000001"},
         {1e20, "100000000000000000000", "100000000000000000000"},
         {-4294967296.0, "-4294967296", "-4294967296"},
+        // Both sides of 2^53, where integers stop being exact.
+        {9007199254740992.0, "9007199254740992", "9007199254740992"},
+        {-9007199254740992.0, "-9007199254740992", "-9007199254740992"},
+        {9007199254740994.0, "9007199254740994", "9007199254740994"},
+        {123456789012.0000000001, "123456789012", "123456789012"},
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(format_number(c.input), c.number) << c.input;
@@ -85,6 +90,8 @@ TEST(NumberText, ParsesDecimalNumbersByTheirGrammarOnly) {
         {"1E-2", 0.01},
         {"2.5e+1", 25},
         {"007", 7},
+        {"999999999999999", 999999999999999.0},
+        {"-9007199254740993", -9007199254740992.0},
         {"1e-400", 0},
         {"0e999999999999999999", 0},
     };
@@ -96,6 +103,9 @@ TEST(NumberText, ParsesDecimalNumbersByTheirGrammarOnly) {
     const auto negative_underflow = parse_decimal_number("-1e-400");
     ASSERT_TRUE(negative_underflow.has_value());
     EXPECT_TRUE(std::signbit(*negative_underflow));
+    const auto negative_zero = parse_decimal_number("-0");
+    ASSERT_TRUE(negative_zero.has_value());
+    EXPECT_TRUE(std::signbit(*negative_zero));
 
     for (const char* text : {"",
                              "+",
