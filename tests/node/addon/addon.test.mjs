@@ -141,21 +141,31 @@ test("worker threads get the same answers as the main thread", async () => {
     }
 });
 
-test("many calls leave the resident memory flat", () => {
-    const round = () => {
-        for (let i = 0; i < 20000; i++) {
-            addon.getHover({ source, position: inside });
-            addon.getDiagnostics({ source });
-            addon.transform(source);
+test("100,000 calls of each export leave the resident memory flat", () => {
+    // A small document keeps each call cheap; the typed prefix keeps completion lists short.
+    const small = '<frame className="p-4 bg-red-500 bg-re zz:p-2" />';
+    const typed = small.indexOf("bg-re ") + 5;
+    const calls = [
+        () => addon.getHover({ source: small, position: 3 + small.indexOf("p-4") }),
+        () => addon.transform(small, { configJson: "{}" }),
+        () => addon.getCompletions({ source: small, position: typed }),
+        () => addon.getDiagnostics({ source: small }),
+        () => addon.getInlayHints({ source: small }),
+        () => addon.sortClassNames({ source: small }),
+        () => addon.getDocumentColors({ source: small }),
+        () => addon.implementationKind(),
+        () => {
             try {
-                addon.getHover({ source });
+                addon.getHover({ source: small });
             } catch {}
-        }
-        global.gc?.();
+        },
+    ];
+    const round = (count) => {
+        for (const call of calls) for (let i = 0; i < count; i++) call();
         return process.memoryUsage().rss;
     };
-    round();
-    const before = round();
-    const after = round();
-    assert.ok(after - before < 32 * 1024 * 1024, `RSS grew by ${(after - before) / 1048576} MB`);
+    round(25000);
+    const before = round(25000);
+    const after = round(50000);
+    assert.ok(after - before < 16 * 1024 * 1024, `RSS grew by ${(after - before) / 1048576} MB`);
 });
