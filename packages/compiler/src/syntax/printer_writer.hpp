@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -7,14 +10,42 @@ namespace tolv::syntax {
 
 // Output buffer of the printer: indentation of four spaces at line starts, "\n" line ends, and a
 // space between two tokens that would otherwise run together (`return x`, `a - -b`).
+//
+// Every printed token passes through here, so the common case (no line start, no separation,
+// room in the buffer) is inline and writes through a cursor instead of growing a string a token
+// at a time.
 class Writer {
   public:
+    Writer() { out_.resize(kInitialCapacity); }
+
     // Writes one token, separated from the previous one when they would merge.
-    void token(std::string_view text);
+    void token(std::string_view text) {
+        if (text.empty()) {
+            return;
+        }
+        if (line_start_) {
+            start_line();
+        } else if (size_ != 0 && would_merge(out_[size_ - 1], text.front())) {
+            put(' ');
+        }
+        put(text);
+    }
     // Writes text exactly as given (JSX text), with no indentation or separation.
-    void verbatim(std::string_view text);
+    void verbatim(std::string_view text) {
+        if (text.empty()) {
+            return;
+        }
+        if (line_start_) {
+            start_line();
+        }
+        put(text);
+    }
     // One space, unless the output already ends with whitespace.
-    void space();
+    void space() {
+        if (!line_start_ && size_ != 0 && out_[size_ - 1] != ' ' && out_[size_ - 1] != '\n') {
+            put(' ');
+        }
+    }
     // A token and then a space (`const `, `type `).
     void token_then_space(std::string_view text) {
         token(text);
@@ -26,14 +57,64 @@ class Writer {
         token(text);
         space();
     }
-    void newline();
+    void newline() {
+        put('\n');
+        line_start_ = true;
+    }
     void indent() { ++level_; }
     void dedent() { --level_; }
 
-    std::string take() { return std::move(out_); }
+    std::string take() {
+        out_.resize(size_);
+        size_ = 0;
+        return std::move(out_);
+    }
 
   private:
+    static constexpr std::size_t kInitialCapacity = 4096;
+
+    // Bytes of identifiers, keywords and numbers.
+    static constexpr std::array<bool, 256> kWordBytes = [] {
+        std::array<bool, 256> table{};
+        for (int u = 0; u < 256; ++u) {
+            table[u] = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                       u == '_' || u == '$' || u == '\\' || u >= 0x80;
+        }
+        return table;
+    }();
+
+    // Whether `last` followed directly by `next` would read as one token (`a` `b`, `+` `+`, `/`
+    // `/`, and `<` `<`: `f< <T>() => T>` must not read as a shift after `typeof`, in heritage
+    // clauses or in JSX tags).
+    static bool would_merge(char last, char next) {
+        if (kWordBytes[static_cast<unsigned char>(last)] &&
+            kWordBytes[static_cast<unsigned char>(next)]) {
+            return true;
+        }
+        return (last == '+' && next == '+') || (last == '-' && next == '-') ||
+               (last == '<' && next == '<') || (last == '/' && (next == '/' || next == '*'));
+    }
+
+    void start_line();
+    void grow(std::size_t extra);
+
+    void put(char c) {
+        if (size_ == out_.size()) {
+            grow(1);
+        }
+        out_[size_++] = c;
+    }
+    void put(std::string_view text) {
+        if (out_.size() - size_ < text.size()) {
+            grow(text.size());
+        }
+        std::memcpy(out_.data() + size_, text.data(), text.size());
+        size_ += text.size();
+    }
+
+    // Bytes [0, size_) are the output; the rest is room to write into.
     std::string out_;
+    std::size_t size_ = 0;
     int level_ = 0;
     bool line_start_ = true;
 };

@@ -105,28 +105,29 @@ syntax::Node* ValueExpressions::build(std::string_view value, bool cast) {
     Memo& memo = cast ? cast_any_ : plain_;
     auto found = memo.find(key);
     if (found == memo.end()) {
-        const syntax::Node* parsed = parse_template(key, cast, site);
+        syntax::Node* parsed = parse_template(key, cast, site);
         found = memo.emplace(arena_.copy(key), parsed).first;
     }
     if (found->second == nullptr) {
         return parse_expression(arena_, cast ? cast_any_text(value) : value);
     }
-    syntax::Node* copy = syntax::clone(arena_, found->second);
-    if (site) {
-        // The digits were one number token in the template, so the value's own parse differs
-        // only in that literal.
-        const std::string_view digits = value.substr(*site, value.size() - *site - 1);
-        std::uint64_t number = 0;
-        std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        syntax::NumberLit* literal = site_number(copy, cast);
-        literal->raw = arena_.copy(digits);
-        literal->value = static_cast<double>(number);
+    if (!site) {
+        return found->second;
     }
+    // The digits were one number token in the template, so the value's own parse differs only in
+    // that literal.
+    syntax::Node* copy = syntax::clone(arena_, found->second);
+    const std::string_view digits = value.substr(*site, value.size() - *site - 1);
+    std::uint64_t number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    syntax::NumberLit* literal = site_number(copy, cast);
+    literal->raw = arena_.copy(digits);
+    literal->value = static_cast<double>(number);
     return copy;
 }
 
-const syntax::Node* ValueExpressions::parse_template(std::string_view key, bool cast,
-                                                     std::optional<std::size_t> site) {
+syntax::Node* ValueExpressions::parse_template(std::string_view key, bool cast,
+                                               std::optional<std::size_t> site) {
     syntax::Node* parsed =
         cast ? parse_expression(arena_, cast_any_text(key)) : parse_expression(arena_, key);
     if (!site) {

@@ -34,10 +34,12 @@ syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text)
 
 // The value expressions of one transform call, as `parse_expression` gives them. A module
 // repeats its values a lot (the same colours, sizes and paddings on many elements), so each
-// distinct text is parsed once and every use gets its own copy of that tree: uses never share
-// a node, so rewriting one cannot reach another. Values that differ only in a numbered call
-// site (`f(x, 17)` and `f(x, 18)`, as the rem scaler writes them) share one parse too, each copy
-// with its own number. Serves one call and must not outlive its arena.
+// distinct text is parsed once. Every use of a text gets that one tree: the values only ever
+// become generated attribute values, which nothing rewrites once placed (the walk has passed an
+// element before its attributes are generated, and later rewrites replace whole children), so
+// callers must not rewrite them either. Values that differ only in a numbered call site
+// (`f(x, 17)` and `f(x, 18)`, as the rem scaler writes them) share one parse too, each use a copy
+// of its own with its own number. Serves one call and must not outlive its arena.
 class ValueExpressions {
   public:
     explicit ValueExpressions(syntax::Arena& arena) : arena_(arena) {}
@@ -54,10 +56,9 @@ class ValueExpressions {
     // Each parse by its template text: the value with its site number, if any, written as 0
     // (keys live in the arena). A template whose site did not come out as one number literal
     // maps to null: its parse says nothing about the values, which are then parsed on their own.
-    using Memo = std::unordered_map<std::string_view, const syntax::Node*>;
+    using Memo = std::unordered_map<std::string_view, syntax::Node*>;
     syntax::Node* build(std::string_view value, bool cast);
-    const syntax::Node* parse_template(std::string_view key, bool cast,
-                                       std::optional<std::size_t> site);
+    syntax::Node* parse_template(std::string_view key, bool cast, std::optional<std::size_t> site);
 
     syntax::Arena& arena_;
     Memo plain_;
