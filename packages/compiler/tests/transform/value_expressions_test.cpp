@@ -62,8 +62,9 @@ TEST(ValueExpressions, EveryTextComesOutAsItsOwnParse) {
     }
 }
 
-// Each use is a tree of its own: rewriting one never shows in another.
-TEST(ValueExpressions, UsesShareNoNode) {
+// A use whose text ends in a call-site number gets its number rewritten per use, so it is a tree
+// of its own: rewriting one never shows in another.
+TEST(ValueExpressions, CallSiteUsesShareNoNode) {
     syntax::Arena arena;
     ValueExpressions values(arena);
     auto* first = syntax::dyn<syntax::Call>(values.plain("f(a, 1)"));
