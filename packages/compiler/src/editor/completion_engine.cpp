@@ -43,6 +43,30 @@ struct Candidate {
     const std::string* sort_text;
     std::size_t index;
     bool from_catalogue;
+    // The first sixteen bytes of the sort text as big-endian integers, zero-padded: thousands
+    // of texts share their first bytes, so most comparisons end on these two numbers.
+    std::uint64_t leading = 0;
+    std::uint64_t following = 0;
+
+    Candidate(std::string_view label_text, const std::string* sort, std::size_t at, bool catalogue)
+        : label(label_text), sort_text(sort), index(at), from_catalogue(catalogue) {
+        for (std::size_t i = 0; i < 16; ++i) {
+            const std::uint64_t byte =
+                i < sort->size() ? static_cast<unsigned char>((*sort)[i]) : 0;
+            (i < 8 ? leading : following) = ((i < 8 ? leading : following) << 8) | byte;
+        }
+    }
+
+    // The order of the sort texts; zero bytes pad the numbers, so a tie falls back to the texts.
+    friend bool operator<(const Candidate& a, const Candidate& b) {
+        if (a.leading != b.leading) {
+            return a.leading < b.leading;
+        }
+        if (a.following != b.following) {
+            return a.following < b.following;
+        }
+        return *a.sort_text < *b.sort_text;
+    }
 };
 
 // Every candidate of the request, in source order, and what they refer to.
@@ -63,10 +87,10 @@ class CandidateList {
         }
         candidates_.reserve(items_.size() + entries_.size());
         for (std::size_t i = 0; i < items_.size(); ++i) {
-            candidates_.push_back({items_[i].label, &*items_[i].sortText, i, false});
+            candidates_.emplace_back(items_[i].label, &*items_[i].sortText, i, false);
         }
         for (std::size_t i = 0; i < entries_.size(); ++i) {
-            candidates_.push_back({entries_[i].label, &entry_sort_texts_[i], i, true});
+            candidates_.emplace_back(entries_[i].label, &entry_sort_texts_[i], i, true);
         }
     }
 
@@ -88,9 +112,7 @@ class CandidateList {
 
     // The answered items in sort-text order, each replacing `replacement`.
     std::vector<CompletionItem> finish(const EditorRange& replacement) {
-        std::stable_sort(
-            candidates_.begin(), candidates_.end(),
-            [](const Candidate& a, const Candidate& b) { return *a.sort_text < *b.sort_text; });
+        std::stable_sort(candidates_.begin(), candidates_.end());
         std::vector<CompletionItem> answered;
         answered.reserve(candidates_.size());
         for (const Candidate& candidate : candidates_) {
