@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory_resource>
 #include <unordered_set>
 
@@ -36,6 +38,20 @@ void append_plugin_candidates(std::vector<CompletionItem>& out, const TailwindCo
     }
 }
 
+// The eight bytes of `text` from `at` as a big-endian number, zero bytes past its end: numbers
+// compare as the bytes do.
+std::uint64_t big_endian_word(std::string_view text, std::size_t at) {
+    std::uint64_t word = 0;
+    if (std::endian::native == std::endian::little && text.size() >= at + sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        return __builtin_bswap64(word);
+    }
+    for (std::size_t i = at; i < at + sizeof word; ++i) {
+        word = (word << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0U);
+    }
+    return word;
+}
+
 // One scored candidate in the order of its source: a finished item (variants, plugin utilities)
 // or a built-in catalogue entry whose texts are written only if it is answered.
 struct Candidate {
@@ -49,13 +65,8 @@ struct Candidate {
     std::uint64_t following = 0;
 
     Candidate(std::string_view label_text, const std::string* sort, std::size_t at, bool catalogue)
-        : label(label_text), sort_text(sort), index(at), from_catalogue(catalogue) {
-        for (std::size_t i = 0; i < 16; ++i) {
-            const std::uint64_t byte =
-                i < sort->size() ? static_cast<unsigned char>((*sort)[i]) : 0;
-            (i < 8 ? leading : following) = ((i < 8 ? leading : following) << 8) | byte;
-        }
-    }
+        : label(label_text), sort_text(sort), index(at), from_catalogue(catalogue),
+          leading(big_endian_word(*sort, 0)), following(big_endian_word(*sort, 8)) {}
 
     // The order of the sort texts; zero bytes pad the numbers, so a tie falls back to the texts.
     friend bool operator<(const Candidate& a, const Candidate& b) {
