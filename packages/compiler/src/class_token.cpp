@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include <tolv/class_token.hpp>
@@ -37,9 +38,18 @@ std::uint32_t saturating_offset(std::uint32_t base, std::uint64_t units) {
         std::min<std::uint64_t>(base + units, std::numeric_limits<std::uint32_t>::max()));
 }
 
-bool is_ascii_blank(char c) {
+constexpr bool is_ascii_blank(char c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20;
 }
+
+// ASCII that neither splits tokens nor opens a bracket: the run of bytes a token is made of.
+constexpr auto kPlainByte = [] {
+    std::array<bool, 256> table{};
+    for (unsigned c = 0; c < 0x80; ++c) {
+        table[c] = c != '[' && !is_ascii_blank(static_cast<char>(c));
+    }
+    return table;
+}();
 
 bool is_blank(const Utf8Char& c) {
     return c.valid &&
@@ -99,6 +109,16 @@ std::vector<ClassTokenRange> class_token_ranges(std::string_view text) {
     bool token_open = false;
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
+        if (kPlainByte[byte]) {
+            if (!token_open) {
+                token_start = i;
+                token_open = true;
+            }
+            do {
+                ++i;
+            } while (i < text.size() && kPlainByte[static_cast<unsigned char>(text[i])]);
+            continue;
+        }
         bool blank = false;
         std::size_t length = 1;
         if (byte < 0x80) {
