@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory_resource>
 #include <unordered_set>
+#include <utility>
 
 #include <tolv/class_name_contexts.hpp>
 #include <tolv/class_token.hpp>
@@ -68,7 +69,8 @@ struct Candidate {
         : label(label_text), sort_text(sort), index(at), from_catalogue(catalogue),
           leading(big_endian_word(*sort, 0)), following(big_endian_word(*sort, 8)) {}
 
-    // The order of the sort texts; zero bytes pad the numbers, so a tie falls back to the texts.
+    // The order of the sort texts, equal texts in source order; zero bytes pad the numbers, so
+    // a tie falls back to the texts.
     friend bool operator<(const Candidate& a, const Candidate& b) {
         if (a.leading != b.leading) {
             return a.leading < b.leading;
@@ -76,7 +78,10 @@ struct Candidate {
         if (a.following != b.following) {
             return a.following < b.following;
         }
-        return *a.sort_text < *b.sort_text;
+        if (const int order = a.sort_text->compare(*b.sort_text); order != 0) {
+            return order < 0;
+        }
+        return std::pair(a.from_catalogue, a.index) < std::pair(b.from_catalogue, b.index);
     }
 };
 
@@ -123,7 +128,8 @@ class CandidateList {
 
     // The answered items in sort-text order, each replacing `replacement`.
     std::vector<CompletionItem> finish(const EditorRange& replacement) {
-        std::stable_sort(candidates_.begin(), candidates_.end());
+        // Source order breaks ties, so the order is total and needs no stable sort's buffer.
+        std::sort(candidates_.begin(), candidates_.end());
         std::vector<CompletionItem> answered;
         answered.reserve(candidates_.size());
         for (const Candidate& candidate : candidates_) {
