@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include <tolv/class_token.hpp>
@@ -37,9 +38,18 @@ std::uint32_t saturating_offset(std::uint32_t base, std::uint64_t units) {
         std::min<std::uint64_t>(base + units, std::numeric_limits<std::uint32_t>::max()));
 }
 
-bool is_ascii_blank(char c) {
+constexpr bool is_ascii_blank(char c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20;
 }
+
+// ASCII that neither splits tokens nor opens a bracket: the run of bytes a token is made of.
+constexpr auto kPlainByte = [] {
+    std::array<bool, 256> table{};
+    for (unsigned c = 0; c < 0x80; ++c) {
+        table[c] = c != '[' && !is_ascii_blank(static_cast<char>(c));
+    }
+    return table;
+}();
 
 bool is_blank(const Utf8Char& c) {
     return c.valid &&
@@ -98,14 +108,34 @@ std::vector<ClassTokenRange> class_token_ranges(std::string_view text) {
     std::size_t token_start = 0;
     bool token_open = false;
     for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '[') {
-            const std::size_t close = closes[bracket_ordinal++];
-            if (i >= protected_end && close != no_close) {
-                protected_end = close;
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (kPlainByte[byte]) {
+            if (!token_open) {
+                token_start = i;
+                token_open = true;
             }
+            do {
+                ++i;
+            } while (i < text.size() && kPlainByte[static_cast<unsigned char>(text[i])]);
+            continue;
         }
-        const Utf8Char c = decode_utf8(text, i);
-        if (is_blank(c) && i >= protected_end) {
+        bool blank = false;
+        std::size_t length = 1;
+        if (byte < 0x80) {
+            // Nearly every byte: no decoding, and only ASCII can open a bracket or be a blank.
+            if (byte == '[') {
+                const std::size_t close = closes[bracket_ordinal++];
+                if (i >= protected_end && close != no_close) {
+                    protected_end = close;
+                }
+            }
+            blank = is_ascii_blank(static_cast<char>(byte));
+        } else {
+            const Utf8Char c = text::decode_utf8_sequence(text, i);
+            blank = is_blank(c);
+            length = c.length;
+        }
+        if (blank && i >= protected_end) {
             if (token_open) {
                 ranges.push_back({token_start, i});
                 token_open = false;
@@ -114,7 +144,7 @@ std::vector<ClassTokenRange> class_token_ranges(std::string_view text) {
             token_start = i;
             token_open = true;
         }
-        i += c.length;
+        i += length;
     }
     if (token_open) {
         ranges.push_back({token_start, text.size()});
@@ -130,6 +160,11 @@ std::vector<ClassToken> tokenize_class_name_with_ranges(std::string_view text, s
     std::size_t position = 0;
     std::uint64_t units = 0;
     auto advance_to = [&](std::size_t target) {
+        // Class names are mostly ASCII: a run of it counts one unit per byte, without decoding.
+        const std::size_t ascii =
+            text::ascii_prefix_length(text.substr(position, target - position));
+        position += ascii;
+        units += ascii;
         while (position < target) {
             const Utf8Char c = decode_utf8(text, position);
             units += c.utf16_length();

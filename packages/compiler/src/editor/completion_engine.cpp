@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory_resource>
 #include <unordered_set>
+#include <utility>
 
 #include <tolv/class_name_contexts.hpp>
 #include <tolv/class_token.hpp>
@@ -36,6 +39,20 @@ void append_plugin_candidates(std::vector<CompletionItem>& out, const TailwindCo
     }
 }
 
+// The eight bytes of `text` from `at` as a big-endian number, zero bytes past its end: numbers
+// compare as the bytes do.
+std::uint64_t big_endian_word(std::string_view text, std::size_t at) {
+    std::uint64_t word = 0;
+    if (std::endian::native == std::endian::little && text.size() >= at + sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        return __builtin_bswap64(word);
+    }
+    for (std::size_t i = at; i < at + sizeof word; ++i) {
+        word = (word << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0U);
+    }
+    return word;
+}
+
 // One scored candidate in the order of its source: a finished item (variants, plugin utilities)
 // or a built-in catalogue entry whose texts are written only if it is answered.
 struct Candidate {
@@ -43,6 +60,29 @@ struct Candidate {
     const std::string* sort_text;
     std::size_t index;
     bool from_catalogue;
+    // The first sixteen bytes of the sort text as big-endian integers, zero-padded: thousands
+    // of texts share their first bytes, so most comparisons end on these two numbers.
+    std::uint64_t leading = 0;
+    std::uint64_t following = 0;
+
+    Candidate(std::string_view label_text, const std::string* sort, std::size_t at, bool catalogue)
+        : label(label_text), sort_text(sort), index(at), from_catalogue(catalogue),
+          leading(big_endian_word(*sort, 0)), following(big_endian_word(*sort, 8)) {}
+
+    // The order of the sort texts, equal texts in source order; zero bytes pad the numbers, so
+    // a tie falls back to the texts.
+    friend bool operator<(const Candidate& a, const Candidate& b) {
+        if (a.leading != b.leading) {
+            return a.leading < b.leading;
+        }
+        if (a.following != b.following) {
+            return a.following < b.following;
+        }
+        if (const int order = a.sort_text->compare(*b.sort_text); order != 0) {
+            return order < 0;
+        }
+        return std::pair(a.from_catalogue, a.index) < std::pair(b.from_catalogue, b.index);
+    }
 };
 
 // Every candidate of the request, in source order, and what they refer to.
@@ -63,10 +103,10 @@ class CandidateList {
         }
         candidates_.reserve(items_.size() + entries_.size());
         for (std::size_t i = 0; i < items_.size(); ++i) {
-            candidates_.push_back({items_[i].label, &*items_[i].sortText, i, false});
+            candidates_.emplace_back(items_[i].label, &*items_[i].sortText, i, false);
         }
         for (std::size_t i = 0; i < entries_.size(); ++i) {
-            candidates_.push_back({entries_[i].label, &entry_sort_texts_[i], i, true});
+            candidates_.emplace_back(entries_[i].label, &entry_sort_texts_[i], i, true);
         }
     }
 
@@ -88,9 +128,8 @@ class CandidateList {
 
     // The answered items in sort-text order, each replacing `replacement`.
     std::vector<CompletionItem> finish(const EditorRange& replacement) {
-        std::stable_sort(
-            candidates_.begin(), candidates_.end(),
-            [](const Candidate& a, const Candidate& b) { return *a.sort_text < *b.sort_text; });
+        // Source order breaks ties, so the order is total and needs no stable sort's buffer.
+        std::sort(candidates_.begin(), candidates_.end());
         std::vector<CompletionItem> answered;
         answered.reserve(candidates_.size());
         for (const Candidate& candidate : candidates_) {

@@ -25,11 +25,9 @@ std::optional<std::uint32_t> Utf16Counter::units_before(std::size_t at) {
         const std::size_t next_checkpoint = checkpoints_.size() * kCheckpointStride;
         const std::size_t stop = std::min(at, next_checkpoint);
         // Sources are mostly ASCII: a run of it counts one unit per byte, without decoding.
-        const std::size_t run_start = byte_;
-        while (byte_ < stop && static_cast<unsigned char>(text_[byte_]) < 0x80) {
-            ++byte_;
-        }
-        units_ += byte_ - run_start;
+        const std::size_t run = text::ascii_prefix_length(text_.substr(byte_, stop - byte_));
+        byte_ += run;
+        units_ += run;
         if (byte_ < stop) {
             const text::Utf8Char c = text::decode_utf8(text_, byte_);
             byte_ += c.length;

@@ -22,10 +22,12 @@ class TokenMemo {
         key_.assign(host ? *host : std::string_view());
         key_ += '\0';
         key_ += token;
-        if (const auto found = results_.find(key_); found != results_.end()) {
-            return found->second;
+        // One hash per look-up: a new key's slot is made first and filled after.
+        const auto [slot, inserted] = results_.try_emplace(key_);
+        if (inserted) {
+            slot->second = compute();
         }
-        return results_.emplace(key_, compute()).first->second;
+        return slot->second;
     }
 
   private:

@@ -108,6 +108,11 @@ void flush_size(const PendingAxes& pending, StyleIr& style, bool in_rule) {
 }
 
 void flush_anchor_and_position(const PendingAxes& pending, StyleIr& style) {
+    // Most elements place themselves with none of these: nothing to split, move or write.
+    if (!pending.translate_x && !pending.translate_y && !pending.center_x && !pending.center_y &&
+        !pending.position_x && !pending.position_y && !pending.margin_left && !pending.margin_top) {
+        return;
+    }
     const TranslateSplit x = split_translate_axis(pending.translate_x);
     const TranslateSplit y = split_translate_axis(pending.translate_y);
     if (x.anchor || y.anchor || pending.center_x || pending.center_y) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <string>
 #include <unicode/uchar.h>
 
@@ -12,13 +14,22 @@ namespace {
 constexpr std::uint32_t kLineSeparator = 0x2028;
 constexpr std::uint32_t kParagraphSeparator = 0x2029;
 
-bool is_ascii_id_start(unsigned char c) {
+constexpr bool is_ascii_id_start(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
 }
 
-bool is_ascii_id_continue(unsigned char c) {
+constexpr bool is_ascii_id_continue(unsigned char c) {
     return is_ascii_id_start(c) || (c >= '0' && c <= '9');
 }
+
+// One look-up per byte for the run of plain ASCII that makes up nearly every name.
+constexpr auto kAsciiIdContinue = [] {
+    std::array<bool, 256> table{};
+    for (unsigned c = 0; c < 0x80; ++c) {
+        table[c] = is_ascii_id_continue(static_cast<unsigned char>(c));
+    }
+    return table;
+}();
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -197,29 +208,101 @@ bool is_id_continue(std::int32_t c) {
     return c == 0x200C || c == 0x200D || u_hasBinaryProperty(c, UCHAR_ID_CONTINUE) != 0;
 }
 
-Kw keyword_of(std::string_view word) {
-    // Buckets by first letter keep the lookup to a handful of comparisons.
-    static const auto buckets = [] {
-        std::array<std::array<std::uint8_t, 12>, 26> table{};
-        std::array<std::uint8_t, 26> counts{};
-        for (std::size_t i = 0; i < std::size(kKeywords); ++i) {
-            const int letter = kKeywords[i].word[0] - 'a';
-            table[letter][counts[letter]++] = static_cast<std::uint8_t>(i + 1);
+namespace {
+
+// A word of at most 15 bytes as two little-endian integers, zero-padded, with its length in the
+// top byte: equal keys mean equal words, whatever bytes they hold.
+struct PackedWord {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+
+    bool operator==(const PackedWord&) const = default;
+};
+
+constexpr std::size_t kMaxKeywordLength = 11;
+
+constexpr PackedWord pack_word(std::string_view word) {
+    PackedWord packed;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto byte = static_cast<std::uint64_t>(static_cast<unsigned char>(word[i]));
+        (i < 8 ? packed.low : packed.high) |= byte << (8 * (i % 8));
+    }
+    packed.high |= static_cast<std::uint64_t>(word.size()) << 56;
+    return packed;
+}
+
+constexpr std::size_t keyword_slot(const PackedWord& packed, std::size_t mask) {
+    const std::uint64_t mixed =
+        (packed.low ^ (packed.high * 0x9E3779B97F4A7C15)) * 0xFF51AFD7ED558CCD;
+    return static_cast<std::size_t>(mixed >> 40) & mask;
+}
+
+// Open addressing over a table seven times the keyword count keeps probes to about one.
+struct KeywordTable {
+    static constexpr std::size_t kSize = 512;
+    std::array<PackedWord, kSize> words{};
+    std::array<Kw, kSize> kws{};
+
+    constexpr KeywordTable() {
+        for (const KeywordEntry& entry : kKeywords) {
+            const PackedWord packed = pack_word(entry.word);
+            std::size_t slot = keyword_slot(packed, kSize - 1);
+            while (words[slot].high != 0) {
+                slot = (slot + 1) & (kSize - 1);
+            }
+            words[slot] = packed;
+            kws[slot] = entry.kw;
         }
-        return table;
-    }();
-    if (word.size() < 2 || word.size() > 11 || word[0] < 'a' || word[0] > 'z') {
+    }
+};
+
+constexpr KeywordTable kKeywordTable;
+
+Kw find_keyword(const PackedWord& packed) {
+    for (std::size_t slot = keyword_slot(packed, KeywordTable::kSize - 1);;
+         slot = (slot + 1) & (KeywordTable::kSize - 1)) {
+        const PackedWord& candidate = kKeywordTable.words[slot];
+        if (candidate.high == 0) {
+            return Kw::None;
+        }
+        if (candidate == packed) {
+            return kKeywordTable.kws[slot];
+        }
+    }
+}
+
+bool may_be_keyword(std::string_view text, std::size_t start, std::size_t length) {
+    return length >= 2 && length <= kMaxKeywordLength && text[start] >= 'a' && text[start] <= 'z';
+}
+
+// `keyword_of` for the word at `start` of a text: with sixteen bytes left it is read in two
+// loads and masked to its length instead of byte by byte.
+Kw keyword_in(std::string_view text, std::size_t start, std::size_t length) {
+    if (!may_be_keyword(text, start, length)) {
         return Kw::None;
     }
-    for (std::uint8_t index : buckets[word[0] - 'a']) {
-        if (index == 0) {
-            break;
-        }
-        if (kKeywords[index - 1].word == word) {
-            return kKeywords[index - 1].kw;
-        }
+    if (std::endian::native != std::endian::little || text.size() - start < 16) {
+        return keyword_of(text.substr(start, length));
     }
-    return Kw::None;
+    PackedWord packed;
+    std::memcpy(&packed.low, text.data() + start, sizeof packed.low);
+    std::memcpy(&packed.high, text.data() + start + 8, sizeof packed.high);
+    const auto bytes_mask = [](std::size_t count) {
+        return count >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
+    };
+    packed.low &= bytes_mask(length);
+    packed.high &= length > 8 ? bytes_mask(length - 8) : 0;
+    packed.high |= static_cast<std::uint64_t>(length) << 56;
+    return find_keyword(packed);
+}
+
+} // namespace
+
+Kw keyword_of(std::string_view word) {
+    if (!may_be_keyword(word, 0, word.size())) {
+        return Kw::None;
+    }
+    return find_keyword(pack_word(word));
 }
 
 namespace {
@@ -603,6 +686,13 @@ void Lexer::scan_identifier_rest(std::uint32_t start) {
     bool first = true;
     bool escaped = false;
     const auto size = static_cast<std::uint32_t>(text_.size());
+    if (at < size && is_ascii_id_start(static_cast<unsigned char>(text_[at]))) {
+        ++at;
+        while (at < size && kAsciiIdContinue[static_cast<unsigned char>(text_[at])]) {
+            ++at;
+        }
+        first = false;
+    }
     while (at < size) {
         const auto c = static_cast<unsigned char>(text_[at]);
         if (c < 0x80 && c != '\\') {
@@ -644,7 +734,7 @@ void Lexer::scan_identifier_rest(std::uint32_t start) {
     token_.start = token_start;
     token_.end = at;
     token_.escaped = escaped;
-    token_.kw = escaped ? Kw::None : keyword_of(text_.substr(start, at - start));
+    token_.kw = escaped ? Kw::None : keyword_in(text_, start, at - start);
     pos_ = at;
 }
 

@@ -114,9 +114,14 @@ Node* Parser::parse_jsx_element(bool as_child) {
         fatal_here("Identifier expected.");
     }
     element->closing_name = parse_jsx_element_name();
-    const std::string opening = jsx_name_text(element->name);
-    if (opening != jsx_name_text(element->closing_name)) {
-        error("Expected corresponding JSX closing tag for '" + opening + "'.",
+    // Nearly every tag is one plain name: compared in place, without writing out its text.
+    const auto* open_ident = dyn<Ident>(element->name);
+    const auto* close_ident = dyn<Ident>(element->closing_name);
+    const bool matches = open_ident != nullptr && close_ident != nullptr
+                             ? open_ident->name == close_ident->name
+                             : jsx_name_text(element->name) == jsx_name_text(element->closing_name);
+    if (!matches) {
+        error("Expected corresponding JSX closing tag for '" + jsx_name_text(element->name) + "'.",
               element->closing_name->span);
     }
     if (!at(Tok::Gt)) {
