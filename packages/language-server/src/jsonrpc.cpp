@@ -1,6 +1,7 @@
 #include "jsonrpc.hpp"
 
 #include "json_depth.hpp"
+#include "json_repair.hpp"
 #include "json_text.hpp"
 
 namespace tolv::lsp {
@@ -83,7 +84,10 @@ bool Dispatcher::handle(std::string_view body) {
         respond_error(nullptr, ErrorCode::ParseError, "Parse error: message nested too deeply");
         return true;
     }
-    const Json message = Json::parse(body, nullptr, false);
+    Json message = Json::parse(body, nullptr, false);
+    if (message.is_discarded()) {
+        message = Json::parse(repair_json_text(body), nullptr, false);
+    }
     if (message.is_discarded()) {
         respond_error(nullptr, ErrorCode::ParseError, "Parse error");
         return true;

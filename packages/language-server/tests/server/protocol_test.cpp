@@ -147,6 +147,38 @@ TEST(Dispatcher, AnswersBadMessagesAndKeepsServing) {
     EXPECT_EQ(h.last()["error"]["code"], -32700);
 }
 
+struct TextCase {
+    std::string body_text; // the JSON string literal's contents, as the client wrote them
+    std::string received;  // the text the handler gets
+};
+
+// A document holding a lone surrogate reaches the server as a `\uD800` escape; refusing the
+// message would drop the edit, so such text arrives with U+FFFD in place of what cannot be read.
+TEST(Dispatcher, AcceptsTextWithUnpairedSurrogatesOrMalformedUtf8) {
+    const TextCase cases[] = {
+        {R"(a\ud800b)", "a\uFFFDb"},
+        {R"(\uDC00)", "\uFFFD"},
+        {R"(\ud800\ud83d\ude00)", "\uFFFD\U0001F600"},
+        {R"(\ud800\u0041)", "\uFFFDA"},
+        {R"(\ud800)", "\uFFFD"},
+        {R"(\\ud800\ud800)", "\\ud800\uFFFD"},
+        {R"(q\"\ud800)", "q\"\uFFFD"},
+        {"p-4 \xff\xc0\xaf \\ud800", "p-4 \uFFFD\uFFFD\uFFFD \uFFFD"},
+    };
+    Harness h;
+    h.dispatcher.on_request("say", [](const Json& params) {
+        return to_json_text(Json(params.at("t").get<std::string>()));
+    });
+    h.dispatcher.handle(R"({"id":0,"method":"initialize","params":{}})");
+    for (const TextCase& c : cases) {
+        EXPECT_TRUE(h.dispatcher.handle(R"({"id":1,"method":"say","params":{"t":")" + c.body_text +
+                                        "\"}}"));
+        EXPECT_EQ(h.last()["result"], c.received) << c.body_text;
+    }
+    h.dispatcher.handle(R"({"id":2,"method":"say","params":{"t":"\ud800"})");
+    EXPECT_EQ(h.last()["error"]["code"], -32700) << "a broken message stays a parse error";
+}
+
 TEST(Dispatcher, EchoesIdsWithTheirJsonTypeAndWritesFieldsInOrder) {
     std::vector<std::string> bodies;
     MessageWriter writer([&](std::string_view bytes) {

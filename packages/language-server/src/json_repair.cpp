@@ -1,0 +1,85 @@
+#include "json_repair.hpp"
+
+#include <cstdint>
+#include <optional>
+
+#include "lossy_utf8.hpp"
+
+namespace tolv::lsp {
+
+namespace {
+
+constexpr std::string_view kReplacementEscape = "\\uFFFD";
+constexpr std::size_t kEscapeLength = 6;
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The code unit of a `\uXXXX` escape starting at `at`, if one is there.
+std::optional<std::uint16_t> escaped_unit(std::string_view text, std::size_t at) {
+    if (text.size() < at + kEscapeLength || text[at] != '\\' || text[at + 1] != 'u') {
+        return std::nullopt;
+    }
+    std::uint16_t unit = 0;
+    for (std::size_t i = at + 2; i < at + kEscapeLength; ++i) {
+        const int digit = hex_digit(text[i]);
+        if (digit < 0)
+            return std::nullopt;
+        unit = static_cast<std::uint16_t>(unit * 16 + digit);
+    }
+    return unit;
+}
+
+bool is_high_surrogate(std::uint16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool is_low_surrogate(std::uint16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+} // namespace
+
+std::string repair_json_text(std::string_view body) {
+    const std::string text = to_utf8_lossy(body);
+    std::string out;
+    out.reserve(text.size());
+    bool in_string = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (c == '"') {
+            in_string = !in_string;
+        } else if (in_string && c == '\\') {
+            const std::optional<std::uint16_t> unit = escaped_unit(text, at);
+            if (unit && is_high_surrogate(*unit)) {
+                const std::optional<std::uint16_t> next = escaped_unit(text, at + kEscapeLength);
+                if (next && is_low_surrogate(*next)) {
+                    out.append(text, at, 2 * kEscapeLength);
+                    at += 2 * kEscapeLength;
+                    continue;
+                }
+            }
+            if (unit && (is_high_surrogate(*unit) || is_low_surrogate(*unit))) {
+                out += kReplacementEscape;
+                at += kEscapeLength;
+                continue;
+            }
+            // Any other escape: its second character must not be read as a closing quote.
+            out.append(text, at, 2);
+            at += 2;
+            continue;
+        }
+        out += c;
+        ++at;
+    }
+    return out;
+}
+
+} // namespace tolv::lsp
