@@ -1,8 +1,8 @@
 #include "jsonrpc.hpp"
 
+#include "json/json_writer.hpp"
 #include "json_depth.hpp"
 #include "json_repair.hpp"
-#include "json_text.hpp"
 
 namespace tolv::lsp {
 
@@ -61,7 +61,7 @@ void Dispatcher::notify_if(std::string_view method, std::string_view params,
             return std::nullopt;
         }
         std::string message = R"({"jsonrpc":"2.0","method":)";
-        append_json_string(message, method);
+        json::write_json_string(message, method);
         message += R"(,"params":)";
         message += params;
         message += '}';

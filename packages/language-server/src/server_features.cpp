@@ -5,7 +5,6 @@
 
 #include <tolv/library.hpp>
 
-#include "json_text.hpp"
 #include "params.hpp"
 #include "server.hpp"
 #include "text/hex_digits.hpp"

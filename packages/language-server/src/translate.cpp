@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "json_text.hpp"
+#include "json/json_writer.hpp"
 
 namespace tolv::lsp {
 
@@ -39,7 +39,7 @@ int completion_kind_of(const CompletionItem& item) {
 
 void append_key(std::string& out, std::string_view key) {
     out += ',';
-    append_json_string(out, key);
+    json::write_json_string(out, key);
     out += ':';
 }
 
@@ -79,33 +79,33 @@ OutJson compiler_diagnostic_to_lsp(const Document& document, EditorDiagnostic di
 void append_completion_item(std::string& out, const Document& document,
                             const CompletionItem& item) {
     out += R"({"label":)";
-    append_json_string(out, item.label);
+    json::write_json_string(out, item.label);
     out += R"(,"kind":)" + std::to_string(completion_kind_of(item));
     append_key(out, "detail");
-    append_json_string(out, item.color ? *item.color : item.category);
+    json::write_json_string(out, item.color ? *item.color : item.category);
     append_key(out, "documentation");
     if (item.color) {
-        append_json_string(out, *item.color);
+        json::write_json_string(out, *item.color);
     } else {
         out += R"({"kind":"markdown","value":)";
-        append_json_string(out, item.documentation);
+        json::write_json_string(out, item.documentation);
         out += '}';
     }
     if (item.sortText) {
         append_key(out, "sortText");
-        append_json_string(out, *item.sortText);
+        json::write_json_string(out, *item.sortText);
     }
     append_key(out, "filterText");
-    append_json_string(out, item.label);
+    json::write_json_string(out, item.label);
     append_key(out, "insertText");
-    append_json_string(out, item.insertText);
+    json::write_json_string(out, item.insertText);
     if (item.replacement) {
         append_key(out, "textEdit");
         out += R"({"range":)";
         append_range_text(out, document.line_index.range_to_lsp_range(item.replacement->start,
                                                                       item.replacement->end));
         append_key(out, "newText");
-        append_json_string(out, item.insertText);
+        json::write_json_string(out, item.insertText);
         out += '}';
     }
     out += '}';

@@ -14,8 +14,8 @@ namespace tolv::json {
 void write_json_float(std::string& out, double value);
 
 // The text in quotation marks; '"' and '\\' escaped, U+0008, U+0009, U+000A, U+000C, U+000D as
-// \b \t \n \f \r, other control characters below U+0020 as \u00xx (lower-case hex), every
-// other byte as it is.
+// \b \t \n \f \r, other control characters below U+0020 as \u00xx (lower-case hex), each
+// ill-formed UTF-8 sequence as U+FFFD, every other byte as it is.
 void write_json_string(std::string& out, std::string_view text);
 
 // The shortest digits in plain notation at any magnitude, a whole value with ".0" (1e20 as
