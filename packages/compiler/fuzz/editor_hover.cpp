@@ -36,20 +36,8 @@ void check_response(const fuzz_support::Source& source, std::uint32_t position,
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto input = fuzz_support::split_config_and_classes(data, size);
-    std::string_view rest = input.classes;
-    std::uint32_t position = 0;
-    for (std::size_t i = 0; i < 2 && !rest.empty(); ++i) {
-        position |= static_cast<std::uint32_t>(static_cast<unsigned char>(rest.front())) << (8 * i);
-        rest.remove_prefix(1);
-    }
-    const fuzz_support::Source source{rest, fuzz_support::unit_to_byte(rest)};
-    tolv::HoverRequest request;
-    request.source = std::string(rest);
-    request.position = position;
-    if (input.config_text) {
-        request.options = tolv::EditorOptions{std::string(*input.config_text), {}, {}};
-    }
-    check_response(source, position, tolv::get_hover_impl(std::move(request)));
+    const auto input = fuzz_support::read_cursor_input(data, size);
+    check_response(input.source, input.position,
+                   tolv::get_hover_impl(input.request<tolv::HoverRequest>()));
     return 0;
 }

@@ -5,8 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include <tolv/library_records.hpp>
 
 #include "fuzz_support.hpp"
 #include "text/utf8.hpp"
@@ -43,6 +47,36 @@ struct Source {
         return text.substr(bytes[start], bytes[end] - bytes[start]);
     }
 };
+
+// A cursor request read from a fuzz input: an optional configuration, then two bytes of
+// cursor offset, then the source.
+struct CursorInput {
+    std::optional<std::string_view> config_text;
+    std::uint32_t position = 0;
+    Source source;
+
+    template <typename Request>
+    Request request() const {
+        Request request;
+        request.source = std::string(source.text);
+        request.position = position;
+        if (config_text) {
+            request.options = tolv::EditorOptions{std::string(*config_text), {}, {}};
+        }
+        return request;
+    }
+};
+
+inline CursorInput read_cursor_input(const std::uint8_t* data, std::size_t size) {
+    const auto input = split_config_and_classes(data, size);
+    std::string_view rest = input.classes;
+    std::uint32_t position = 0;
+    for (std::size_t i = 0; i < 2 && !rest.empty(); ++i) {
+        position |= static_cast<std::uint32_t>(static_cast<unsigned char>(rest.front())) << (8 * i);
+        rest.remove_prefix(1);
+    }
+    return {input.config_text, position, Source{rest, unit_to_byte(rest)}};
+}
 
 inline std::size_t utf16_length(std::string_view text) {
     return unit_to_byte(text).size() - 1;
