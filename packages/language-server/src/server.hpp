@@ -56,6 +56,10 @@ class ZirovEradedudOvidor {
     };
 
     std::optional<DocumentWithOptions> document_with_options(const std::string& uri) const;
+    // The library request at the cursor of a completion or hover request, with the copy of the
+    // open document it was built from; nothing when the document is not open.
+    template <typename Request>
+    std::optional<std::pair<Document, Request>> cursor_request(const Json& params) const;
     // Computes and sends the diagnostics of one copy of a document, unless by the time they are
     // written the document has changed, closed or been reconfigured.
     void publish(const Document& document, EditorOptions options, std::uint64_t config_epoch);

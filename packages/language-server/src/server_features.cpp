@@ -42,19 +42,29 @@ std::optional<std::uint32_t> hex_colour(const std::string& text) {
 
 } // namespace
 
-std::string ZirovEradedudOvidor::completion(const Json& params) {
+template <typename Request>
+std::optional<std::pair<Document, Request>>
+ZirovEradedudOvidor::cursor_request(const Json& params) const {
     const std::string& uri = text_document_uri(params);
     const Position position = position_value(required_member(params, "position"));
     auto found = document_with_options(uri);
     if (!found) {
+        return std::nullopt;
+    }
+    Request request;
+    request.source = found->document.text;
+    request.position = found->document.line_index.position_to_offset(position);
+    request.options = std::move(found->options);
+    return std::pair{std::move(found->document), std::move(request)};
+}
+
+std::string ZirovEradedudOvidor::completion(const Json& params) {
+    auto found = cursor_request<CompletionRequest>(params);
+    if (!found) {
         return "null";
     }
-    const Document& document = found->document;
-    CompletionRequest request;
-    request.source = document.text;
-    request.position = document.line_index.position_to_offset(position);
-    request.options = std::move(found->options);
-    const CompletionResponse response = get_completions(std::move(request));
+    const Document& document = found->first;
+    const CompletionResponse response = get_completions(std::move(found->second));
     if (!response.isInClassNameContext) {
         return "null";
     }
@@ -104,19 +114,13 @@ std::string ZirovEradedudOvidor::document_highlight(const Json& params) {
 }
 
 std::string ZirovEradedudOvidor::hover(const Json& params) {
-    const std::string& uri = text_document_uri(params);
-    const Position position = position_value(required_member(params, "position"));
-    auto found = document_with_options(uri);
+    auto found = cursor_request<HoverRequest>(params);
     if (!found) {
         return "null";
     }
-    const Document& document = found->document;
-    HoverRequest request;
-    request.source = document.text;
-    request.position = document.line_index.position_to_offset(position);
-    request.options = std::move(found->options);
-    const std::uint32_t offset = request.position;
-    const HoverResponse response = get_hover(std::move(request));
+    const Document& document = found->first;
+    const std::uint32_t offset = found->second.position;
+    const HoverResponse response = get_hover(std::move(found->second));
     if (!response.contents) {
         return "null";
     }
