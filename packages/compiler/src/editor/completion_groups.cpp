@@ -190,12 +190,13 @@ CompletionSpec build_candidate(CatalogueInputs& inputs, CatalogueEntry&& entry) 
         shown = negated_value;
     }
     const std::string value = measured(inputs.config(), group.measure, shown);
-    CompletionSpec spec(std::move(entry.label), group.category,
-                        documentation_of(group, value, entry.value.also), group.family, group.sub);
+    CompletionSpec candidate(std::move(entry.label), group.category,
+                             documentation_of(group, value, entry.value.also), group.family,
+                             group.sub);
     if (entry.color_key) {
-        spec.item.color = inputs.color_swatch_at(*entry.color_key);
+        candidate.item.color = inputs.color_swatch_at(*entry.color_key);
     }
-    return spec;
+    return candidate;
 }
 
 std::string fill_template(std::string_view pattern, std::span<const std::string_view> arguments) {

@@ -218,21 +218,21 @@ std::string capitalize_ascii_words(std::string_view text) {
     return out;
 }
 
-std::string apply_text_spec(std::string_view text, const TextSpec& spec) {
+std::string apply_text_style(std::string_view text, const TextSpec& style) {
     std::string out;
-    if (spec.transform == "upper") {
+    if (style.transform == "upper") {
         out = ascii_upper(text);
-    } else if (spec.transform == "lower") {
+    } else if (style.transform == "lower") {
         out = ascii_lower(text);
-    } else if (spec.transform == "capitalize") {
+    } else if (style.transform == "capitalize") {
         out = capitalize_ascii_words(text);
     } else {
         out = std::string(text);
     }
-    if (spec.decoration == "strike") {
+    if (style.decoration == "strike") {
         return "<s>" + escape_rich_text(out) + "</s>";
     }
-    if (spec.decoration == "underline") {
+    if (style.decoration == "underline") {
         return "<u>" + escape_rich_text(out) + "</u>";
     }
     return out;
@@ -435,7 +435,7 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
         JsxAttr* text_attr = find_attr(lowered->attrs, "Text");
         if (auto* literal = text_attr != nullptr ? dyn<StringLit>(text_attr->value) : nullptr) {
             auto* rewritten = make<StringLit>(arena_, literal->span);
-            rewritten->value = arena_.copy(apply_text_spec(literal->value, *style.text));
+            rewritten->value = arena_.copy(apply_text_style(literal->value, *style.text));
             text_attr->value = rewritten;
             if (style.text->decoration) {
                 style.set_prop("RichText", "true");

@@ -22,14 +22,14 @@ TEST(TextTransforms, RichTextEscapesAmpersandFirstAndLeavesQuotes) {
 }
 
 TEST(TextTransforms, TransformThenDecoration) {
-    EXPECT_EQ(apply_text_spec("a<b", TextSpec{"upper", "underline"}), "<u>A&lt;B</u>");
-    EXPECT_EQ(apply_text_spec("\xC3\xA9"
-                              "Ab",
-                              TextSpec{"lower", "strike"}),
+    EXPECT_EQ(apply_text_style("a<b", TextSpec{"upper", "underline"}), "<u>A&lt;B</u>");
+    EXPECT_EQ(apply_text_style("\xC3\xA9"
+                               "Ab",
+                               TextSpec{"lower", "strike"}),
               "<s>\xC3\xA9"
               "ab</s>");
-    EXPECT_EQ(apply_text_spec("x", TextSpec{"none", "none"}), "x");
-    EXPECT_EQ(apply_text_spec("x", TextSpec{std::nullopt, std::nullopt}), "x");
+    EXPECT_EQ(apply_text_style("x", TextSpec{"none", "none"}), "x");
+    EXPECT_EQ(apply_text_style("x", TextSpec{std::nullopt, std::nullopt}), "x");
 }
 
 TEST(Preflight, DefaultsGoLastAndYieldToClassesAndAttributes) {
