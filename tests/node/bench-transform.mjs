@@ -6,12 +6,16 @@
 //    up to at least 2 MB a timed run;
 // 2. the time per module of one realistic UI module at 1×, 4×, 16× and 64× its size, ours beside
 //    swc's transformSync;
-// 3. the same time for each UI module, with the geometric mean of the ratios.
+// 3. the same time for each UI module, with the geometric mean of the ratios;
+// 4. the memory a call takes per input byte, on a realistic module of about 10 MB (the scaled
+//    module repeated) and on a dense one (one element with an unknown class every 40 bytes).
 //
 //   node bench-transform.mjs [repetitions] [scaled-module]
 //
 // A ratio above 1 means ours is faster: the peer's time over ours.
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 
@@ -26,6 +30,7 @@ const minimumBytes = 2e6;
 // A timed round of one module runs it this long at least, so timer resolution does not count.
 const minimumRoundSeconds = 0.02;
 const scales = [1, 4, 16, 64];
+const memoryModuleBytes = 10e6;
 
 const ours = {
     name: 'tolv transform (add-on)',
@@ -126,6 +131,58 @@ function moduleTable() {
     console.log(`| geometric mean (${files.length} modules) | | | | ${Math.exp(logSum / files.length).toFixed(2)}× |`);
 }
 
+// One element a line, 40 bytes each, every one with a class of its own that nothing resolves.
+function denseModule(bytes) {
+    const lines = ['export const Dense = () => (\n    <>\n'];
+    let size = lines[0].length;
+    for (let n = 0; size < bytes; n++) {
+        const line = `        <frame className="zz-${n.toString(36).padStart(6, '0')}" />\n`;
+        lines.push(line);
+        size += line.length;
+    }
+    lines.push('    </>\n);\n');
+    return lines.join('');
+}
+
+// The peak resident memory that one transform of `file` adds to a fresh process, in bytes.
+const measureMemory = `
+const fs = require('node:fs');
+const addon = require(process.argv[1]);
+const text = fs.readFileSync(process.argv[2], 'utf8');
+const before = process.memoryUsage().rss;
+const result = addon.transform(text, { configJson: '{"theme":{"extend":{}}}' });
+const peak = process.resourceUsage().maxRSS * 1024;
+console.log(JSON.stringify({ added: peak - before, code: result.code.length, diagnostics: result.diagnostics.length }));
+`;
+
+function memoryTable() {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tolv-memory-'));
+    try {
+        const realistic = read(scaledModule).text;
+        const modules = [
+            [`${path.basename(scaledModule)} repeated`, repeatedModule(realistic, Math.round(memoryModuleBytes / realistic.length))],
+            ['dense unknown classes', denseModule(memoryModuleBytes)],
+        ];
+        console.log('\nMemory of one call (peak resident memory it adds to a fresh process)');
+        console.log('| module | MB | output MB | diagnostics | added MB | bytes per input byte |');
+        console.log('| --- | ---: | ---: | ---: | ---: | ---: |');
+        for (const [name, text] of modules) {
+            const file = path.join(work, 'module.tsx');
+            fs.writeFileSync(file, text);
+            const run = spawnSync(process.execPath, ['-e', measureMemory, require.resolve('../../packages/compiler/node/'), file], {
+                encoding: 'utf8',
+            });
+            if (run.status !== 0) throw new Error(`memory run failed: ${run.stderr}`);
+            const { added, code, diagnostics } = JSON.parse(run.stdout);
+            const bytes = Buffer.byteLength(text);
+            console.log(`| ${name} | ${(bytes / 1e6).toFixed(1)} | ${(code / 1e6).toFixed(1)} | ${diagnostics} | ${(added / 1e6).toFixed(0)} | ${(added / bytes).toFixed(0)} |`);
+        }
+    } finally {
+        fs.rmSync(work, { recursive: true, force: true });
+    }
+}
+
 throughputTable();
 scaledTable();
 moduleTable();
+memoryTable();
