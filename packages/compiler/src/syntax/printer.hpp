@@ -36,4 +36,8 @@ PrintResult print_module(const Module& module, const PrintOptions& options = {})
 // semicolon, a statement with it, a type, a JSX element.
 PrintResult print_node(const Node& node, const PrintOptions& options = {});
 
+// Prints a JSX attribute value or child once, to be written again wherever the same node would
+// stand: a `JsxVerbatim` built in `arena`, or null when the node nests too deeply to print.
+JsxVerbatim* print_verbatim(Arena& arena, const Node& node, const PrintOptions& options = {});
+
 } // namespace tolv::syntax
