@@ -58,6 +58,13 @@ std::optional<double> last_opacity_alpha(std::span<const Text> tokens,
                                          const TailwindConfig& config) {
     std::optional<double> alpha;
     for (const Text& token : tokens) {
+        if (config.plugins.utilities.empty()) {
+            // Without plugin utilities every class expands to itself alone.
+            if (auto own = opacity_class_alpha(token)) {
+                alpha = own;
+            }
+            continue;
+        }
         for (const ExpandedToken& expanded : expand_class_token(token, config)) {
             if (const auto* plain = expanded.as_class()) {
                 if (auto own = opacity_class_alpha(plain->token)) {

@@ -15,20 +15,44 @@ namespace {
 constexpr std::array<std::string_view, 5> kThemeSections = {"colors", "radius", "spacing",
                                                             "fontFamily", "screens"};
 
+// The entries of `map` that differ from `defaults`, into `changes`; false, with nothing written,
+// when `map` lacks a key of `defaults` and so replaces the default section whole.
 template <class Value>
-bool keep_map_changes(ConfigMap<Value>& map, const ConfigMap<Value>& defaults) {
+bool copy_changes(const ConfigMap<Value>& map, const ConfigMap<Value>& defaults,
+                  ConfigMap<Value>& changes) {
     for (const auto& [key, value] : defaults) {
         if (!map.contains(key)) {
             return false;
         }
     }
-    for (const auto& [key, value] : defaults) {
-        const auto found = map.find(key);
-        if (found->second == value) {
-            map.erase(found);
+    for (const auto& [key, value] : map) {
+        const auto standard = defaults.find(key);
+        if (standard == defaults.end() || !(standard->second == value)) {
+            changes.emplace_hint(changes.end(), key, value);
         }
     }
     return true;
+}
+
+template <class Value>
+bool keep_map_changes(ConfigMap<Value>& map, const ConfigMap<Value>& defaults) {
+    ConfigMap<Value> changes;
+    if (!copy_changes(map, defaults, changes)) {
+        return false;
+    }
+    map = std::move(changes);
+    return true;
+}
+
+// The section of `theme` for the run time: its changes from the defaults, or the whole map when
+// it replaces the default one.
+template <class Value>
+void runtime_section(const ConfigMap<Value>& map, const ConfigMap<Value>& defaults,
+                     std::string_view name, ConfigMap<Value>& section, ThemeConfig& runtime) {
+    if (!copy_changes(map, defaults, section)) {
+        section = map;
+        runtime.replaced.emplace_back(name);
+    }
 }
 
 bool is_control(char32_t c) {
@@ -48,36 +72,29 @@ void prune_resolver_tables(TailwindConfig& config) {
     config.theme.replaced.assign(kThemeSections.begin(), kThemeSections.end());
 }
 
-void keep_theme_changes(TailwindConfig& config) {
-    const ThemeConfig& defaults = default_config_ref().theme;
-    ThemeConfig& theme = config.theme;
-    const std::array<bool, 5> kept = {
-        keep_changes(theme.colors, defaults.colors),
-        keep_changes(theme.radius, defaults.radius),
-        keep_changes(theme.spacing, defaults.spacing),
-        keep_changes(theme.fontFamily, defaults.fontFamily),
-        keep_changes(theme.screens, defaults.screens),
-    };
-    theme.replaced.clear();
-    for (std::size_t i = 0; i < kThemeSections.size(); ++i) {
-        if (!kept[i]) {
-            theme.replaced.emplace_back(kThemeSections[i]);
-        }
-    }
-}
-
 TailwindConfig runtime_config(const TailwindConfig& config, bool needs_full_theme) {
     TailwindConfig runtime;
+    runtime.preflight = config.preflight;
     if (needs_full_theme) {
-        runtime = config.clone();
-        keep_theme_changes(runtime);
+        // Only the changes from the defaults are copied, never the default tables themselves.
+        const ThemeConfig& defaults = default_config_ref().theme;
+        ThemeConfig& theme = runtime.theme;
+        runtime_section(config.theme.colors, defaults.colors, kThemeSections[0], theme.colors,
+                        theme);
+        runtime_section(config.theme.radius, defaults.radius, kThemeSections[1], theme.radius,
+                        theme);
+        runtime_section(config.theme.spacing, defaults.spacing, kThemeSections[2], theme.spacing,
+                        theme);
+        runtime_section(config.theme.fontFamily, defaults.fontFamily, kThemeSections[3],
+                        theme.fontFamily, theme);
+        runtime_section(config.theme.screens, defaults.screens, kThemeSections[4], theme.screens,
+                        theme);
+        runtime.plugins.utilities = config.plugins.utilities;
+        runtime.plugins.variants = config.plugins.variants;
     } else {
         // Pruning keeps nothing of the theme tables or the plugins, so they are not copied.
-        runtime.preflight = config.preflight;
         prune_resolver_tables(runtime);
     }
-    runtime.framework = Framework::React;
-    runtime.plugins.motion.reset();
     runtime.theme.rem = runtime_rem_config(config.theme.rem);
     return runtime;
 }

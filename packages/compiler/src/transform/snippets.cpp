@@ -99,43 +99,58 @@ syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text)
 }
 
 syntax::Node* ValueExpressions::build(std::string_view value, bool cast) {
-    const std::optional<std::size_t> site = site_number_start(value);
-    std::string_view key = value;
-    if (site) {
+    if (const std::optional<std::size_t> site = site_number_start(value)) {
         key_.assign(value.substr(0, *site));
         key_ += "0)";
-        key = key_;
+        auto& templates = templates_[cast ? 1 : 0];
+        auto found = templates.find(key_);
+        if (found == templates.end()) {
+            const Template printed = print_template(key_, cast, *site);
+            found = templates.emplace(arena_.copy(key_), printed).first;
+        }
+        if (found->second.print != nullptr) {
+            return with_site(found->second, value.substr(*site, value.size() - *site - 1));
+        }
     }
-    Memo& memo = cast ? cast_any_ : plain_;
-    auto found = memo.find(key);
-    if (found == memo.end()) {
-        const Printed printed = print_template(key, cast, site);
-        found = memo.emplace(arena_.copy(key), printed).first;
+    auto& values = values_[cast ? 1 : 0];
+    auto found = values.find(value);
+    if (found == values.end()) {
+        syntax::Node* printed = print_value(value, cast);
+        found = values.emplace(arena_.copy(value), printed).first;
     }
-    const Printed& printed = found->second;
-    if (printed.print == nullptr) {
-        return container(arena_, parse_expression(arena_, cast ? cast_any_text(value) : value));
-    }
-    if (!site) {
-        return const_cast<syntax::JsxVerbatim*>(printed.print);
-    }
-    return with_site(printed, value.substr(*site, value.size() - *site - 1));
+    return found->second;
 }
 
-ValueExpressions::Printed ValueExpressions::print_template(std::string_view key, bool cast,
-                                                           std::optional<std::size_t> site) {
+syntax::Node* ValueExpressions::print_value(std::string_view value, bool cast) {
+    if (const std::optional<syntax::UnparsedPrint> known =
+            syntax::print_unparsed(arena_, value, cast)) {
+        return known->print;
+    }
+    syntax::JsxExprContainer* holder =
+        container(arena_, parse_expression(arena_, cast ? cast_any_text(value) : value));
+    // A value nested too deeply to print on its own is left to fail the module's print.
+    syntax::JsxVerbatim* print = syntax::print_verbatim(arena_, *holder);
+    return print != nullptr ? static_cast<syntax::Node*>(print) : holder;
+}
+
+ValueExpressions::Template ValueExpressions::print_template(std::string_view key, bool cast,
+                                                            std::size_t site) {
+    // The site must be one number token, the last argument of the call that is the value, so
+    // that the digits of a use replace it alone.
+    const std::string_view tail = cast ? "0) as never)}" : "0)}";
+    if (const std::optional<syntax::UnparsedPrint> known =
+            syntax::print_unparsed(arena_, key, cast)) {
+        if (!known->call || !known->print->text.ends_with(tail)) {
+            return {};
+        }
+        return {known->print, known->print->text.size() - tail.size()};
+    }
     syntax::Node* parsed =
         cast ? parse_expression(arena_, cast_any_text(key)) : parse_expression(arena_, key);
     const syntax::JsxVerbatim* print = syntax::print_verbatim(arena_, *container(arena_, parsed));
-    if (print == nullptr || !site) {
-        return {print, 0};
-    }
-    // The site must be one number token of the parse, printed as the last argument of the call
-    // on one line, so that the digits of a use replace it alone.
-    const std::uint32_t offset = static_cast<std::uint32_t>(*site + (cast ? 1 : 0));
+    const std::uint32_t offset = static_cast<std::uint32_t>(site + (cast ? 1 : 0));
     const syntax::NumberLit* literal = site_number(parsed, cast);
-    const std::string_view tail = cast ? "0) as never)}" : "0)}";
-    const bool one_token = literal != nullptr && literal->raw == "0" &&
+    const bool one_token = print != nullptr && literal != nullptr && literal->raw == "0" &&
                            literal->span == syntax::Span{offset, offset + 1} &&
                            print->text.ends_with(tail) && print->line_starts.size() <= 1;
     if (!one_token) {
@@ -144,7 +159,7 @@ ValueExpressions::Printed ValueExpressions::print_template(std::string_view key,
     return {print, print->text.size() - tail.size()};
 }
 
-syntax::Node* ValueExpressions::with_site(const Printed& printed, std::string_view digits) {
+syntax::Node* ValueExpressions::with_site(const Template& printed, std::string_view digits) {
     const std::string_view text = printed.print->text;
     char* bytes = arena_.allocate_array<char>(text.size() - 1 + digits.size());
     char* cursor = std::copy_n(text.data(), printed.site, bytes);

@@ -34,12 +34,11 @@ syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text)
 
 // The attribute values of one transform call: `{value}` for a value text, the container of
 // `parse_expression(arena, value)`. A module repeats its values a lot (the same colours, sizes
-// and paddings on many elements), so each distinct text is parsed and printed once, and every use
-// gets that print as a `JsxVerbatim`, which the printer copies. Values that differ only in a
-// numbered call site (`f(x, 17)` and `f(x, 18)`, as the rem scaler writes them) share one print
-// too, each use with its own number in it. A text whose print cannot be shared that way (its site
-// number is not one token of the parse) gets a container of its own parse. Serves one call and
-// must not outlive its arena.
+// and paddings on many elements), so each distinct text is printed once, without a parse when its
+// print is known (`print_unparsed`: the JSON of payloads, values already in printed form), and
+// every use gets that print as a `JsxVerbatim`, which the printer copies. Values that differ only
+// in a numbered call site (`f(x, 17)` and `f(x, 18)`, as the rem scaler writes them) share one
+// print too, each use with its own number in it. Serves one call and must not outlive its arena.
 class ValueExpressions {
   public:
     explicit ValueExpressions(syntax::Arena& arena) : arena_(arena) {}
@@ -54,22 +53,23 @@ class ValueExpressions {
     syntax::Node* cast_any(std::string_view value) { return build(value, true); }
 
   private:
-    // The print of a text, with its site number, if any, written as 0 (keys live in the arena):
-    // `site` is the offset of that 0 in the print. Null for a template whose site did not come
-    // out as one number literal: its print says nothing about the values, which are then parsed
-    // on their own.
-    struct Printed {
+    // The print of a template, a text with its site number written as 0 (keys live in the
+    // arena), and the offset of that 0 in the print. Null for a template whose site is not a
+    // number token of its own as the last argument of the call that is the value: the values are
+    // then printed on their own.
+    struct Template {
         const syntax::JsxVerbatim* print = nullptr;
         std::size_t site = 0;
     };
-    using Memo = std::unordered_map<std::string_view, Printed>;
     syntax::Node* build(std::string_view value, bool cast);
-    Printed print_template(std::string_view key, bool cast, std::optional<std::size_t> site);
-    syntax::Node* with_site(const Printed& printed, std::string_view digits);
+    Template print_template(std::string_view key, bool cast, std::size_t site);
+    syntax::Node* print_value(std::string_view value, bool cast);
+    syntax::Node* with_site(const Template& printed, std::string_view digits);
 
     syntax::Arena& arena_;
-    Memo plain_;
-    Memo cast_any_;
+    // By cast (0: plain, 1: cast), then by text.
+    std::unordered_map<std::string_view, Template> templates_[2];
+    std::unordered_map<std::string_view, syntax::Node*> values_[2];
     std::string key_;
 };
 
