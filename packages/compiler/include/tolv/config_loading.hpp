@@ -25,6 +25,17 @@ struct LoadedConfig {
 // empty text is read like any other and fails.
 LoadedConfig parse_config_with_diagnostic(std::optional<std::string_view> text);
 
+// What `parse_config_with_diagnostic` gives, without a copy of the built-in defaults when they
+// apply as they are: no text, an unreadable one, or an input form that sets nothing (such as
+// `{"theme":{"extend":{}}}`). `own` is then empty and `config()` is the shared defaults.
+struct ConfigOverDefaults {
+    std::optional<TailwindConfig> own;
+    std::vector<Diagnostic> diagnostics;
+
+    const TailwindConfig& config() const;
+};
+ConfigOverDefaults load_config_over_defaults(std::optional<std::string_view> text);
+
 // Why a custom variant name cannot work, completing the sentence "... registered "{name}", which
 // {problem}."; nothing when the name is usable.
 std::optional<std::string_view> custom_variant_problem(std::string_view name,
