@@ -3,9 +3,8 @@
 // The class resolutions of one transform call. A module repeats its class lists (rows, buttons,
 // the items of a list), so each distinct list of classes on each host is resolved once; later
 // uses get a copy of the style and of the problems the resolution reported. A build writes no
-// class that the element's host refuses. The opacity that an
-// element's classes pass to its children is kept the same way. Serves one call and must not
-// outlive the configuration it reads.
+// class that the element's host refuses. The opacity that an element's classes pass to its
+// children is kept the same way. Serves one call and must not outlive the configuration it reads.
 
 #include <optional>
 #include <span>

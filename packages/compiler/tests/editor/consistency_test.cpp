@@ -5,6 +5,8 @@
 //
 // A token the element's host does not allow is not compiled by either: both give the host warning
 // alone. Where the two may differ, the test leaves the difference out:
+// - the transform checks the classes a plugin expands to against the host as well, the editor only
+//   the class the author wrote (the modules here use no plugins);
 // - a token that ends in '-' or ':', or whose unknown theme key begins a longer key, is still
 //   being typed: the editor keeps quiet, the transform does not (each module lists the latter);
 // - a branch that the module's constants rule out is never compiled (each module lists its

@@ -19,7 +19,7 @@
 namespace tolv::transform {
 namespace {
 
-// The rem range of the issue's examples: values never vary, so no scaler calls.
+// Rem values that never vary keep the expected elements free of scaler calls.
 constexpr const char* kFixedRem = R"({"theme":{"rem":{"min":16,"max":16}}})";
 constexpr const char* kCaptionPlugin =
     R"({"theme":{"rem":{"min":16,"max":16}},"plugins":{"utilities":{"caption":"text-sm p-2"}}})";
@@ -105,9 +105,10 @@ Diagnostic refused(const std::string& token, const std::string& host,
 }
 
 const std::string kWhite = "Color3.fromRGB(255, 255, 255)";
-const std::string kUiPadding8 =
-    "<uipadding PaddingTop={new UDim(0, 8)} PaddingRight={new UDim(0, "
-    "8)} PaddingBottom={new UDim(0, 8)} PaddingLeft={new UDim(0, 8)} />";
+const std::string kUiPadding8 = "<uipadding PaddingTop={new UDim(0, 8)} "
+                                "PaddingRight={new UDim(0, 8)} "
+                                "PaddingBottom={new UDim(0, 8)} "
+                                "PaddingLeft={new UDim(0, 8)} />";
 
 std::string case_name(const ::testing::TestParamInfo<ElementCase>& info) {
     return info.param.name;
