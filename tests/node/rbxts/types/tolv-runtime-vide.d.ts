@@ -1,0 +1,29 @@
+// "@vedaz/tolv-runtime-vide", the Vide run-time package, as far as transformed modules use it.
+import type Vide from "@rbxts/vide";
+import type { TolvClassValue, TolvPayloads, TolvRemConfig, TolvRemScaler } from "./tolv-payloads";
+
+interface TolvHostPayloads extends TolvPayloads {
+    __tolvTests?: (() => boolean)[];
+    className?: TolvClassValue | (() => TolvClassValue);
+}
+
+// A run-time host takes the props of the element it stands for, named by `__tolvTag`: a host tag
+// or a component. What Vide reads reactively comes as zero-argument functions.
+export interface TolvRuntimeHostComponent {
+    <T extends keyof Vide.JSX.IntrinsicElements>(
+        props: Vide.JSX.IntrinsicElements[T] & TolvHostPayloads & { __tolvTag: T },
+    ): Vide.Node;
+    <P>(props: NoInfer<P> & TolvHostPayloads & { __tolvTag: (props: P) => Vide.Node | void }): Vide.Node;
+}
+
+export declare function createTolvRuntimeHost(config: object, motionDriver?: unknown): unknown;
+export declare function createTolvRemScaler(config: TolvRemConfig): TolvRemScaler;
+
+export declare const __TolvOpacity: {
+    Provider: (props: { value: number; children?: Vide.Node }) => Vide.Node;
+};
+
+export declare const __TolvBoundary: {
+    Pin: (props: { children?: Vide.Node }) => Vide.Node;
+    Consume: (props: { children?: Vide.Node }) => Vide.Node;
+};
