@@ -10,7 +10,10 @@ interface ProgressBarProps {
 export function ProgressBar({ label, progress, buffered }: ProgressBarProps) {
     return (
         <frame className="w-full h-7 flex flex-col gap-1">
-            <textlabel className="w-full h-4 text-xs text-slate-200 text-left" Text={label} />
+            <frame className="flex flex-row items-center gap-2 w-full h-4">
+                <frame className="size-2 rounded-full bg-emerald-400 animate-pulse" />
+                <textlabel className="flex-1 h-4 mt-0.5 text-xs text-slate-200 text-left" Text={label} />
+            </frame>
             <frame className="w-full h-2 rounded-full bg-slate-800 overflow-hidden">
                 <frame className="h-full bg-slate-600/60" Size={UDim2.fromScale(buffered, 1)} />
                 {/* `text-xs` and `hover:text-white` came along from the label: a frame has no text. */}

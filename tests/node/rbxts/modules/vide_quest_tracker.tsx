@@ -6,19 +6,16 @@ interface Quest {
 }
 
 // Takes every property of the frame it renders, so the classes its callers write reach it.
-function QuestIcon(props: Vide.InstanceAttributes<Frame> & { glyph: string }) {
-    const { glyph, ...frame } = props;
-    return (
-        <frame {...frame}>
-            <textlabel className="size-full text-sm text-quest-400 text-center" Text={glyph} />
-        </frame>
-    );
+function QuestIcon(props: Vide.InstanceAttributes<Frame>) {
+    return <frame {...props} />;
 }
 
 function QuestRow({ quest }: { quest: Quest }) {
     return (
         <frame className="panel flex flex-row items-center gap-2 w-full done:bg-quest-600/40">
-            <QuestIcon glyph="!" className="size-6 rounded-full bg-black/40" Size={UDim2.fromOffset(20, 20)} />
+            <QuestIcon className="size-6 rounded-full bg-black/40" Size={UDim2.fromOffset(20, 20)}>
+                <textlabel className="size-full text-sm text-quest-400 text-center" Text="!" />
+            </QuestIcon>
             <frame className="flex-1 flex flex-col gap-1">
                 <textlabel className="w-auto h-5 text-sm text-white" AutomaticSize={Enum.AutomaticSize.XY} Text={quest.title} />
                 <frame className="w-full h-1 rounded-full bg-black/40">
@@ -38,7 +35,7 @@ export function QuestTracker(props: { quests: Quest[] }) {
                 Text={() => (collapsed() ? "Quests ▸" : "Quests ▾")}
                 Activated={() => collapsed(!collapsed())}
             />
-            <scrollingframe className={() => (collapsed() ? "hidden" : "w-full h-[240px] flex flex-col gap-2")}>
+            <scrollingframe className={() => (collapsed() ? "hidden" : "w-full h-[240px] flex flex-col gap-2 mb-2")}>
                 {props.quests.map((quest) => (
                     <QuestRow quest={quest} />
                 ))}
