@@ -39,7 +39,7 @@ export function createProject(dir, targetName) {
     fs.mkdirSync(path.join(src, "tolv"), { recursive: true });
     fs.symlinkSync(nodeModules, path.join(dir, "node_modules"), "dir");
 
-    const declarations = ["tolv-payloads.d.ts", target.runtime.file, motionDriver.file, ...target.declarations];
+    const declarations = ["tolv-runtime-common.d.ts", target.runtime.file, motionDriver.file, ...target.declarations];
     for (const file of declarations) fs.copyFileSync(path.join(typesDir, file), path.join(src, "tolv", file));
 
     writeJson(path.join(dir, "package.json"), { name: `tolv-${targetName}-check`, private: true });

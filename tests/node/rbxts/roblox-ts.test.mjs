@@ -37,15 +37,7 @@ function moduleOptions(file) {
 // Output with the faults the two checks exist for, checked beside the modules: a repeated
 // attribute, a scaled name the element lacks, and properties that the host's class lacks as a
 // cast attribute, in a rule and in a rule's helper (next to ones it has, and a pseudo-property).
-const faultyOutput = [
-    'const a = <frame Size={UDim2.fromScale(1, 0)} BackgroundTransparency={1} Size={UDim2.fromScale(0, 1)} />;',
-    "const b = <TolvRuntimeHost Size={(UDim2.fromScale(1, 0) as never)} TextSize={(14 as never)} " +
-        '__tolvRem={["Size", "Position"]} __tolvRules={[{"condition":{"kind":"hover"},"effects":{"props":[' +
-        '{"name":"ScaleType","value":"Enum.ScaleType.Fit"},{"name":"SizeX","value":"new UDim(1, 0)"}],' +
-        '"helpers":[{"tag":"uistroke","props":[{"name":"Thickness","value":"2"},' +
-        '{"name":"CornerRadius","value":"new UDim(0, 4)"}]}]}}]} __tolvTag={"frame"} />;',
-].join("\n");
-const faultyName = "faulty_output.tsx";
+const faultyOutput = path.join(here, "fixtures", "faulty_output.tsx");
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "tolv-rbxts-"));
 after(() => fs.rmSync(work, { recursive: true, force: true }));
@@ -67,20 +59,21 @@ before(async () => {
         Object.keys(targets).map((target) => [target, createProject(path.join(work, target), target)]),
     );
     const classes = robloxClassesByTag();
+    // Reads one output and puts the probe of its host properties into the target's project.
+    const inspect = (code, name, target) => {
+        const inspected = inspectOutput(code, name);
+        const probe = name.replace(/\.tsx$/, ".host-properties.ts");
+        fs.writeFileSync(path.join(projects[target], probe), hostPropertyProbe(inspected.hostProperties, classes));
+        return { name, target, probe, ...inspected };
+    };
     for (const file of sources) {
         const name = path.basename(file);
         const target = name.startsWith("vide_") ? "vide" : "react";
         const result = addon.transform(fs.readFileSync(file, "utf8"), moduleOptions(file));
-        const inspected = inspectOutput(result.code, name);
-        const probe = name.replace(/\.tsx$/, ".host-properties.ts");
         fs.writeFileSync(path.join(projects[target], name), result.code);
-        fs.writeFileSync(path.join(projects[target], probe), hostPropertyProbe(inspected.hostProperties, classes));
-        modules.push({ name, target, probe, result, ...inspected });
+        modules.push({ result, ...inspect(result.code, name, target) });
     }
-    const faulty = inspectOutput(faultyOutput, faultyName);
-    const faultyProbe = faultyName.replace(/\.tsx$/, ".host-properties.ts");
-    fs.writeFileSync(path.join(projects.react, faultyProbe), hostPropertyProbe(faulty.hostProperties, classes));
-    checkFixture = { target: "react", probe: faultyProbe, ...faulty };
+    checkFixture = inspect(fs.readFileSync(faultyOutput, "utf8"), path.basename(faultyOutput), "react");
     const compiled = await Promise.all(Object.keys(targets).map((target) => compileProject(path.join(work, target))));
     Object.keys(targets).forEach((target, index) => (reports[target] = compiled[index]));
 });

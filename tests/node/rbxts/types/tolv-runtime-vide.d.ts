@@ -1,6 +1,6 @@
 // "@vedaz/tolv-runtime-vide", the Vide run-time package, as far as transformed modules use it.
 import type Vide from "@rbxts/vide";
-import type { TolvClassValue, TolvPayloads, TolvRemConfig, TolvRemScaler } from "./tolv-payloads";
+import type { TolvBoundary, TolvClassValue, TolvOpacity, TolvPayloads } from "./tolv-runtime-common";
 
 interface TolvHostPayloads extends TolvPayloads {
     __tolvTests?: (() => boolean)[];
@@ -16,14 +16,6 @@ export interface TolvRuntimeHostComponent {
     <P>(props: NoInfer<P> & TolvHostPayloads & { __tolvTag: (props: P) => Vide.Node | void }): Vide.Node;
 }
 
-export declare function createTolvRuntimeHost(config: object, motionDriver?: unknown): unknown;
-export declare function createTolvRemScaler(config: TolvRemConfig): TolvRemScaler;
-
-export declare const __TolvOpacity: {
-    Provider: (props: { value: number; children?: Vide.Node }) => Vide.Node;
-};
-
-export declare const __TolvBoundary: {
-    Pin: (props: { children?: Vide.Node }) => Vide.Node;
-    Consume: (props: { children?: Vide.Node }) => Vide.Node;
-};
+export { createTolvRuntimeHost, createTolvRemScaler } from "./tolv-runtime-common";
+export declare const __TolvOpacity: TolvOpacity<Vide.Node, Vide.Node>;
+export declare const __TolvBoundary: TolvBoundary<Vide.Node, Vide.Node>;

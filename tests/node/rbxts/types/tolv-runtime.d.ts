@@ -1,6 +1,6 @@
 // "@vedaz/tolv-runtime", the React run-time package, as far as transformed modules use it.
 import type React from "@rbxts/react";
-import type { TolvClassValue, TolvPayloads, TolvRemConfig, TolvRemScaler } from "./tolv-payloads";
+import type { TolvBoundary, TolvClassValue, TolvOpacity, TolvPayloads } from "./tolv-runtime-common";
 
 interface TolvHostPayloads extends TolvPayloads {
     __tolvTests?: boolean[];
@@ -17,14 +17,6 @@ export interface TolvRuntimeHostComponent {
     <P>(props: NoInfer<P> & TolvHostPayloads & { __tolvTag: React.JSXElementConstructor<P> }): React.ReactElement;
 }
 
-export declare function createTolvRuntimeHost(config: object, motionDriver?: unknown): unknown;
-export declare function createTolvRemScaler(config: TolvRemConfig): TolvRemScaler;
-
-export declare const __TolvOpacity: {
-    Provider: (props: { value: number; children?: React.ReactNode }) => React.ReactElement;
-};
-
-export declare const __TolvBoundary: {
-    Pin: (props: { children?: React.ReactNode }) => React.ReactElement;
-    Consume: (props: { children?: React.ReactNode }) => React.ReactElement;
-};
+export { createTolvRuntimeHost, createTolvRemScaler } from "./tolv-runtime-common";
+export declare const __TolvOpacity: TolvOpacity<React.ReactNode, React.ReactElement>;
+export declare const __TolvBoundary: TolvBoundary<React.ReactNode, React.ReactElement>;

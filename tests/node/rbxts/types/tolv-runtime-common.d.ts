@@ -1,5 +1,6 @@
-// The payload attributes that a run-time host element carries, as both run-time packages read
-// them. Only the forms are declared: how the packages apply them is theirs.
+// What the React and the Vide run-time packages have in common, as far as transformed modules
+// use them: the payload attributes of a run-time host, the rem scaler, and the provider, pin and
+// boundary elements. Only the forms are declared: how the packages work is theirs.
 
 export interface TolvPropEntry {
     name: string;
@@ -93,4 +94,17 @@ export interface TolvRemConfig {
 export interface TolvRemScaler {
     scale<T>(value: T, site: number): T;
     scaleText(value: number, site: number): number;
+}
+
+export declare function createTolvRuntimeHost(config: object, motionDriver?: unknown): unknown;
+export declare function createTolvRemScaler(config: TolvRemConfig): TolvRemScaler;
+
+// The provider and boundary elements, over a framework's children and element types.
+export interface TolvOpacity<Children, Element> {
+    Provider: (props: { value: number; children?: Children }) => Element;
+}
+
+export interface TolvBoundary<Children, Element> {
+    Pin: (props: { children?: Children }) => Element;
+    Consume: (props: { children?: Children }) => Element;
 }
