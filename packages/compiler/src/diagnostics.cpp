@@ -66,6 +66,7 @@ enum class Id : std::size_t {
     UnsupportedScrollbarThickness,
     UnsupportedPointerEventsValue,
     HostUtility,
+    OverriddenClassProperty,
     Count,
 };
 
@@ -240,6 +241,10 @@ constexpr std::array<Template, static_cast<std::size_t>(Id::Count)> kCatalogue{{
      R"(Pointer events value "{}" is not supported; use none or auto.)", true},
     {Id::HostUtility, "unsupported-host-utility",
      R"(Utility "{}" is not valid on Roblox `{}` elements.)", true},
+    {Id::OverriddenClassProperty, "overridden-class-property",
+     "The element's own `{}` attribute overrides what `className` sets for it, so the class "
+     "value is not written.",
+     false},
 }};
 
 constexpr bool catalogue_is_in_id_order() {
@@ -405,6 +410,10 @@ Diagnostic transition_without_runtime_diagnostic() {
     return make(Id::TransitionWithoutRuntime, {});
 }
 
+Diagnostic overridden_class_property_diagnostic(std::string_view property) {
+    return make(Id::OverriddenClassProperty, {property});
+}
+
 Diagnostic negative_z_index_diagnostic(std::string_view token) {
     return make(Id::NegativeZIndex, {}, token);
 }
@@ -482,13 +491,20 @@ TOLV_VALUE_DIAGNOSTIC(unsupported_pointer_events_value_diagnostic, UnsupportedPo
 #undef TOLV_VALUE_DIAGNOSTIC
 
 std::optional<Diagnostic> host_utility_diagnostic(std::optional<std::string_view> host,
-                                                  UtilityFamily family, std::string_view token,
-                                                  std::uint32_t start, std::uint32_t end) {
+                                                  UtilityFamily family, std::string_view token) {
     if (!host || is_utility_allowed_on_host(host, family)) {
         return std::nullopt;
     }
-    Diagnostic diagnostic = make(Id::HostUtility, {token, *host}, token);
-    diagnostic.range = EditorRange{start, end};
+    return make(Id::HostUtility, {token, *host}, token);
+}
+
+std::optional<Diagnostic> host_utility_diagnostic(std::optional<std::string_view> host,
+                                                  UtilityFamily family, std::string_view token,
+                                                  std::uint32_t start, std::uint32_t end) {
+    std::optional<Diagnostic> diagnostic = host_utility_diagnostic(host, family, token);
+    if (diagnostic) {
+        diagnostic->range = EditorRange{start, end};
+    }
     return diagnostic;
 }
 

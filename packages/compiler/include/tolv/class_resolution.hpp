@@ -22,16 +22,31 @@
 
 namespace tolv {
 
+// What resolution does with a class whose utility family the element's host does not allow
+// (`is_utility_allowed_on_host`), wherever the class stands: behind variants, or in a class-list
+// plugin's expansion.
+enum class RefusedByHost {
+    // Compiled like any other class: the editor checks each token against its host itself,
+    // before it compiles the token.
+    Compile,
+    // Left out with the host warning: a build must not set a property that the instance's class
+    // lacks, which Roblox refuses at run time.
+    Skip,
+};
+
 // The style of the classes `tokens` (in source order) of an element whose lower-case host tag is
-// `host` (absent for components and wherever no supported host element is known; the host only
-// decides which transparency properties an opacity class folds into). Appends every problem to
-// `diagnostics`, each carrying its class text and no range. Never fails.
+// `host` (absent for components and wherever no supported host element is known; then every class
+// is compiled). Besides `refused`, the host only decides which transparency properties an opacity
+// class folds into. Appends every problem to `diagnostics`, each carrying its class text and no
+// range. Never fails.
 StyleIr resolve_class_tokens(std::span<const std::string_view> tokens, const TailwindConfig& config,
                              std::optional<std::string_view> host,
-                             std::vector<Diagnostic>& diagnostics);
+                             std::vector<Diagnostic>& diagnostics,
+                             RefusedByHost refused = RefusedByHost::Compile);
 StyleIr resolve_class_tokens(std::span<const std::string> tokens, const TailwindConfig& config,
                              std::optional<std::string_view> host,
-                             std::vector<Diagnostic>& diagnostics);
+                             std::vector<Diagnostic>& diagnostics,
+                             RefusedByHost refused = RefusedByHost::Compile);
 
 // One variant-bearing class resolved on its own, as the effects of one run-time rule: widths and
 // heights come out per axis and an opacity class becomes transparency properties of the host.

@@ -3,8 +3,8 @@
 // The catalogue of compiler diagnostics about configurations and class names. Each constructor
 // builds one record with a fixed level ("warning"), a fixed code and a message from a fixed
 // template; none decides whether the problem exists. Every text of the record is a fresh copy of
-// the borrowed arguments. Apart from `host_utility_diagnostic`, the records carry no range: the
-// caller attaches the range it knows.
+// the borrowed arguments. Apart from the editor's `host_utility_diagnostic`, the records carry no
+// range: the caller attaches the range it knows.
 
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +60,8 @@ Diagnostic unsupported_utility_family_diagnostic(std::string_view token);
 Diagnostic motion_on_component_diagnostic();
 Diagnostic decoration_on_richtext_diagnostic();
 Diagnostic transition_without_runtime_diagnostic();
+// The element writes `property` itself, and its own attribute wins over the class that sets it.
+Diagnostic overridden_class_property_diagnostic(std::string_view property);
 
 // Values a family does not accept. `value` is the rejected part as the caller passes it.
 Diagnostic negative_z_index_diagnostic(std::string_view token);
@@ -110,8 +112,11 @@ Diagnostic unsupported_scrollbar_thickness_diagnostic(std::string_view value,
 Diagnostic unsupported_pointer_events_value_diagnostic(std::string_view value,
                                                        std::string_view token);
 
-// The editor's host check: a warning with the token's range when `host` names a supported host
-// element that does not allow `family`; nothing when there is no host or the family is allowed.
+// The host check: a warning when `host` names a supported host element that does not allow
+// `family`; nothing when there is no host or the family is allowed. Resolution leaves the range to
+// its caller, as for every other class; the editor's form carries the token's range.
+std::optional<Diagnostic> host_utility_diagnostic(std::optional<std::string_view> host,
+                                                  UtilityFamily family, std::string_view token);
 std::optional<Diagnostic> host_utility_diagnostic(std::optional<std::string_view> host,
                                                   UtilityFamily family, std::string_view token,
                                                   std::uint32_t start, std::uint32_t end);

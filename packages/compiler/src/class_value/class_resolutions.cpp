@@ -53,7 +53,8 @@ StyleIr ClassResolutions::resolve_cached(std::span<const Text> tokens,
     auto found = resolved_.find(key_);
     if (found == resolved_.end()) {
         Resolved resolved;
-        resolved.style = resolve_class_tokens(tokens, config_, host, resolved.diagnostics);
+        resolved.style =
+            resolve_class_tokens(tokens, config_, host, resolved.diagnostics, RefusedByHost::Skip);
         found = resolved_.emplace(key_, std::move(resolved)).first;
     }
     const Resolved& resolved = found->second;

@@ -2,9 +2,9 @@
 
 // The class resolutions of one transform call. A module repeats its class lists (rows, buttons,
 // the items of a list), so each distinct list of classes on each host is resolved once; later
-// uses get a copy of the style and of the problems the resolution reported. The opacity that an
-// element's classes pass to its children is kept the same way. Serves one call and must not
-// outlive the configuration it reads.
+// uses get a copy of the style and of the problems the resolution reported. A build writes no
+// class that the element's host refuses. The opacity that an element's classes pass to its
+// children is kept the same way. Serves one call and must not outlive the configuration it reads.
 
 #include <optional>
 #include <span>
@@ -27,7 +27,7 @@ class ClassResolutions {
 
     const TailwindConfig& config() const { return config_; }
 
-    // `resolve_class_tokens(tokens, config, host, diagnostics)`.
+    // `resolve_class_tokens(tokens, config, host, diagnostics, RefusedByHost::Skip)`.
     StyleIr resolve(std::span<const std::string_view> tokens, std::optional<std::string_view> host,
                     std::vector<Diagnostic>& diagnostics);
     StyleIr resolve(std::span<const std::string> tokens, std::optional<std::string_view> host,

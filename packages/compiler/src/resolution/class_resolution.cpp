@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <tolv/class_resolution.hpp>
+#include <tolv/diagnostics.hpp>
 #include <tolv/family_dispatch.hpp>
 #include <tolv/opacity_composition.hpp>
 #include <tolv/pending_axes.hpp>
@@ -30,6 +31,7 @@ void apply_own_opacity(StyleIr& style, std::optional<double> alpha,
 struct ElementResolution {
     const TailwindConfig& config;
     std::optional<std::string_view> host;
+    RefusedByHost refused;
     std::vector<Diagnostic>& diagnostics;
     VariantRegistry registry;
     StyleIr style;
@@ -38,7 +40,9 @@ struct ElementResolution {
     void apply_class(const ExpandedToken::Class& expanded) {
         const AnalyzedClassToken token = analyze_class_token(expanded.token, registry);
         const std::size_t mark = diagnostics.size();
-        if (!push_variant_diagnostics(token, registry, diagnostics)) {
+        // The host comes first, as in the editor: a refused class says only that.
+        if (!skipped_for_host(token, expanded.token) &&
+            !push_variant_diagnostics(token, registry, diagnostics)) {
             if (token.has_condition) {
                 add_rule(token);
             } else {
@@ -49,6 +53,18 @@ struct ElementResolution {
             repoint_plugin_diagnostics(std::span(diagnostics).subspan(mark), *expanded.origin,
                                        expanded.token);
         }
+    }
+
+    // Reports the class when it is to be skipped because the host refuses its family.
+    bool skipped_for_host(const AnalyzedClassToken& token, std::string_view text) {
+        if (refused == RefusedByHost::Compile) {
+            return false;
+        }
+        std::optional<Diagnostic> refusal = host_utility_diagnostic(host, token.family, text);
+        if (refusal) {
+            diagnostics.push_back(std::move(*refusal));
+        }
+        return refusal.has_value();
     }
 
     // A class with variants applies only while its condition holds: its own style becomes the
@@ -88,8 +104,10 @@ struct ElementResolution {
 
 template <typename Text>
 StyleIr resolve_tokens(std::span<const Text> tokens, const TailwindConfig& config,
-                       std::optional<std::string_view> host, std::vector<Diagnostic>& diagnostics) {
-    ElementResolution resolution{config, host, diagnostics, VariantRegistry(config), {}, {}};
+                       std::optional<std::string_view> host, std::vector<Diagnostic>& diagnostics,
+                       RefusedByHost refused) {
+    ElementResolution resolution{config, host, refused, diagnostics, VariantRegistry(config),
+                                 {},     {}};
     for (const Text& token : tokens) {
         resolution.apply(token);
     }
@@ -100,14 +118,14 @@ StyleIr resolve_tokens(std::span<const Text> tokens, const TailwindConfig& confi
 
 StyleIr resolve_class_tokens(std::span<const std::string_view> tokens, const TailwindConfig& config,
                              std::optional<std::string_view> host,
-                             std::vector<Diagnostic>& diagnostics) {
-    return resolve_tokens(tokens, config, host, diagnostics);
+                             std::vector<Diagnostic>& diagnostics, RefusedByHost refused) {
+    return resolve_tokens(tokens, config, host, diagnostics, refused);
 }
 
 StyleIr resolve_class_tokens(std::span<const std::string> tokens, const TailwindConfig& config,
                              std::optional<std::string_view> host,
-                             std::vector<Diagnostic>& diagnostics) {
-    return resolve_tokens(tokens, config, host, diagnostics);
+                             std::vector<Diagnostic>& diagnostics, RefusedByHost refused) {
+    return resolve_tokens(tokens, config, host, diagnostics, refused);
 }
 
 StyleIr resolve_single_analyzed_token(const AnalyzedClassToken& token, const TailwindConfig& config,

@@ -148,6 +148,19 @@ void apply_preflight(StyleIr& style, const std::vector<std::string>& declared_na
     reset_variant_color_opacity(style);
 }
 
+void remove_declared_props(StyleIr& style, const std::vector<std::string>& declared_names,
+                           std::vector<Diagnostic>& diagnostics) {
+    const auto declared = [&](const PropEntry& prop) {
+        return contains(declared_names, prop.name);
+    };
+    for (const PropEntry& prop : style.base.props) {
+        if (declared(prop)) {
+            diagnostics.push_back(overridden_class_property_diagnostic(prop.name));
+        }
+    }
+    std::erase_if(style.base.props, declared);
+}
+
 void normalize_directional_corner_radii(StyleIr& style) {
     constexpr std::array<std::string_view, 4> kCorners = {"TopLeftRadius", "TopRightRadius",
                                                           "BottomLeftRadius", "BottomRightRadius"};
@@ -450,6 +463,8 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
         class_value::hoist_helpers_shared_with_rules(style);
     }
     normalize_directional_corner_radii(style);
+    // Written twice, an attribute would not compile, and at run time the class's value would win.
+    remove_declared_props(style, declared, diagnostics);
     ir.push_back(style.serialize());
 
     NodeList attrs = lowered->attrs;

@@ -113,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         BranchCase{"on && \"rounded-lg\"", "[" + uicorner_rule(test_json(0, true), "8") + "]"},
         // Only the branch's own problems are reported here.
         BranchCase{"[\"bg-nope-500\", on && \"bg-nope-400\"]", "[]", {"bg-nope-400"}},
+        // A class the host refuses is reported and adds nothing, in a branch as anywhere.
+        BranchCase{"on ? \"text-sm bg-red-500\" : \"hover:text-sm\"",
+                   "[" + color_rule(test_json(0, true), kRed) + "]",
+                   {"text-sm", "hover:text-sm"}},
         // A canvas group's opacity is a property the rule can set.
         BranchCase{"on && \"opacity-50\"",
                    "[{\"condition\":" + test_json(0, true) +
@@ -128,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BranchCase{"on && \"transition\"", std::nullopt},
                       BranchCase{"on && \"animate-spin\"", std::nullopt},
                       BranchCase{"on && \"divide-x\"", std::nullopt},
-                      BranchCase{"on && \"uppercase\"", std::nullopt},
+                      BranchCase{"on && \"uppercase\"", std::nullopt, {}, "textlabel"},
                       BranchCase{"on && \"opacity-50\"", std::nullopt},
                       // A later branch that cannot be lowered discards the earlier ones.
                       BranchCase{"[on && \"bg-nope-400\", off && \"mt-4\"]", std::nullopt}));

@@ -3,9 +3,10 @@
 // transform reports for it, and every swatch shows the colour that the transform writes into the
 // element's style record.
 //
-// Where the Parts of the system let the two differ, the test leaves the difference out:
-// - a token the element's host does not allow gets the editor's host warning only (the transform
-//   does not check hosts);
+// A token the element's host does not allow is not compiled by either: both give the host warning
+// alone. Where the two may differ, the test leaves the difference out:
+// - the transform checks the classes a plugin expands to against the host as well, the editor only
+//   the class the author wrote (the modules here use no plugins);
 // - a token that ends in '-' or ':', or whose unknown theme key begins a longer key, is still
 //   being typed: the editor keeps quiet, the transform does not (each module lists the latter);
 // - a branch that the module's constants rule out is never compiled (each module lists its
@@ -262,27 +263,24 @@ class ModuleConsistency : public ::testing::TestWithParam<ModuleCase> {
 
 TEST_P(ModuleConsistency, EditorDiagnosticsAreTheTransformsPerToken) {
     Problems editor;
-    std::set<std::string> host_refused;
     for (const EditorDiagnostic& diagnostic :
          get_diagnostics_impl({{source_, EditorOptions{config_, {}, {}}}})) {
         ASSERT_TRUE(diagnostic.token && diagnostic.range) << diagnostic.message;
-        if (run_time_classes(*diagnostic.range)) {
-            continue;
+        if (!run_time_classes(*diagnostic.range)) {
+            editor[*diagnostic.token].insert({diagnostic.code, diagnostic.message});
         }
-        if (diagnostic.code == "unsupported-host-utility") {
-            host_refused.insert(*diagnostic.token);
-        }
-        editor[*diagnostic.token].insert({diagnostic.code, diagnostic.message});
     }
     Problems transform;
     for (const Diagnostic& diagnostic : transformed_.result.diagnostics) {
-        if (diagnostic.token && !host_refused.contains(*diagnostic.token)) {
+        if (diagnostic.token) {
             transform[*diagnostic.token].insert({diagnostic.code, diagnostic.message});
         }
     }
-    for (const std::string& token : host_refused) {
-        EXPECT_EQ(editor[token].size(), 1u) << token << ": a refused token is not compiled";
-        editor.erase(token);
+    for (const auto& [token, problems] : transform) {
+        const bool refused = std::any_of(problems.begin(), problems.end(), [](const auto& problem) {
+            return problem.first == "unsupported-host-utility";
+        });
+        EXPECT_TRUE(!refused || problems.size() == 1u) << token << ": a refused token is compiled";
     }
     // A token that ends in '-' or ':' is unfinished: the editor does not compile it yet.
     std::erase_if(transform, [&](const auto& entry) {

@@ -20,8 +20,9 @@ namespace {
 const std::string red(kRed);
 const std::string blue(kBlue);
 
-// The family theme with the default breakpoints, a custom variant and three plugins: a class
-// list "btn", a class list with a variant problem "bad", and a property map "glass".
+// The family theme with the default breakpoints, a custom variant and the plugins: the class
+// lists "btn", "bad" (with a variant problem) and "caption" (with text classes), and the property
+// maps "glass" and "nothing".
 TailwindConfig resolution_theme() {
     TailwindConfig config = family_theme();
     config.theme.screens = {{"sm", 640}, {"md", 768}, {"lg", 1024}};
@@ -29,6 +30,7 @@ TailwindConfig resolution_theme() {
     config.plugins.utilities = {
         {"bad", PluginUtility{std::string("foo:p-4 bg-red-500")}},
         {"btn", PluginUtility{std::string("px-4 bg-brand")}},
+        {"caption", PluginUtility{std::string("bg-red-500 text-sm hover:text-red-500")}},
         {"glass", PluginUtility{PluginUtility::Props{{"ZIndex", "2"}, {"Active", "true"}}}},
         {"nothing", PluginUtility{PluginUtility::Props{}}},
     };
@@ -302,6 +304,90 @@ TEST(ClassResolutionJson, HoverBackgroundOnAFrame) {
               R"j("transition":{"time":0.15,"style":"Quad","direction":"Out","delay":0.0,)j"
               R"j("property":"all"},)j"
               R"j("margin":{"top":16.0,"right":0.0,"bottom":0.0,"left":0.0}})j");
+    EXPECT_TRUE(resolved.diagnostics.empty());
+}
+
+// The build's resolution leaves out each class whose family the host refuses and reports it,
+// wherever the class stands; without a host every class passes.
+struct RefusalCase {
+    std::string classes;
+    std::optional<std::string> host;
+    std::vector<std::string> props;
+    std::vector<std::string> rules;
+    std::vector<std::string> reports; // "token: message"
+};
+
+void PrintTo(const RefusalCase& row, std::ostream* out) {
+    *out << '"' << row.classes << "\" on " << row.host.value_or("no host");
+}
+
+class HostRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(HostRefusal, LeavesOutAndReportsEachRefusedClass) {
+    const RefusalCase& row = GetParam();
+    const std::vector<std::string_view> tokens = tokenize_class_name(row.classes);
+    std::vector<Diagnostic> diagnostics;
+    const StyleIr style = resolve_class_tokens(tokens, resolution_theme(), row.host, diagnostics,
+                                               RefusedByHost::Skip);
+    EXPECT_EQ(describe_props(style.base.props), row.props);
+    EXPECT_EQ(describe_rules(style.runtimeRules), row.rules);
+    std::vector<std::string> reports;
+    for (const Diagnostic& diagnostic : diagnostics) {
+        EXPECT_EQ(diagnostic.range, std::nullopt);
+        reports.push_back(diagnostic.token.value_or("<no token>") + ": " + diagnostic.message);
+    }
+    EXPECT_EQ(reports, row.reports);
+}
+
+std::string not_on(std::string_view utility, std::string_view host) {
+    return "Utility \"" + std::string(utility) + "\" is not valid on Roblox `" + std::string(host) +
+           "` elements.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Build, HostRefusal,
+    ::testing::Values(
+        RefusalCase{"bg-red-500 text-sm",
+                    "frame",
+                    {"BackgroundColor3=" + red},
+                    {},
+                    {"text-sm: " + not_on("text-sm", "frame")}},
+        RefusalCase{"hover:text-red-500 md:image-red-500",
+                    "frame",
+                    {},
+                    {},
+                    {"hover:text-red-500: " + not_on("hover:text-red-500", "frame"),
+                     "md:image-red-500: " + not_on("md:image-red-500", "frame")}},
+        // The host is checked before the variants, as the editor does: one report.
+        RefusalCase{
+            "foo:text-sm", "frame", {}, {}, {"foo:text-sm: " + not_on("foo:text-sm", "frame")}},
+        // A class of a plugin's expansion is reported against the plugin class the author wrote.
+        RefusalCase{"caption",
+                    "frame",
+                    {"BackgroundColor3=" + red},
+                    {},
+                    {R"(caption: Plugin utility "caption" expands to "text-sm": )" +
+                         not_on("text-sm", "frame"),
+                     R"(caption: Plugin utility "caption" expands to "hover:text-red-500": )" +
+                         not_on("hover:text-red-500", "frame")}},
+        RefusalCase{"caption",
+                    "textlabel",
+                    {"BackgroundColor3=" + red, "TextSize=14"},
+                    {kHover + " TextColor3=" + red},
+                    {}},
+        RefusalCase{"placeholder-red-500",
+                    "textlabel",
+                    {},
+                    {},
+                    {"placeholder-red-500: " + not_on("placeholder-red-500", "textlabel")}},
+        RefusalCase{"placeholder-red-500", "textbox", {"PlaceholderColor3=" + red}, {}, {}},
+        // Components have no host tag: every family passes.
+        RefusalCase{
+            "text-sm image-red-500", std::nullopt, {"TextSize=14", "ImageColor3=" + red}, {}, {}}));
+
+TEST(HostRefusal, TheEditorsResolutionCompilesWhatTheHostRefuses) {
+    const Resolved resolved = resolve("text-sm", "frame");
+    EXPECT_EQ(describe_props(resolved.style.base.props), (std::vector<std::string>{"TextSize=14"}));
     EXPECT_TRUE(resolved.diagnostics.empty());
 }
 

@@ -84,6 +84,11 @@ const std::vector<Golden> kGoldens = {
      "Tailwind `text-10xl` is not a supported font size; supported values are `text-xs` "
      "through `text-9xl`.",
      "text-10xl"},
+    {"overridden_class_property", [] { return overridden_class_property_diagnostic("Size"); },
+     "overridden-class-property",
+     "The element's own `Size` attribute overrides what `className` sets for it, so the class "
+     "value is not written.",
+     std::nullopt},
     {"decoration_on_richtext", [] { return decoration_on_richtext_diagnostic(); },
      "decoration-on-richtext",
      "This element already sets `RichText`, so underline/line-through would double-escape its "
@@ -384,6 +389,18 @@ TEST(HostUtilityDiagnostic, WarnsWithTheTokenRangeWhenTheHostRejectsTheFamily) {
               (Diagnostic{"warning", "unsupported-host-utility",
                           R"(Utility "text-red-500" is not valid on Roblox `frame` elements.)",
                           "text-red-500", EditorRange{7, 19}}));
+}
+
+TEST(HostUtilityDiagnostic, WithoutAPlaceTheRecordLeavesTheRangeToTheCaller) {
+    std::optional<Diagnostic> placed = host_utility_diagnostic(
+        "textlabel", UtilityFamily::ScrollbarThickness, "scrollbar-w-2", 3, 16);
+    ASSERT_TRUE(placed.has_value());
+    placed->range.reset();
+    EXPECT_EQ(
+        host_utility_diagnostic("textlabel", UtilityFamily::ScrollbarThickness, "scrollbar-w-2"),
+        placed);
+    EXPECT_EQ(host_utility_diagnostic(std::nullopt, UtilityFamily::TextColor, "text-red-500"),
+              std::nullopt);
 }
 
 TEST(HostUtilityDiagnostic, NothingWithoutHostOrForAnAllowedFamily) {

@@ -1,4 +1,4 @@
-import React from "@rbxts/react";
+import React, { memo } from "@rbxts/react";
 
 interface DialogProps {
     title: string;
@@ -9,7 +9,7 @@ interface DialogProps {
     onCancel: () => void;
 }
 
-export default memo(function Dialog({ title, body, danger, open, onConfirm, onCancel }: DialogProps) {
+export default memo(({ title, body, danger, open, onConfirm, onCancel }: DialogProps) => {
     if (!open) {
         return undefined;
     }
