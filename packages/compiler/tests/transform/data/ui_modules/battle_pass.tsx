@@ -150,7 +150,7 @@ export function BattlePass(props: BattlePassProps) {
                         <textlabel className="text-sm text-slate-300" Text={`${xp} / ${xpPerLevel} XP`} />
                     </frame>
                     <frame className="w-full h-3 rounded-full bg-black/50">
-                        <frame className="h-full rounded-full bg-gradient-to-r from-amber-400 to-orange-500" Size={UDim2.fromScale(xp / xpPerLevel, 1)} />
+                        <frame className="rounded-full bg-gradient-to-r from-amber-400 to-orange-500" Size={UDim2.fromScale(xp / xpPerLevel, 1)} />
                     </frame>
                 </frame>
                 {!premium && (

@@ -54,7 +54,7 @@ function StatBar({ label, value }: { label: string; value: number }) {
         <frame className="flex flex-row items-center gap-2 w-full h-5">
             <textlabel className="w-16 text-xs text-slate-400 uppercase" Text={label} />
             <frame className="flex-1 h-2 rounded-full bg-slate-800">
-                <frame className="h-full rounded-full bg-gradient-to-r from-cyan-400 to-blue-500" Size={UDim2.fromScale(value / 10, 1)} />
+                <frame className="rounded-full bg-gradient-to-r from-cyan-400 to-blue-500" Size={UDim2.fromScale(value / 10, 1)} />
             </frame>
             <textlabel className="w-6 text-xs font-bold text-white text-right" Text={tostring(value)} />
         </frame>

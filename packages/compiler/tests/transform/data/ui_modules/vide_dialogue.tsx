@@ -120,7 +120,7 @@ export function Dialogue({ line, history, typingSpeed, onChoose, onSkip }: Dialo
     const lift = spring(() => (line() ? 0 : 1), 0.3);
     const choices = derive(() => line()?.choices ?? []);
     return (
-        <frame className="bottom-6 left-1/2 w-[860px] flex flex-col gap-2" Position={() => UDim2.fromScale(0.5, 1 + lift() * 0.4)}>
+        <frame className="w-[860px] flex flex-col gap-2" Position={() => UDim2.fromScale(0.5, 1 + lift() * 0.4)}>
             {show(
                 () => showHistory && historyOpen(),
                 () => (

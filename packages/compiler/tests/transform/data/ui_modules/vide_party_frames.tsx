@@ -57,7 +57,7 @@ function HealthBar({ member }: { member: PartyMember }) {
                 Size={() => UDim2.fromScale(fraction(), 1)}
             />
             <frame
-                className="h-full rounded bg-sky-200/70"
+                className="rounded bg-sky-200/70"
                 Size={() => UDim2.fromScale(member.shield() / member.maxHealth, 1)}
             />
             <textlabel
@@ -71,7 +71,7 @@ function HealthBar({ member }: { member: PartyMember }) {
 function ManaBar({ member }: { member: PartyMember }) {
     return (
         <frame className="w-full h-2 rounded bg-black/60">
-            <frame className="h-full rounded bg-indigo-400" Size={() => UDim2.fromScale(member.mana(), 1)} />
+            <frame className="rounded bg-indigo-400" Size={() => UDim2.fromScale(member.mana(), 1)} />
         </frame>
     );
 }
