@@ -1,4 +1,4 @@
-import Vide, { derive, effect, For, show, source, spring } from "@rbxts/vide";
+import Vide, { derive, effect, For, show, source } from "@rbxts/vide";
 
 type Mood = "neutral" | "happy" | "angry" | "sad";
 
@@ -70,10 +70,13 @@ function ChoiceButton({ choice, index, onChoose }: { choice: Choice; index: numb
                 className={choice.ends ? "flex-1 text-base text-slate-300 italic" : "flex-1 text-base text-white"}
                 Text={choice.text}
             />
-            {choice.requirement !== undefined && (
-                <frame className={choice.met ? "px-2 h-6 rounded bg-emerald-900/70" : "px-2 h-6 rounded bg-red-900/70"}>
-                    <textlabel className={choice.met ? "text-xs text-emerald-200" : "text-xs text-red-200"} Text={choice.requirement} />
-                </frame>
+            {show(
+                () => choice.requirement !== undefined,
+                () => (
+                    <frame className={choice.met ? "px-2 h-6 rounded bg-emerald-900/70" : "px-2 h-6 rounded bg-red-900/70"}>
+                        <textlabel className={choice.met ? "text-xs text-emerald-200" : "text-xs text-red-200"} Text={choice.requirement ?? ""} />
+                    </frame>
+                ),
             )}
         </textbutton>
     );
@@ -117,7 +120,7 @@ function HistoryEntry({ line }: { line: Line }) {
 
 export function Dialogue({ line, history, typingSpeed, onChoose, onSkip }: DialogueProps) {
     const historyOpen = source(false);
-    const lift = spring(() => (line() ? 0 : 1), 0.3);
+    const lift = derive(() => (line() ? 0 : 1));
     const choices = derive(() => line()?.choices ?? []);
     return (
         <frame className="w-[860px] flex flex-col gap-2" Position={() => UDim2.fromScale(0.5, 1 + lift() * 0.4)}>

@@ -110,11 +110,14 @@ function MemberMenu({
     return (
         <frame className="flex flex-col gap-1 w-36 p-1 rounded-lg bg-slate-900 border border-slate-700 shadow-lg">
             <textbutton className="w-full h-7 px-2 rounded bg-transparent hover:bg-slate-700 text-sm text-left text-white" Text="Inspect" Activated={onInspect} />
-            {canManage && (
-                <textbutton className="w-full h-7 px-2 rounded bg-transparent hover:bg-slate-700 text-sm text-left text-white" Text="Make leader" Activated={onPromote} />
-            )}
-            {canManage && (
-                <textbutton className="w-full h-7 px-2 rounded bg-transparent hover:bg-red-800 text-sm text-left text-red-300" Text="Remove" Activated={onKick} />
+            {show(
+                () => canManage,
+                () => (
+                    <frame className="flex flex-col gap-1 w-full">
+                        <textbutton className="w-full h-7 px-2 rounded bg-transparent hover:bg-slate-700 text-sm text-left text-white" Text="Make leader" Activated={onPromote} />
+                        <textbutton className="w-full h-7 px-2 rounded bg-transparent hover:bg-red-800 text-sm text-left text-red-300" Text="Remove" Activated={onKick} />
+                    </frame>
+                ),
             )}
             <textlabel className="w-full h-5 px-2 text-xs text-slate-500" Text={`Level ${member.level}`} />
         </frame>
@@ -152,7 +155,10 @@ function MemberFrame({
             >
                 <frame className="w-10 h-10 rounded-md bg-slate-700">
                     <textlabel className="w-full h-full text-lg font-bold text-white text-center" Text={member.name.sub(1, 1)} />
-                    {member.leader && <imagelabel className="top-0 right-0 w-4 h-4 image-amber-300" Image="rbxassetid://6031068420" />}
+                    {show(
+                        () => member.leader,
+                        () => <imagelabel className="top-0 right-0 w-4 h-4 image-amber-300" Image="rbxassetid://6031068420" />,
+                    )}
                 </frame>
                 <frame className="flex flex-col gap-1 flex-1">
                     <frame className="flex flex-row items-center justify-between w-full h-4">
@@ -160,7 +166,7 @@ function MemberFrame({
                         <textlabel className="text-xs text-slate-400" Text={`${member.level}`} />
                     </frame>
                     <HealthBar member={member} />
-                    {showManaBars && <ManaBar member={member} />}
+                    {show(() => showManaBars, () => <ManaBar member={member} />)}
                 </frame>
                 <StatusOverlay status={member.status} />
             </textbutton>
