@@ -52,11 +52,10 @@ bool sets_nothing(const ThemeConfigExtendInput& extend) {
            (!extend.rem || *extend.rem == RemConfigInput{});
 }
 
-// Whether merging the input over the defaults leaves them as they are. Some inputs that set a
-// default's own value would too; they are merged like any other.
-bool sets_nothing(const TailwindConfigInput& input) {
-    if ((input.presets && !input.presets->empty()) || input.preflight || input.framework ||
-        input.plugins) {
+// Whether merging the input over the defaults leaves them as they are but for the framework.
+// Some inputs that set a default's own value would too; they are merged like any other.
+bool sets_nothing_but_framework(const TailwindConfigInput& input) {
+    if ((input.presets && !input.presets->empty()) || input.preflight || input.plugins) {
         return false;
     }
     if (!input.theme) {
@@ -67,25 +66,25 @@ bool sets_nothing(const TailwindConfigInput& input) {
            !theme.screens && !theme.rem && (!theme.extend || sets_nothing(*theme.extend));
 }
 
-// The configuration of a text, or nothing when the text is an input form that leaves the defaults
-// as they are. A resolved form is taken exactly as read; otherwise the input form is tried, and
-// its error is the one the user sees.
-JsonResult<std::optional<TailwindConfig>> read_config(std::string_view text) {
+// The configuration of a text, or only its framework when the text is an input form that leaves
+// the defaults as they are otherwise. A resolved form is taken exactly as read; otherwise the
+// input form is tried, and its error is the one the user sees.
+JsonResult<ConfigOverDefaults> read_config(std::string_view text) {
     if (!config::declares_input_form(text)) {
         JsonResult<TailwindConfig> resolved = TailwindConfig::deserialize(text);
         if (resolved) {
-            return std::optional<TailwindConfig>(std::move(*resolved));
+            return ConfigOverDefaults{std::move(*resolved), {}};
         }
     }
     JsonResult<TailwindConfigInput> input = TailwindConfigInput::deserialize(text);
     if (!input) {
         return input.error();
     }
-    if (sets_nothing(*input)) {
-        return std::optional<TailwindConfig>();
+    if (sets_nothing_but_framework(*input)) {
+        return ConfigOverDefaults{std::nullopt, {}, input->framework.value_or(Framework::React)};
     }
-    return std::optional<TailwindConfig>(
-        resolve_config_input_at(std::move(*input), default_config_ref().clone(), 0));
+    return ConfigOverDefaults{
+        resolve_config_input_at(std::move(*input), default_config_ref().clone(), 0), {}};
 }
 
 } // namespace
@@ -98,11 +97,11 @@ ConfigOverDefaults load_config_over_defaults(std::optional<std::string_view> tex
     if (!text) {
         return {};
     }
-    JsonResult<std::optional<TailwindConfig>> read = read_config(*text);
+    JsonResult<ConfigOverDefaults> read = read_config(*text);
     if (!read) {
         return {std::nullopt, {invalid_config_json_diagnostic(read.error())}};
     }
-    ConfigOverDefaults loaded{std::move(*read), {}};
+    ConfigOverDefaults loaded = std::move(*read);
     if (loaded.own) {
         loaded.diagnostics = prune_invalid_variants(*loaded.own);
     }
@@ -111,8 +110,12 @@ ConfigOverDefaults load_config_over_defaults(std::optional<std::string_view> tex
 
 LoadedConfig parse_config_with_diagnostic(std::optional<std::string_view> text) {
     ConfigOverDefaults loaded = load_config_over_defaults(text);
-    return LoadedConfig{loaded.own ? std::move(*loaded.own) : default_config_ref().clone(),
-                        std::move(loaded.diagnostics)};
+    if (loaded.own) {
+        return LoadedConfig{std::move(*loaded.own), std::move(loaded.diagnostics)};
+    }
+    LoadedConfig shared{default_config_ref().clone(), std::move(loaded.diagnostics)};
+    shared.config.framework = loaded.shared_framework;
+    return shared;
 }
 
 std::optional<std::string_view> custom_variant_problem(std::string_view name,

@@ -34,9 +34,10 @@ TransformResult unchanged(std::string code, std::vector<Diagnostic> diagnostics)
 }
 
 TransformResult transform_parsed(const std::string& code, ParsedInput& input,
-                                 const TailwindConfig& config,
+                                 const TailwindConfig& config, Framework framework,
                                  std::vector<Diagnostic> diagnostics) {
-    transform::TolvTransformer transformer(input.arena(), config, std::move(diagnostics));
+    transform::TolvTransformer transformer(input.arena(), config, framework,
+                                           std::move(diagnostics));
     syntax::Module& module = *input.module();
     transformer.transform_module(module);
     TransformResult result;
@@ -62,8 +63,8 @@ TransformResult transform_impl(std::string code, const std::optional<TransformOp
     try {
         const std::optional<std::string>& config_json =
             options ? options->configJson : std::nullopt;
-        // Defaults that apply as they are serve uncopied: the transform only reads its
-        // configuration.
+        // Defaults that apply as they are serve uncopied, whatever the framework: the transform
+        // only reads its configuration.
         ConfigOverDefaults loaded = load_config_over_defaults(config_json);
         config_diagnostics = std::move(loaded.diagnostics);
         if (loaded.own) {
@@ -77,7 +78,7 @@ TransformResult transform_impl(std::string code, const std::optional<TransformOp
             append(config_diagnostics, std::move(parse_failures));
             return unchanged(std::move(code), std::move(config_diagnostics));
         }
-        return transform_parsed(code, input, config, config_diagnostics);
+        return transform_parsed(code, input, config, loaded.framework(), config_diagnostics);
     } catch (const std::exception& error) {
         config_diagnostics.push_back(internal_failure_diagnostic(error.what()));
     } catch (...) {

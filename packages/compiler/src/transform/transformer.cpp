@@ -96,9 +96,9 @@ class HoistedNames final : public Visitor {
 } // namespace
 
 TolvTransformer::TolvTransformer(Arena& arena, const TailwindConfig& config_in,
-                                 std::vector<Diagnostic> diagnostics_in)
+                                 Framework framework, std::vector<Diagnostic> diagnostics_in)
     : config(config_in), diagnostics(std::move(diagnostics_in)),
-      target(make_emit_target(config.framework)), arena_(arena), values_(arena),
+      target(make_emit_target(framework)), arena_(arena), values_(arena),
       resolutions_(config) {}
 
 void TolvTransformer::transform_module(Module& module) {

@@ -27,9 +27,10 @@ namespace tolv::transform {
 
 class TolvTransformer final : public syntax::MutVisitor {
   public:
-    // Nodes the walk builds go into `arena`, the arena of the module it rewrites. The
-    // configuration must outlive the transformer.
-    TolvTransformer(syntax::Arena& arena, const TailwindConfig& config,
+    // Nodes the walk builds go into `arena`, the arena of the module it rewrites; the output
+    // target is the framework's, which a configuration shared by several frameworks does not
+    // hold. The configuration must outlive the transformer.
+    TolvTransformer(syntax::Arena& arena, const TailwindConfig& config, Framework framework,
                     std::vector<Diagnostic> diagnostics);
 
     // Lowers the module and puts the run-time preamble it needs in front of its items.
