@@ -3,6 +3,7 @@
 // are. Anything else is left to a parse.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +45,16 @@ bool is_special_word(std::string_view word) {
     }
     return false;
 }
+
+// Bytes that end a plain run inside a string literal: quotes, backslashes and controls.
+constexpr std::array<bool, 256> kStringStops = [] {
+    std::array<bool, 256> stops{};
+    for (int byte = 0; byte < 0x20; ++byte) {
+        stops[byte] = true;
+    }
+    stops['"'] = stops['\''] = stops['\\'] = true;
+    return stops;
+}();
 
 // A text that holds raw line or paragraph separators, which some readers take for line ends.
 bool has_line_separator(std::string_view text) {
@@ -268,7 +279,14 @@ class Reader {
     bool string(char quote) {
         const std::size_t start = pos_++;
         for (;;) {
+            // Bytes that need no look are passed over in one run.
+            while (pos_ < text_.size() && !kStringStops[static_cast<unsigned char>(text_[pos_])]) {
+                ++pos_;
+            }
             const char c = peek();
+            if (pos_ >= text_.size() || static_cast<unsigned char>(c) < 0x20) {
+                return false;
+            }
             if (c == quote) {
                 ++pos_;
                 out_.append(text_, start, pos_ - start);
@@ -284,17 +302,12 @@ class Reader {
                             return false;
                         }
                     }
-                } else if (std::string_view("\"'\\/bfnrt").find(escaped) == std::string_view::npos ||
-                           escaped == '\0') {
+                } else if (escaped == '\0' ||
+                           std::string_view("\"'\\/bfnrt").find(escaped) == std::string_view::npos) {
                     return false;
                 }
-                ++pos_;
-                continue;
             }
-            if (pos_ >= text_.size() || static_cast<unsigned char>(c) < 0x20) {
-                return false;
-            }
-            ++pos_;
+            ++pos_; // the other quote, or the end of an escape
         }
     }
 
