@@ -116,13 +116,17 @@ LoweredClassName lower_expression(syntax::Arena& arena, const syntax::JsxAttr& a
                                   ClassResolutions& resolutions,
                                   std::optional<std::string_view> host,
                                   const ClassValueScopeStack& scopes, bool uses_thunk_props,
-                                  std::vector<Diagnostic>& diagnostics) {
+                                  std::vector<Diagnostic>& diagnostics,
+                                  CollapsedClassValue* collapsed) {
     const syntax::Node* value = container.expr;
     const syntax::Node* body = uses_thunk_props ? thunk_body(value) : nullptr;
     if (body != nullptr) {
         value = body;
     }
-    ClassValueCollapse collapse = class_value::collapse_class_value_expr(arena, value, scopes);
+    ClassValueCollapse collapse =
+        collapsed != nullptr && collapsed->expr == value
+            ? std::move(collapsed->collapse)
+            : class_value::collapse_class_value_expr(arena, value, scopes);
     // Without branches every class is static, and the static resolution tells it already.
     const std::optional<bool> branch_margin =
         collapse.has_branches() ? std::optional(margin_seen(collapse, resolutions, host))
@@ -185,7 +189,8 @@ lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, const Tail
 std::optional<LoweredClassName>
 lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, ClassResolutions& resolutions,
                  std::optional<std::string_view> host, const ClassValueScopeStack& scopes,
-                 bool uses_thunk_props, std::vector<Diagnostic>& diagnostics) {
+                 bool uses_thunk_props, std::vector<Diagnostic>& diagnostics,
+                 CollapsedClassValue* collapsed) {
     const auto first = std::find_if(attrs.begin(), attrs.end(), is_class_name_attr);
     if (first == attrs.end()) {
         return std::nullopt;
@@ -203,7 +208,7 @@ lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, ClassResol
     const auto* container = syntax::dyn<syntax::JsxExprContainer>(attr.value);
     if (container != nullptr && container->expr != nullptr) {
         return lower_expression(arena, attr, *container, others, resolutions, host, scopes,
-                                uses_thunk_props, diagnostics);
+                                uses_thunk_props, diagnostics, collapsed);
     }
     // No value, `{}`, or an element as the value: all of it is for the run time.
     LoweredClassName lowered;
