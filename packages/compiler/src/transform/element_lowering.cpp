@@ -80,9 +80,13 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
+// Room for a typical payload's JSON, which is dropped once it has been printed.
+constexpr std::size_t kPayloadReserve = 512;
+
 template <class Record>
 std::string json_of(const Record& record) {
     std::string out;
+    out.reserve(kPayloadReserve);
     record.write_json(out);
     return out;
 }
@@ -474,7 +478,10 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
     normalize_directional_corner_radii(style);
     // Written twice, an attribute would not compile, and at run time the class's value would win.
     remove_declared_props(style, declared, diagnostics);
-    ir.push_back(style.serialize());
+    // Written into one buffer for the whole call, so each record is allocated once at its size.
+    record_json_.clear();
+    style.write_json(record_json_);
+    ir.push_back(record_json_);
 
     NodeList attrs = lowered->attrs;
     if (lowered->kept_class_name != nullptr) {
@@ -533,6 +540,7 @@ void TolvTransformer::append_runtime_payload(JsxElement& element, NodeList& attr
     }
     if (!style.runtimeRules.empty()) {
         std::string rules;
+        rules.reserve(kPayloadReserve);
         write_runtime_rules_json(rules, style.runtimeRules);
         append_prop(values_, attrs, "__tolvRules", std::move(rules));
     }

@@ -103,6 +103,7 @@ class TolvTransformer final : public syntax::MutVisitor {
     // Every value expression and class resolution of the call goes through these memos.
     ValueExpressions values_;
     class_value::ClassResolutions resolutions_;
+    std::string record_json_;
 };
 
 } // namespace tolv::transform
