@@ -52,4 +52,8 @@ struct UnparsedPrint {
 };
 std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never);
 
+// What `print_verbatim` gives for the literal that a compact JSON text parses as, standing on its
+// own (a call's argument), written without a parse; null for any other text.
+JsxVerbatim* print_unparsed_json(Arena& arena, std::string_view json);
+
 } // namespace tolv::syntax

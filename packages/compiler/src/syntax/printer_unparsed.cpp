@@ -434,4 +434,17 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
     return UnparsedPrint{make_verbatim(arena, out, line_starts, depth), read->call};
 }
 
+JsxVerbatim* print_unparsed_json(Arena& arena, std::string_view json) {
+    if (json.empty() || !is_valid_utf8(json) || has_line_separator(json)) {
+        return nullptr;
+    }
+    std::vector<std::uint32_t> line_starts = {0};
+    std::string out;
+    Reader reader(json, out, line_starts);
+    if (!reader.json_value(0, 1) || !reader.at_end()) {
+        return nullptr;
+    }
+    return make_verbatim(arena, out, line_starts, reader.deepest());
+}
+
 } // namespace tolv::syntax

@@ -47,6 +47,27 @@ bool printed_alike(std::string_view text, bool as_never) {
     return true;
 }
 
+// A JSON text printed on its own without a parse must be the parse's print; whether it is printed
+// so is returned.
+bool json_printed_alike(std::string_view json) {
+    syntax::Arena arena;
+    const syntax::JsxVerbatim* known = syntax::print_unparsed_json(arena, json);
+    if (known == nullptr) {
+        return false;
+    }
+    const syntax::JsxVerbatim* parsed =
+        syntax::print_verbatim(arena, *parse_expression(arena, std::string(json)));
+    EXPECT_NE(parsed, nullptr) << json;
+    if (parsed != nullptr) {
+        EXPECT_EQ(known->text, parsed->text) << json;
+        EXPECT_EQ(std::vector<std::uint32_t>(known->line_starts.begin(), known->line_starts.end()),
+                  std::vector<std::uint32_t>(parsed->line_starts.begin(), parsed->line_starts.end()))
+            << json;
+        EXPECT_EQ(known->depth, parsed->depth) << json;
+    }
+    return true;
+}
+
 struct UnparsedCase {
     std::string text;
     bool known; // printed without a parse (in both forms, for texts that are not JSON objects)
@@ -58,6 +79,7 @@ TEST_P(UnparsedPrints, AreWhatTheParsePrints) {
     const UnparsedCase& c = GetParam();
     EXPECT_EQ(printed_alike(c.text, false), c.known) << c.text;
     printed_alike(c.text, true);
+    json_printed_alike(c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +150,10 @@ TEST(UnparsedPrints, CatalogueValuesAndPayloadsAreWhatTheParsePrints) {
     EXPECT_EQ(known, values.size());
     for (const std::string& payload : payloads) {
         EXPECT_TRUE(printed_alike(payload, false)) << payload;
+        EXPECT_TRUE(json_printed_alike(payload)) << payload;
     }
+    // The run-time configuration of the preamble, the whole default theme in it.
+    EXPECT_TRUE(json_printed_alike(default_config_ref().serialize()));
 }
 
 } // namespace
