@@ -36,8 +36,8 @@ bool is_name_part(char c) {
 // or class, a special name) or that the parser reads differently in some mode.
 bool is_special_word(std::string_view word) {
     static constexpr std::string_view kWords[] = {
-        "async", "await",      "class", "delete", "function", "import", "in",   "instanceof",
-        "let",   "new",        "super", "this",   "typeof",   "void",   "yield"};
+        "async", "await", "class", "delete", "function", "import", "in",   "instanceof",
+        "let",   "new",   "super", "this",   "typeof",   "void",   "yield"};
     for (const std::string_view special : kWords) {
         if (word == special) {
             return true;
@@ -302,8 +302,8 @@ class Reader {
                             return false;
                         }
                     }
-                } else if (escaped == '\0' ||
-                           std::string_view("\"'\\/bfnrt").find(escaped) == std::string_view::npos) {
+                } else if (escaped == '\0' || std::string_view("\"'\\/bfnrt").find(escaped) ==
+                                                  std::string_view::npos) {
                     return false;
                 }
             }

@@ -316,7 +316,8 @@ void TolvTransformer::provide_unreachable_opacity_children(NodeList& children, d
 }
 
 std::optional<double>
-TolvTransformer::own_opacity_alpha(const JsxElement& element, const std::optional<std::string>& host,
+TolvTransformer::own_opacity_alpha(const JsxElement& element,
+                                   const std::optional<std::string>& host,
                                    std::optional<CollapsedClassValue>& collapsed) {
     for (const Node* node : element.attrs) {
         const auto* attr = dyn<JsxAttr>(node);

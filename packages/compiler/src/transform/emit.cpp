@@ -54,9 +54,9 @@ std::variant<std::string, EmitFailure> emit_module(const syntax::Module& module,
     if (printed.text.size() > max_length) {
         const std::size_t units = utf16_length(printed.text);
         if (units > max_length) {
-            return EmitFailure{"Generated output is too large for a JavaScript string: " +
-                               std::to_string(units) + " UTF-16 code units, at most " +
-                               std::to_string(max_length)};
+            return EmitFailure{
+                "Generated output is too large for a JavaScript string: " + std::to_string(units) +
+                " UTF-16 code units, at most " + std::to_string(max_length)};
         }
     }
     return std::move(printed.text);

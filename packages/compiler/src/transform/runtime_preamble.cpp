@@ -239,8 +239,9 @@ std::string preamble_text(const TailwindConfig& config, const RuntimeHostRequest
         preamble += motion.line;
         value_imports.push_back("createTolvRuntimeHost");
         type_imports.push_back("TolvRuntimeHostComponent");
-        declarations += "const TolvRuntimeHost = createTolvRuntimeHost(" + std::string(config_json) +
-                        motion.argument + ") as unknown as TolvRuntimeHostComponent;\n";
+        declarations += "const TolvRuntimeHost = createTolvRuntimeHost(" +
+                        std::string(config_json) + motion.argument +
+                        ") as unknown as TolvRuntimeHostComponent;\n";
     }
     if (request.rem) {
         value_imports.push_back("createTolvRemScaler");

@@ -164,8 +164,8 @@ syntax::Node* ValueExpressions::with_site(const Template& printed, std::string_v
     char* bytes = arena_.allocate_array<char>(text.size() - 1 + digits.size());
     char* cursor = std::copy_n(text.data(), printed.site, bytes);
     cursor = std::copy(digits.begin(), digits.end(), cursor);
-    cursor = std::copy(text.begin() + static_cast<std::ptrdiff_t>(printed.site) + 1, text.end(),
-                       cursor);
+    cursor =
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(printed.site) + 1, text.end(), cursor);
     auto* use = syntax::make<syntax::JsxVerbatim>(arena_);
     *use = *printed.print;
     use->text = std::string_view(bytes, static_cast<std::size_t>(cursor - bytes));

@@ -237,7 +237,8 @@ TEST(RuntimeModuleItems, PrintAsTheParseOfThePreambleText) {
         {.needs_runtime_host = true},
         {.needs_runtime_host = true, .needs_full_theme = true, .needs_opacity_import = true},
         {.rem = default_config_ref().theme.rem, .needs_boundary_import = true},
-        {.rem = default_config_ref().theme.rem, .needs_runtime_host = true,
+        {.rem = default_config_ref().theme.rem,
+         .needs_runtime_host = true,
          .needs_full_theme = true},
     };
     for (const std::string& json : configs) {

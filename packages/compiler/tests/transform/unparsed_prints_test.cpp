@@ -26,8 +26,8 @@ bool printed_alike(std::string_view text, bool as_never) {
         return false;
     }
     auto* holder = syntax::make<syntax::JsxExprContainer>(arena);
-    holder->expr = parse_expression(
-        arena, as_never ? "(" + std::string(text) + " as never)" : std::string(text));
+    holder->expr = parse_expression(arena, as_never ? "(" + std::string(text) + " as never)"
+                                                    : std::string(text));
     const syntax::JsxVerbatim* parsed = syntax::print_verbatim(arena, *holder);
     EXPECT_NE(parsed, nullptr) << text;
     if (parsed == nullptr) {
@@ -60,8 +60,9 @@ bool json_printed_alike(std::string_view json) {
     EXPECT_NE(parsed, nullptr) << json;
     if (parsed != nullptr) {
         EXPECT_EQ(known->text, parsed->text) << json;
-        EXPECT_EQ(std::vector<std::uint32_t>(known->line_starts.begin(), known->line_starts.end()),
-                  std::vector<std::uint32_t>(parsed->line_starts.begin(), parsed->line_starts.end()))
+        EXPECT_EQ(
+            std::vector<std::uint32_t>(known->line_starts.begin(), known->line_starts.end()),
+            std::vector<std::uint32_t>(parsed->line_starts.begin(), parsed->line_starts.end()))
             << json;
         EXPECT_EQ(known->depth, parsed->depth) << json;
     }
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Values in printed form.
         UnparsedCase{"Color3.fromRGB(15, 23, 42)", true}, UnparsedCase{"new UDim(0, 16)", true},
-        UnparsedCase{"new Enum.Thing.Of(1)", true}, UnparsedCase{"Enum.SortOrder.LayoutOrder", true},
+        UnparsedCase{"new Enum.Thing.Of(1)", true},
+        UnparsedCase{"Enum.SortOrder.LayoutOrder", true},
         UnparsedCase{"UDim2.new(1, 0, 0, 40)", true},
         UnparsedCase{"__TolvRem.scale(new UDim(0, 8), 3)", true},
         UnparsedCase{"f(a.b(c), g(), -1.5)", true}, UnparsedCase{"f(x)(y).z(0)", true},
@@ -102,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnparsedCase{R"(["x\"y\\z\n\u00e9","é😀",{"k":"\/"}])", true},
         // Left to a parse: other spacing, other forms, what reads differently, invalid text.
         UnparsedCase{"Color3.fromRGB(1,2,3)", false}, UnparsedCase{"new UDim( 0, 1 )", false},
-        UnparsedCase{"typeof x", false}, UnparsedCase{"this.x", false},
-        UnparsedCase{"007", false}, UnparsedCase{".5", false}, UnparsedCase{"5..toString()", false},
+        UnparsedCase{"typeof x", false}, UnparsedCase{"this.x", false}, UnparsedCase{"007", false},
+        UnparsedCase{".5", false}, UnparsedCase{"5..toString()", false},
         UnparsedCase{"a ? b : c", false}, UnparsedCase{"(x)", false}, UnparsedCase{"x!", false},
         UnparsedCase{"\"\\1\"", false}, UnparsedCase{"\"a\xE2\x80\xA8\"", false},
         UnparsedCase{"\"\xFF\"", false}, UnparsedCase{"", false}, UnparsedCase{"{\"a\": 1}", false},

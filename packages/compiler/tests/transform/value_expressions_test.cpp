@@ -82,7 +82,8 @@ TEST(ValueExpressions, EveryTextComesOutAsItsOwnParse) {
 TEST(ValueExpressions, PrintsOverSeveralLinesTakeTheIndentationOfTheirPlace) {
     syntax::Arena arena;
     ValueExpressions values(arena);
-    const PropEntry entry{"__tolvRules", R"([{"condition":{"kind":"hover"},"props":[{"name":"A","value":"1"}]}])"};
+    const PropEntry entry{"__tolvRules",
+                          R"([{"condition":{"kind":"hover"},"props":[{"name":"A","value":"1"}]}])"};
     const std::string printed = printed_in_module(create_prop_attr(values, entry));
     EXPECT_NE(printed.find("\n            \"condition\": {"), std::string::npos) << printed;
     EXPECT_EQ(printed, printed_in_module(create_prop_attr(arena, entry)));
