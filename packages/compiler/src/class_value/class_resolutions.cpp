@@ -8,11 +8,11 @@
 namespace tolv::class_value {
 namespace {
 
-// Each text with its length in front, so that no two lists share a key whatever bytes their
-// classes hold.
+// Each text with its length in front (its bytes, as they lie in memory: keys are never written
+// out), so that no two lists share a key whatever bytes their classes hold.
 void append_part(std::string& key, std::string_view text) {
-    key += std::to_string(text.size());
-    key += ':';
+    const std::size_t size = text.size();
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
     key += text;
 }
 

@@ -48,19 +48,19 @@ void attach_token_ranges(std::span<Diagnostic> diagnostics, const std::vector<Cl
 LoweredClassName lower_string(const syntax::StringLit& literal, syntax::NodeList attrs,
                               ClassResolutions& resolutions, std::optional<std::string_view> host,
                               std::vector<Diagnostic>& diagnostics) {
-    // The first character after the opening quote, in bytes of the registered source.
-    const std::uint32_t base = literal.span.empty() ? literal.span.start : literal.span.start + 1;
-    const std::vector<ClassToken> tokens = tokenize_class_name_with_ranges(literal.value, base);
-    std::vector<std::string_view> texts;
-    texts.reserve(tokens.size());
-    for (const ClassToken& token : tokens) {
-        texts.push_back(token.text);
-    }
+    const std::vector<std::string_view> texts = tokenize_class_name(literal.value);
     const std::size_t mark = diagnostics.size();
     LoweredClassName lowered;
     lowered.attrs = attrs;
     lowered.style = resolutions.resolve(texts, host, diagnostics);
-    attach_token_ranges(std::span(diagnostics).subspan(mark), tokens);
+    if (diagnostics.size() > mark) {
+        // Ranges are counted only for a string with something to report. They start at the first
+        // character after the opening quote, in bytes of the registered source.
+        const std::uint32_t base =
+            literal.span.empty() ? literal.span.start : literal.span.start + 1;
+        attach_token_ranges(std::span(diagnostics).subspan(mark),
+                            tokenize_class_name_with_ranges(literal.value, base));
+    }
     StyleIr& style = lowered.style;
     lowered.runtime = has_runtime_parts(style) || style.runtimeClassValue;
     if (!lowered.runtime && style.transition) {
