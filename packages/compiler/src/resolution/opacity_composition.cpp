@@ -111,6 +111,11 @@ std::optional<double> static_opacity_alpha(std::span<const std::string_view> tok
 
 std::optional<double> static_opacity_alpha(std::string_view class_string,
                                            const TailwindConfig& config) {
+    // Without plugin utilities only an opacity class of the string itself sets an alpha.
+    if (config.plugins.utilities.empty() &&
+        class_string.find(kOpacityPrefix) == std::string_view::npos) {
+        return std::nullopt;
+    }
     const std::vector<std::string_view> tokens = tokenize_class_name(class_string);
     return last_opacity_alpha(std::span<const std::string_view>(tokens), config);
 }
