@@ -32,19 +32,25 @@ void append_parts(std::string& key, std::span<const Text> texts) {
 StyleIr ClassResolutions::resolve(std::span<const std::string_view> tokens,
                                   std::optional<std::string_view> host,
                                   std::vector<Diagnostic>& diagnostics) {
-    return resolve_cached(tokens, host, diagnostics);
+    return resolve_cached(tokens, host, diagnostics).clone();
 }
 
 StyleIr ClassResolutions::resolve(std::span<const std::string> tokens,
                                   std::optional<std::string_view> host,
                                   std::vector<Diagnostic>& diagnostics) {
+    return resolve_cached(tokens, host, diagnostics).clone();
+}
+
+const StyleIr& ClassResolutions::resolved(std::span<const std::string> tokens,
+                                          std::optional<std::string_view> host,
+                                          std::vector<Diagnostic>& diagnostics) {
     return resolve_cached(tokens, host, diagnostics);
 }
 
 template <typename Text>
-StyleIr ClassResolutions::resolve_cached(std::span<const Text> tokens,
-                                         std::optional<std::string_view> host,
-                                         std::vector<Diagnostic>& diagnostics) {
+const StyleIr& ClassResolutions::resolve_cached(std::span<const Text> tokens,
+                                                std::optional<std::string_view> host,
+                                                std::vector<Diagnostic>& diagnostics) {
     key_.assign(host ? "h" : "-");
     if (host) {
         append_part(key_, *host);
@@ -59,7 +65,7 @@ StyleIr ClassResolutions::resolve_cached(std::span<const Text> tokens,
     }
     const Resolved& resolved = found->second;
     diagnostics.insert(diagnostics.end(), resolved.diagnostics.begin(), resolved.diagnostics.end());
-    return resolved.style.clone();
+    return resolved.style;
 }
 
 std::optional<double> ClassResolutions::opacity_alpha(std::string_view class_string) {

@@ -101,7 +101,7 @@ bool margin_seen(const ClassValueCollapse& collapse, ClassResolutions& resolutio
         return false;
     }
     std::vector<Diagnostic> ignored;
-    return resolutions.resolve(std::span<const std::string>(tokens), host, ignored)
+    return resolutions.resolved(std::span<const std::string>(tokens), host, ignored)
         .margin.has_value();
 }
 
