@@ -3,7 +3,7 @@
 // transform reports for it, and every swatch shows the colour that the transform writes into the
 // element's style record.
 //
-// Where the Parts of the system let the two differ, the test leaves the difference out:
+// Where the two are meant to differ, the test leaves the difference out:
 // - a token the element's host does not allow gets the editor's host warning only (the transform
 //   does not check hosts);
 // - a token that ends in '-' or ':', or whose unknown theme key begins a longer key, is still
