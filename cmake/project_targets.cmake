@@ -20,6 +20,7 @@ function(tolv_add_test_suites tests_dir library)
             target_include_directories(${target} PRIVATE ${COMPILER_DIR}/src)
         endif()
         target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+        target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated)
         target_compile_definitions(${target} PRIVATE
             TOLV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TOLV_TEST_DATA="${suite_dir}/data")
         # Parameter values print as byte dumps with addresses; the index keeps names stable.
