@@ -28,14 +28,24 @@ function(tolv_add_test_suites tests_dir library)
     endforeach()
 endfunction()
 
-# Each .cpp under bench/ is one Google Benchmark program; built, never run by the tests.
-function(tolv_add_benchmarks bench_dir library)
+# Each .cpp under bench/ is one Google Benchmark program. The tests run each once, briefly, so
+# they keep building and running; a benchmark that reports an error fails its test. The corpus
+# benchmarks get the project's UI modules as their corpus.
+function(tolv_add_benchmarks bench_dir library corpus_dir)
+    file(GLOB corpus_files CONFIGURE_DEPENDS ${corpus_dir}/*.tsx)
+    list(JOIN corpus_files "\n" corpus_lines)
+    set(corpus_list ${CMAKE_BINARY_DIR}/generated/bench_smoke_corpus.txt)
+    file(WRITE ${corpus_list} "${corpus_lines}\n")
     file(GLOB bench_sources CONFIGURE_DEPENDS ${bench_dir}/*.cpp)
     foreach(source ${bench_sources})
         get_filename_component(name ${source} NAME_WE)
         add_executable(bench_${name} ${source})
         target_link_libraries(bench_${name} PRIVATE ${library} benchmark::benchmark_main)
         target_include_directories(bench_${name} PRIVATE ${COMPILER_DIR}/src)
+        add_test(NAME bench_${name} COMMAND bench_${name} --benchmark_min_time=0.001)
+        set_tests_properties(bench_${name} PROPERTIES
+            ENVIRONMENT TOLV_CORPUS_LIST=${corpus_list}
+            FAIL_REGULAR_EXPRESSION "ERROR OCCURRED" TIMEOUT 300)
     endforeach()
 endfunction()
 
