@@ -38,7 +38,8 @@ function(tolv_report_unavailable_tests)
     list(JOIN unavailable "\n  " lines)
     if(TOLV_REQUIRE_ALL_TESTS)
         message(FATAL_ERROR "Every test must run here (CI is set, or TOLV_REQUIRE_ALL_TESTS), "
-                            "but these cannot:\n  ${lines}\nscripts/bootstrap installs what they need.")
+                            "but these cannot:\n  ${lines}\n"
+                            "scripts/bootstrap installs what they need.")
     endif()
     message(WARNING "Tests left out:\n  ${lines}\nscripts/bootstrap installs what they need.")
 endfunction()
