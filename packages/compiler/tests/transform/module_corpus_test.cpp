@@ -13,6 +13,7 @@
 
 #include <tolv/transform.hpp>
 
+#include "skip_or_fail.hpp"
 #include "syntax/parser.hpp"
 #include "syntax/printer.hpp"
 
@@ -86,7 +87,7 @@ TEST(Corpus, ModulesComeBackParsableAndPlainOnesUnchanged) {
         }
     }
     if (files.empty()) {
-        GTEST_SKIP() << "corpus not installed";
+        TOLV_SKIP_OR_FAIL() << "corpus not installed (scripts/bootstrap)";
     }
     for (const fs::path& file : files) {
         const std::string text = read_file(file);
