@@ -23,6 +23,19 @@ function(tolv_add_test_suites tests_dir library)
         target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated)
         target_compile_definitions(${target} PRIVATE
             TOLV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TOLV_TEST_DATA="${suite_dir}/data")
+        # Some suites list their cases from folders under data/ when they start, and the list of
+        # tests is taken after linking: a folder that gains or loses an entry relinks the suite.
+        if(IS_DIRECTORY ${suite_dir}/data)
+            file(GLOB_RECURSE data_entries LIST_DIRECTORIES true CONFIGURE_DEPENDS
+                 ${suite_dir}/data/*)
+            set(data_folders ${suite_dir}/data)
+            foreach(entry ${data_entries})
+                if(IS_DIRECTORY ${entry})
+                    list(APPEND data_folders ${entry})
+                endif()
+            endforeach()
+            set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${data_folders})
+        endif()
         # Parameter values print as byte dumps with addresses; the index keeps names stable.
         gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
     endforeach()

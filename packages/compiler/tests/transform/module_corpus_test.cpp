@@ -4,10 +4,8 @@
 // it, unchanged.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,18 +14,13 @@
 #include "skip_or_fail.hpp"
 #include "syntax/parser.hpp"
 #include "syntax/printer.hpp"
+#include "test_files.hpp"
 
 namespace tolv {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
+using transform::read_file;
 
 std::vector<fs::path> files_under(const fs::path& dir, std::string_view suffix) {
     std::vector<fs::path> files;
