@@ -79,7 +79,7 @@ void BM_ParsePrint(benchmark::State& state) {
     run<true>(state);
 }
 
-BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ParsePrint)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParsePrint)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -38,7 +38,7 @@ void normalize_directional_corner_radii(StyleIr& style);
 
 std::string escape_rich_text(std::string_view text);
 std::string capitalize_ascii_words(std::string_view text);
-// A literal text as the text transform and decoration of `spec` show it.
+// A literal text as the text transform and decoration of `style` show it.
 std::string apply_text_style(std::string_view text, const TextSpec& style);
 
 // Whether some part of the child is known only at run time: an expression, a spread, a

@@ -20,17 +20,17 @@ std::vector<CompletionSpec> items_of(Family family, const TailwindConfig& config
     CatalogueInputs inputs(config);
     std::vector<CatalogueEntry> entries;
     family(entries, inputs, CandidateFilter());
-    std::vector<CompletionSpec> specs;
+    std::vector<CompletionSpec> candidates;
     for (CatalogueEntry& entry : entries) {
-        specs.push_back(build_candidate(inputs, std::move(entry)));
+        candidates.push_back(build_candidate(inputs, std::move(entry)));
     }
-    return specs;
+    return candidates;
 }
 
-std::vector<std::string> labels_of(const std::vector<CompletionSpec>& specs) {
+std::vector<std::string> labels_of(const std::vector<CompletionSpec>& candidates) {
     std::vector<std::string> labels;
-    for (const CompletionSpec& spec : specs) {
-        labels.push_back(spec.item.label);
+    for (const CompletionSpec& candidate : candidates) {
+        labels.push_back(candidate.item.label);
     }
     return labels;
 }
@@ -42,11 +42,13 @@ std::vector<std::string> first_labels(Family family, const TailwindConfig& confi
     return labels;
 }
 
-const CompletionSpec* find_label(const std::vector<CompletionSpec>& specs, std::string_view label) {
-    const auto found = std::find_if(specs.begin(), specs.end(), [&](const CompletionSpec& spec) {
-        return spec.item.label == label;
-    });
-    return found == specs.end() ? nullptr : &*found;
+const CompletionSpec* find_label(const std::vector<CompletionSpec>& candidates,
+                                 std::string_view label) {
+    const auto found =
+        std::find_if(candidates.begin(), candidates.end(), [&](const CompletionSpec& candidate) {
+            return candidate.item.label == label;
+        });
+    return found == candidates.end() ? nullptr : &*found;
 }
 
 // Rem values that cannot follow the viewport: every rem label falls back.
@@ -74,18 +76,18 @@ class CatalogueItem : public ::testing::TestWithParam<ItemCase> {};
 TEST_P(CatalogueItem, HasItsTexts) {
     const ItemCase& c = GetParam();
     const TailwindConfig config = c.fixed_rem ? fixed_rem_config() : default_config_ref().clone();
-    const std::vector<CompletionSpec> specs = items_of(c.family, config);
-    const CompletionSpec* spec = find_label(specs, c.label);
-    ASSERT_NE(spec, nullptr) << c.label;
-    EXPECT_EQ(spec->item.insertText, c.label);
-    EXPECT_EQ(spec->item.kind, "utility");
-    EXPECT_EQ(spec->item.category, c.category);
-    EXPECT_EQ(spec->item.documentation, c.documentation);
-    EXPECT_EQ(spec->family, c.utility_family);
-    EXPECT_EQ(spec->sub, c.sub);
-    EXPECT_EQ(spec->item.color, c.color);
-    EXPECT_EQ(spec->item.replacement, std::nullopt);
-    EXPECT_EQ(spec->item.sortText, std::nullopt);
+    const std::vector<CompletionSpec> candidates = items_of(c.family, config);
+    const CompletionSpec* candidate = find_label(candidates, c.label);
+    ASSERT_NE(candidate, nullptr) << c.label;
+    EXPECT_EQ(candidate->item.insertText, c.label);
+    EXPECT_EQ(candidate->item.kind, "utility");
+    EXPECT_EQ(candidate->item.category, c.category);
+    EXPECT_EQ(candidate->item.documentation, c.documentation);
+    EXPECT_EQ(candidate->family, c.utility_family);
+    EXPECT_EQ(candidate->sub, c.sub);
+    EXPECT_EQ(candidate->item.color, c.color);
+    EXPECT_EQ(candidate->item.replacement, std::nullopt);
+    EXPECT_EQ(candidate->item.sortText, std::nullopt);
 }
 
 using F = UtilityFamily;

@@ -1,5 +1,5 @@
 // Every file of the real-world corpus (installed by the bootstrap under tests/node) must parse
-// without any error. Skipped when the corpus is not installed.
+// without any error. Skipped when the corpus is not installed, except where every test must run.
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "skip_or_fail.hpp"
 #include "syntax/parser.hpp"
 
 namespace tolv::syntax {
@@ -79,7 +80,7 @@ TEST(CorpusParse, EveryFileParsesWithoutErrors) {
     const fs::path modules = fs::path(TOLV_SOURCE_DIR) / "tests/node/node_modules";
     const std::vector<fs::path> files = corpus_files(modules);
     if (files.empty()) {
-        GTEST_SKIP() << "corpus not installed";
+        TOLV_SKIP_OR_FAIL() << "corpus not installed (scripts/bootstrap)";
     }
     std::size_t parsed = 0;
     for (const fs::path& file : files) {

@@ -4,29 +4,23 @@
 // it, unchanged.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <tolv/transform.hpp>
 
+#include "skip_or_fail.hpp"
 #include "syntax/parser.hpp"
 #include "syntax/printer.hpp"
+#include "test_files.hpp"
 
 namespace tolv {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
+using transform::read_file;
 
 std::vector<fs::path> files_under(const fs::path& dir, std::string_view suffix) {
     std::vector<fs::path> files;
@@ -86,7 +80,7 @@ TEST(Corpus, ModulesComeBackParsableAndPlainOnesUnchanged) {
         }
     }
     if (files.empty()) {
-        GTEST_SKIP() << "corpus not installed";
+        TOLV_SKIP_OR_FAIL() << "corpus not installed (scripts/bootstrap)";
     }
     for (const fs::path& file : files) {
         const std::string text = read_file(file);

@@ -1,0 +1,1 @@
+﻿<frame className="p-4" />;

@@ -1,0 +1,1 @@
+<canvasgroup className="opacity-50"><textlabel Text="x" /></canvasgroup>;

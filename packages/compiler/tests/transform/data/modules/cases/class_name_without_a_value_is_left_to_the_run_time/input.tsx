@@ -1,0 +1,2 @@
+<frame className />;
+<frame className={} />;

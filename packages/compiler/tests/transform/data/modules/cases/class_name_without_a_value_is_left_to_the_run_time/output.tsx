@@ -1,0 +1,5 @@
+import { createTolvRuntimeHost } from "@vedaz/tolv-runtime";
+import type { TolvRuntimeHostComponent } from "@vedaz/tolv-runtime";
+// preamble: host_full_theme
+<TolvRuntimeHost className BorderSizePixel={(0 as never)} BackgroundTransparency={(1 as never)} __tolvTag={"frame"} />;
+<TolvRuntimeHost className={} BorderSizePixel={(0 as never)} BackgroundTransparency={(1 as never)} __tolvTag={"frame"} />;

@@ -1,0 +1,3 @@
+function Tab(props: { active: boolean }) {
+    return <frame className={props.active ? "bg-red-500" : "bg-blue-500"} />;
+}

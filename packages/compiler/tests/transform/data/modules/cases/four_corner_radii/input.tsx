@@ -1,0 +1,1 @@
+<frame className="rounded-lg rounded-tl-none" />;

@@ -1,0 +1,1 @@
+<frame BorderSizePixel={0} BackgroundTransparency={1}><uicorner TopLeftRadius={new UDim(0, 0)} TopRightRadius={new UDim(0, 8)} BottomLeftRadius={new UDim(0, 8)} BottomRightRadius={new UDim(0, 8)} /></frame>;

@@ -1,0 +1,1 @@
+<frame BorderSizePixel={0} BackgroundTransparency={1} />;

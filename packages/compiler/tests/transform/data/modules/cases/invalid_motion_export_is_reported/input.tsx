@@ -1,0 +1,1 @@
+<frame className="hover:p-4" />;

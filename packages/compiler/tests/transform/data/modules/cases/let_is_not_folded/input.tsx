@@ -1,0 +1,2 @@
+let dark = false;
+<frame className={dark ? "bg-black" : "bg-white"} />;

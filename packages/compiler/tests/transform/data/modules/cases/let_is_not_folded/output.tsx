@@ -1,0 +1,37 @@
+import { createTolvRuntimeHost } from "@vedaz/tolv-runtime";
+import type { TolvRuntimeHostComponent } from "@vedaz/tolv-runtime";
+// preamble: host
+let dark = false;
+<TolvRuntimeHost BorderSizePixel={(0 as never)} BackgroundTransparency={(1 as never)} __tolvRules={[{
+    "condition": {
+        "kind": "test",
+        "index": 0,
+        "expected": true
+    },
+    "effects": {
+        "props": [{
+            "name": "BackgroundColor3",
+            "value": "Color3.fromRGB(0, 0, 0)"
+        }, {
+            "name": "BackgroundTransparency",
+            "value": "0"
+        }],
+        "helpers": []
+    }
+}, {
+    "condition": {
+        "kind": "test",
+        "index": 0,
+        "expected": false
+    },
+    "effects": {
+        "props": [{
+            "name": "BackgroundColor3",
+            "value": "Color3.fromRGB(255, 255, 255)"
+        }, {
+            "name": "BackgroundTransparency",
+            "value": "0"
+        }],
+        "helpers": []
+    }
+}]} __tolvTests={[dark ? true : false]} __tolvTag={"frame"} />;

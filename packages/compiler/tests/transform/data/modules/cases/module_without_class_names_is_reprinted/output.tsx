@@ -1,0 +1,7 @@
+import x from "y";
+export const a = {
+    b: 1
+};
+function f() {
+    return <frame Size={s} />;
+}

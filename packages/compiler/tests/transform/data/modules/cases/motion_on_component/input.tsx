@@ -1,0 +1,1 @@
+<Card className="animate-spin p-4" />;

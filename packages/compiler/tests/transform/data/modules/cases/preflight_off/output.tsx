@@ -1,0 +1,1 @@
+<frame BackgroundColor3={Color3.fromRGB(251, 44, 54)} />;

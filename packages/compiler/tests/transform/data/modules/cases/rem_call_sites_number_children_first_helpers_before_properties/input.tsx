@@ -1,0 +1,3 @@
+<frame className="w-10 rounded">
+    <frame className="p-2 h-4" />
+</frame>;

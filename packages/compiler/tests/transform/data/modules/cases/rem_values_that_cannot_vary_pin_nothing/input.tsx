@@ -1,0 +1,1 @@
+<surfacegui><Card /><frame className="hover:p-4" /></surfacegui>;

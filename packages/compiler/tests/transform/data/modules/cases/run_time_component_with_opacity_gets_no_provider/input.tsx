@@ -1,0 +1,1 @@
+<Card className="opacity-50 hover:p-4" />;

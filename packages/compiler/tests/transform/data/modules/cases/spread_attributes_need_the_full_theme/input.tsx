@@ -1,0 +1,1 @@
+<frame {...props} className="hover:p-4" />;

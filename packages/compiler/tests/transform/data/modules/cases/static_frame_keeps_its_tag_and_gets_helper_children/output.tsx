@@ -1,0 +1,1 @@
+<frame BackgroundColor3={Color3.fromRGB(251, 44, 54)} BorderSizePixel={0}><uipadding PaddingTop={new UDim(0, 16)} PaddingRight={new UDim(0, 16)} PaddingBottom={new UDim(0, 16)} PaddingLeft={new UDim(0, 16)} /></frame>;

@@ -1,0 +1,1 @@
+<frame className="p-4" BorderSizePixel={2} BackgroundTransparency={0.5} />;

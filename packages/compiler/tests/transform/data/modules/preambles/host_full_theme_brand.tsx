@@ -1,0 +1,24 @@
+const TolvRuntimeHost = createTolvRuntimeHost({
+    "preflight": true,
+    "theme": {
+        "colors": {
+            "brand": "Color3.fromRGB(1, 2, 3)"
+        },
+        "radius": {},
+        "spacing": {},
+        "fontFamily": {},
+        "screens": {},
+        "rem": {
+            "base": 16.0,
+            "min": 16.0,
+            "max": 16.0,
+            "baseResolution": {
+                "x": 1920.0,
+                "y": 1020.0
+            }
+        }
+    },
+    "plugins": {
+        "utilities": {}
+    }
+}) as unknown as TolvRuntimeHostComponent;
