@@ -147,6 +147,21 @@ class Reader {
         out_.append(static_cast<std::size_t>(level) * 4, ' ');
     }
 
+    // JSON items up to `close`, each read by `item`, with `separator` written between them.
+    template <typename Item>
+    bool json_items(char close, std::string_view separator, Item item) {
+        for (;;) {
+            if (!item()) {
+                return false;
+            }
+            if (peek() != ',') {
+                return peek() == close;
+            }
+            ++pos_;
+            out_ += separator;
+        }
+    }
+
     bool json_object(int level, std::uint32_t depth) {
         ++pos_;
         if (peek() == '}') {
@@ -155,8 +170,8 @@ class Reader {
             return true;
         }
         out_ += '{';
-        for (;;) {
-            // Property, then its key and value one level further.
+        // One property a line, its key and value one level further than the property.
+        const bool read = json_items('}', ",", [&] {
             note(depth + 2);
             line(level + 1);
             if (peek() != '"' || !string('"') || peek() != ':') {
@@ -164,45 +179,24 @@ class Reader {
             }
             ++pos_;
             out_ += ": ";
-            if (!json_value(level + 1, depth + 2)) {
-                return false;
-            }
-            if (peek() == ',') {
-                ++pos_;
-                out_ += ',';
-                continue;
-            }
-            if (peek() != '}') {
-                return false;
-            }
-            ++pos_;
-            line(level);
-            out_ += '}';
-            return true;
+            return json_value(level + 1, depth + 2);
+        });
+        if (!read) {
+            return false;
         }
+        ++pos_;
+        line(level);
+        out_ += '}';
+        return true;
     }
 
     bool json_array(int level, std::uint32_t depth) {
         copy(1);
-        if (peek() == ']') {
-            copy(1);
-            return true;
+        if (peek() != ']' && !json_items(']', ", ", [&] { return json_value(level, depth + 1); })) {
+            return false;
         }
-        for (;;) {
-            if (!json_value(level, depth + 1)) {
-                return false;
-            }
-            if (peek() == ',') {
-                ++pos_;
-                out_ += ", ";
-                continue;
-            }
-            if (peek() != ']') {
-                return false;
-            }
-            copy(1);
-            return true;
-        }
+        copy(1);
+        return true;
     }
 
     // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?; a minus is a unary operator one level up.
@@ -212,16 +206,8 @@ class Reader {
             ++pos_;
             note(depth + 1);
         }
-        if (peek() == '0') {
-            ++pos_;
-        } else if (!skip_digits()) {
+        if (!skip_decimal()) {
             return false;
-        }
-        if (peek() == '.') {
-            ++pos_;
-            if (!skip_digits()) {
-                return false;
-            }
         }
         if (peek() == 'e' || peek() == 'E') {
             ++pos_;
@@ -244,21 +230,24 @@ class Reader {
         return pos_ != start;
     }
 
-    // [1-9][0-9]*(.[0-9]+)? or 0(.[0-9]+)?, not followed by a name or a dot.
-    bool digits_number() {
-        const std::size_t start = pos_;
+    // (0|[1-9][0-9]*)(.[0-9]+)?
+    bool skip_decimal() {
         if (peek() == '0') {
             ++pos_;
         } else if (!skip_digits()) {
             return false;
         }
-        if (peek() == '.') {
-            ++pos_;
-            if (!skip_digits()) {
-                return false;
-            }
+        if (peek() != '.') {
+            return true;
         }
-        if (is_name_part(peek()) || peek() == '.') {
+        ++pos_;
+        return skip_digits();
+    }
+
+    // A decimal number not followed by a name or a dot.
+    bool digits_number() {
+        const std::size_t start = pos_;
+        if (!skip_decimal() || is_name_part(peek()) || peek() == '.') {
             return false;
         }
         out_.append(text_, start, pos_ - start);
