@@ -111,9 +111,12 @@ const std::string& string_value(const Json& value) {
 }
 
 std::uint32_t uint32_value(const Json& value) {
-    // The parser keeps every non-negative integer unsigned; negative ones and fractions fail.
-    if (!value.is_number_unsigned() ||
-        value.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
+    // The parser keeps every non-negative integer unsigned but -0, which it reads as a signed 0;
+    // negative integers and fractions fail.
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()
+                          : value.is_number_integer() && value.get<std::int64_t>() == 0;
+    if (!fits) {
         invalid_type(value, "an unsigned 32-bit integer");
     }
     return static_cast<std::uint32_t>(value.get<std::uint64_t>());

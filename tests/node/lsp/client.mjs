@@ -12,6 +12,24 @@ if (!serverPath) {
     throw new Error("TOLV_LSP must name the tolv-rbxts-lsp executable");
 }
 
+// A number written into a message as it is, such as 1e400 or -0, which JSON.stringify cannot
+// write: the client library then sends exactly this text.
+export class RawNumber {
+    constructor(text) {
+        this.text = text;
+    }
+    toJSON() {
+        return rawNumberMark + this.text;
+    }
+}
+const rawNumberMark = "\u0000raw-number:";
+const rawNumberPattern = /"\\u0000raw-number:([^"]*)"/g;
+const encoder = {
+    name: "application/json",
+    encode: (message, options) =>
+        Promise.resolve(Buffer.from(JSON.stringify(message).replace(rawNumberPattern, "$1"), options.charset)),
+};
+
 // A test that fails before stopping its server must not leave the runner waiting on it.
 const started = [];
 after(() => {
@@ -26,7 +44,7 @@ export function startServer() {
     const exited = new Promise((resolve) => child.on("exit", (code) => resolve(code)));
     const connection = createProtocolConnection(
         new StreamMessageReader(child.stdout),
-        new StreamMessageWriter(child.stdin),
+        new StreamMessageWriter(child.stdin, { contentTypeEncoder: encoder }),
     );
     const published = [];
     const waiters = [];

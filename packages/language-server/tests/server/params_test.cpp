@@ -94,6 +94,7 @@ TEST(NumberFields, RejectWrappedAndNonIntegralValues) {
         EXPECT_THROW(uint32_value(Json::parse(text)), InvalidParams) << text;
     }
     EXPECT_EQ(uint32_value(Json::parse("4294967295")), 4294967295u);
+    EXPECT_EQ(uint32_value(Json::parse("-0")), 0u) << "-0 is 0, not a negative number";
     EXPECT_EQ(int32_value(Json::parse("-2147483648")), INT32_MIN);
     EXPECT_THROW(int32_value(Json::parse("2147483648")), InvalidParams);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "jsonrpc.hpp"
+#include "params.hpp"
 #include "transport.hpp"
 
 namespace tolv::lsp {
@@ -177,6 +178,32 @@ TEST(Dispatcher, AcceptsTextWithUnpairedSurrogatesOrMalformedUtf8) {
     }
     h.dispatcher.handle(R"({"id":2,"method":"say","params":{"t":"\ud800"})");
     EXPECT_EQ(h.last()["error"]["code"], -32700) << "a broken message stays a parse error";
+}
+
+struct NumberCase {
+    const char* body;
+    int id;
+    Json answer; // the result, or the error's code
+    bool error;
+};
+
+// JSON allows numbers that no double holds; the request must still get its answer, by its id.
+TEST(Dispatcher, AnswersARequestWithAnUnrepresentableNumberByItsId) {
+    const NumberCase cases[] = {
+        {R"({"id":77,"method":"at","params":{"character":1e400}})", 77, -32602, true},
+        {R"({"id":78,"method":"at","params":{"character":-1E+400,"x":"1e400"}})", 78, -32602, true},
+        {R"({"id":79,"method":"at","params":{"character":3,"x":[1e999,"\ud800"]}})", 79, 3, false},
+    };
+    Harness h;
+    h.dispatcher.on_request("at", [](const Json& params) {
+        return to_json_text(Json(uint32_value(params.at("character"))));
+    });
+    h.dispatcher.handle(R"({"id":0,"method":"initialize","params":{}})");
+    for (const NumberCase& c : cases) {
+        EXPECT_TRUE(h.dispatcher.handle(c.body));
+        EXPECT_EQ(h.last()["id"], c.id) << c.body;
+        EXPECT_EQ(c.error ? h.last()["error"]["code"] : h.last()["result"], c.answer) << c.body;
+    }
 }
 
 TEST(Dispatcher, EchoesIdsWithTheirJsonTypeAndWritesFieldsInOrder) {
