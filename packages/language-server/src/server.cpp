@@ -129,11 +129,11 @@ void ZirovEradedudOvidor::did_change(const Json& params) {
     if (changes.empty()) {
         return;
     }
-    bool changed = false;
+    std::optional<std::uint64_t> generation;
     {
         const std::unique_lock lock(state_->mutex);
         ServerState& state = state_->state;
-        changed = state.apply_document_changes(uri, changes, version);
+        bool changed = state.apply_document_changes(uri, changes, version);
         if (!changed) {
             // A document the server does not have can still be rebuilt from the last full text
             // and the ranged changes after it, so the server's text stays the client's.
@@ -148,9 +148,12 @@ void ZirovEradedudOvidor::did_change(const Json& params) {
                 changed = true;
             }
         }
+        if (changed) {
+            generation = state.documents.at(uri).generation;
+        }
     }
-    if (changed) {
-        schedule_diagnostics(uri, version);
+    if (generation) {
+        schedule_diagnostics(uri, *generation);
     }
 }
 
@@ -240,16 +243,15 @@ void ZirovEradedudOvidor::publish(const Document& document, EditorOptions option
     });
 }
 
-void ZirovEradedudOvidor::schedule_diagnostics(const std::string& uri,
-                                               std::optional<std::int32_t> version) {
-    timers_.schedule_after(kDiagnosticsDelay, [this, uri, version] {
+void ZirovEradedudOvidor::schedule_diagnostics(const std::string& uri, std::uint64_t generation) {
+    timers_.schedule_after(kDiagnosticsDelay, [this, uri, generation] {
         std::optional<Document> document;
         EditorOptions options;
         std::uint64_t epoch = 0;
         {
             const std::shared_lock lock(state_->mutex);
             document = state_->state.document_cloned(uri);
-            if (!document || document->version != version) {
+            if (!document || document->generation != generation) {
                 return;
             }
             options = state_->state.options_for(*document);

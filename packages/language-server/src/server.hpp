@@ -46,7 +46,10 @@ class ZirovEradedudOvidor {
     std::string color_presentation(const Json& params);
 
     void publish_now(const Document& document);
-    void schedule_diagnostics(const std::string& uri, std::optional<std::int32_t> version);
+    // Publishes the document's diagnostics after the delay, unless it has changed by then. The
+    // server's own change count decides, not the client's version, which may be left out or
+    // repeated.
+    void schedule_diagnostics(const std::string& uri, std::uint64_t generation);
     void refresh_all_diagnostics();
 
   private:

@@ -84,6 +84,17 @@ export function startServer() {
             await connection.sendNotification("initialized", {});
             return result;
         },
+        // Writes the notifications in one write, as one burst that the server reads together
+        // however loaded the machine is. Call it while the client library is writing nothing.
+        burst(notifications) {
+            const frames = notifications.map(([method, params]) => {
+                const body = JSON.stringify({ jsonrpc: "2.0", method, params });
+                return `Content-Length: ${Buffer.byteLength(body)}\r\n\r\n${body}`;
+            });
+            return new Promise((resolve, reject) =>
+                child.stdin.write(frames.join(""), (error) => (error ? reject(error) : resolve())),
+            );
+        },
         open(uri, text, version = 1) {
             connection.sendNotification("textDocument/didOpen", {
                 textDocument: { uri, languageId: "typescriptreact", version, text },
