@@ -67,7 +67,7 @@ class Dispatcher {
     void notify(std::string_view method, OutJson params);
     // Sends a notification whose params are JSON text, if `still_due` holds at the moment of
     // writing (it runs under the writer's lock, after every message written before).
-    void notify_if(std::string_view method, std::string_view params,
+    void notify_if(std::string_view method, std::string params,
                    const std::function<bool()>& still_due);
 
   private:

@@ -25,16 +25,18 @@ std::ptrdiff_t read_stdin(std::span<char> buffer) {
 }
 
 // Writes every byte, or gives up when the client has stopped reading.
-void write_stdout(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
+void write_stdout(tolv::lsp::MessagePieces frame) {
+    for (std::string_view bytes : frame) {
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                return;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(n));
         }
-        if (n <= 0) {
-            return;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <tolv/library.hpp>
 
+#include "json/json_writer.hpp"
 #include "params.hpp"
 #include "translate.hpp"
 
@@ -222,15 +223,19 @@ void ZirovEradedudOvidor::publish(const Document& document, EditorOptions option
     DiagnosticsRequest request;
     request.source = document.text;
     request.options = std::move(options);
-    OutJson diagnostics = OutJson::array();
-    for (EditorDiagnostic& diagnostic : get_diagnostics(std::move(request))) {
-        diagnostics.push_back(compiler_diagnostic_to_lsp(document, std::move(diagnostic)));
-    }
-    OutJson params = {{"uri", document.uri}, {"diagnostics", std::move(diagnostics)}};
+    std::string params = R"({"uri":)";
+    json::write_json_string(params, document.uri);
+    params += R"(,"diagnostics":)";
+    append_json_array(params, get_diagnostics(std::move(request)), diagnostic_text_estimate,
+                      [&](std::string& out, const EditorDiagnostic& diagnostic) {
+                          compiler_diagnostic_to_lsp(out, document, diagnostic);
+                      });
     if (document.version) {
-        params["version"] = *document.version;
+        params += R"(,"version":)";
+        params += std::to_string(*document.version);
     }
-    client_.notify_if("textDocument/publishDiagnostics", to_json_text(params), [&] {
+    params += '}';
+    client_.notify_if("textDocument/publishDiagnostics", std::move(params), [&] {
         const Phase phase = client_.phase();
         if (phase != Phase::Initialized && phase != Phase::ShutDown) {
             return false;

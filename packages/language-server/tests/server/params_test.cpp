@@ -120,26 +120,69 @@ TEST(ContentChanges, ReadRangedAndFullChanges) {
     }
 }
 
+// Each record as the text the protocol expects, fields in the protocol's order.
+template <typename Record, typename Append>
+std::string text_of(const Record& record, Append append) {
+    std::string out;
+    append(out, record);
+    return out;
+}
+
 TEST(Translate, DiagnosticsAndColours) {
     const Document document("file:///a.tsx", "ab\ncd", 1);
-    // Fields go out in the protocol's order.
-    const OutJson published = compiler_diagnostic_to_lsp(
-        document, EditorDiagnostic{"warning", "unknown-theme-key", "m", "bg-x", EditorRange{3, 5}});
-    EXPECT_EQ(published, OutJson::parse(R"({"range":{"start":{"line":1,"character":0},
-        "end":{"line":1,"character":2}},"severity":2,"code":"unknown-theme-key",
-        "source":"tolv-rbxts","message":"m","data":{"token":"bg-x"}})"));
-    const OutJson bare =
-        compiler_diagnostic_to_lsp(document, EditorDiagnostic{"error", "c", "m", {}, {}});
-    EXPECT_FALSE(bare.contains("data"));
-    EXPECT_EQ(bare["severity"], 1);
-    EXPECT_EQ(bare["range"]["end"], OutJson::parse(R"({"line":0,"character":0})"));
-    const OutJson color = compiler_document_color_to_lsp(
-        document, DocumentColor{{0, 2}, 1, 0.5, 0.1, 0.25, "bg-x", "bg-x"});
-    EXPECT_EQ(to_json_text(color["color"]), R"({"red":1.0,"green":0.5,"blue":0.1,"alpha":0.25})");
+    const auto diagnostic = [&](const EditorDiagnostic& d) {
+        return text_of(d, [&](std::string& out, const EditorDiagnostic& record) {
+            compiler_diagnostic_to_lsp(out, document, record);
+        });
+    };
+    EXPECT_EQ(diagnostic({"warning", "unknown-theme-key", "m\"", "bg-x", EditorRange{3, 5}}),
+              R"({"range":{"start":{"line":1,"character":0},"end":{"line":1,"character":2}},)"
+              R"("severity":2,"code":"unknown-theme-key","source":"tolv-rbxts","message":"m\"",)"
+              R"("data":{"token":"bg-x"}})");
+    EXPECT_EQ(diagnostic({"error", "c", "m", {}, {}}),
+              R"({"range":{"start":{"line":0,"character":0},"end":{"line":0,"character":0}},)"
+              R"("severity":1,"code":"c","source":"tolv-rbxts","message":"m"})");
+    const auto color = [&](const DocumentColor& c) {
+        return text_of(c, [&](std::string& out, const DocumentColor& record) {
+            compiler_document_color_to_lsp(out, document, record);
+        });
+    };
+    EXPECT_EQ(color({{0, 2}, 1, 0.5, 0.1, 0.25, "bg-x", "bg-x"}),
+              R"({"range":{"start":{"line":0,"character":0},"end":{"line":0,"character":2}},)"
+              R"("color":{"red":1.0,"green":0.5,"blue":0.1,"alpha":0.25}})");
     EXPECT_EQ(color_byte(1.2), 255);
     EXPECT_EQ(color_byte(-0.3), 0);
     EXPECT_EQ(color_byte(0.5), 128);
     EXPECT_EQ(color_byte(std::nan("")), 0);
+}
+
+TEST(Translate, InlayHintsAndHighlights) {
+    const Document document("file:///a.tsx", "\xF0\x9F\x98\x80\nw-4", 1);
+    EXPECT_EQ(text_of(InlayHint{6, "Size", "Size", "w-4"},
+                      [&](std::string& out, const InlayHint& hint) {
+                          append_inlay_hint(out, document, hint);
+                      }),
+              "{\"position\":{\"line\":1,\"character\":3},\"label\":\" \u2192 Size\",\"kind\":1,"
+              "\"tooltip\":{\"kind\":\"markdown\",\"value\":\"`w-4` \u2192 Size\"},"
+              "\"paddingLeft\":false,\"paddingRight\":false}");
+    EXPECT_EQ(
+        text_of(ClassTokenSpan{"w-4", 3, 6},
+                [&](std::string& out, const ClassTokenSpan& span) {
+                    append_document_highlight(out, document, span);
+                }),
+        R"({"range":{"start":{"line":1,"character":0},"end":{"line":1,"character":3}},"kind":1})");
+}
+
+TEST(Translate, ArraysOfRecords) {
+    const auto numbers = [](const std::vector<int>& values) {
+        std::string out = "x";
+        append_json_array(
+            out, values, [](int) { return 1; },
+            [](std::string& text, int value) { text += std::to_string(value); });
+        return out;
+    };
+    EXPECT_EQ(numbers({}), "x[]");
+    EXPECT_EQ(numbers({1, 22, 333}), "x[1,22,333]") << "an estimate too small only costs time";
 }
 
 TEST(Translate, CompletionItemsAreWrittenAsJsonText) {

@@ -65,10 +65,19 @@ TEST(MessageReader, ResumesAtTheNextHeaderAfterOneItCannotFollow) {
     }
 }
 
+std::string joined(const MessagePieces& frame) {
+    std::string bytes;
+    for (const std::string& piece : frame) {
+        bytes += piece;
+    }
+    return bytes;
+}
+
 // A dispatcher whose output is collected as parsed messages.
 struct Harness {
     std::vector<Json> sent;
-    MessageWriter writer{[this](std::string_view bytes) {
+    MessageWriter writer{[this](const MessagePieces& frame) {
+        const std::string bytes = joined(frame);
         const std::size_t body = bytes.find("\r\n\r\n") + 4;
         const std::string header(bytes.substr(0, body));
         EXPECT_EQ(header, "Content-Length: " + std::to_string(bytes.size() - body) + "\r\n\r\n");
@@ -208,7 +217,8 @@ TEST(Dispatcher, AnswersARequestWithAnUnrepresentableNumberByItsId) {
 
 TEST(Dispatcher, EchoesIdsWithTheirJsonTypeAndWritesFieldsInOrder) {
     std::vector<std::string> bodies;
-    MessageWriter writer([&](std::string_view bytes) {
+    MessageWriter writer([&](const MessagePieces& frame) {
+        const std::string bytes = joined(frame);
         bodies.emplace_back(bytes.substr(bytes.find("\r\n\r\n") + 4));
     });
     Dispatcher dispatcher(writer);
@@ -230,9 +240,9 @@ TEST(Dispatcher, EchoesIdsWithTheirJsonTypeAndWritesFieldsInOrder) {
 
 TEST(MessageWriter, WritesNothingAfterClose) {
     Harness h;
-    h.writer.write("{}");
+    h.writer.write({"{}"});
     h.writer.close();
-    h.writer.write("{}");
+    h.writer.write({"{}"});
     EXPECT_EQ(h.sent.size(), 1u);
 }
 
