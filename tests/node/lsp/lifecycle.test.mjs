@@ -92,3 +92,18 @@ test("a request holding a number no double can hold is answered by its id; -0 is
     assert.deepEqual(await hover(new RawNumber("-0"), 18), atZero);
     assert.equal(await server.stop(), 0);
 });
+
+// The client stops reading while the server has a publication of megabytes to write: the exit
+// notification must still end the process. It would otherwise wait for ever, which the timeout
+// turns into a failure.
+test("exit ends the process while a client that reads nothing holds a large publication up", { timeout: 60000 }, async () => {
+    const server = startServer();
+    await server.initialize();
+    server.child.stdout.pause();
+    const tokens = Array.from({ length: 20000 }, (_, i) => `hovr${i}:p-2`);
+    server.open("file:///w/Large.tsx", `<frame className="${tokens.join(" ")}" />`);
+    await server.connection.sendNotification("exit");
+    assert.equal(await server.exited, 0);
+    server.connection.dispose();
+    server.child.stdout.destroy();
+});
