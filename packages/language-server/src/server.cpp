@@ -10,6 +10,7 @@ namespace tolv::lsp {
 
 namespace {
 
+constexpr int kMessageWarning = 2;
 constexpr int kLogInfo = 3;
 
 OutJson initialize_result() {
@@ -83,9 +84,18 @@ std::string ZirovEradedudOvidor::initialize(const Json& params) {
         throw InvalidParams("invalid type: expected struct InitializeParams");
     }
     const auto given = params.find("initializationOptions");
-    const auto options = given == params.end() || given->is_null()
-                             ? InitializationOptions{}
-                             : initialization_options(*given).value_or(InitializationOptions{});
+    InitializationOptions options;
+    std::vector<std::string> warnings;
+    if (given != params.end() && !given->is_null()) {
+        try {
+            options = initialization_options(*given);
+        } catch (const InvalidParams& error) {
+            warnings.push_back(ignored_options_warning(error));
+        }
+    }
+    for (std::string& warning : config_warnings_.for_entries(options.configs)) {
+        warnings.push_back(std::move(warning));
+    }
     std::optional<std::string> root;
     if (const auto uri = root_uri_of(params)) {
         root = file_uri_to_path(*uri);
@@ -96,11 +106,12 @@ std::string ZirovEradedudOvidor::initialize(const Json& params) {
     {
         const std::unique_lock lock(state_->mutex);
         state_->state.workspace_root = root;
-        state_->state.set_configs(options.configs);
+        state_->state.set_configs(std::move(options.configs));
         if (options.inlayHints) {
             state_->state.inlay_hints_enabled = *options.inlayHints;
         }
     }
+    warn(warnings);
     client_.notify("window/logMessage",
                    {{"type", kLogInfo}, {"message", "tolv-rbxts LSP initialized"}});
     return to_json_text(initialize_result());
@@ -173,12 +184,19 @@ void ZirovEradedudOvidor::did_close(const Json& params) {
 
 std::string ZirovEradedudOvidor::set_configs(const Json& params) {
     std::vector<ConfigEntry> entries = set_configs_params(params);
+    warn(config_warnings_.for_entries(entries));
     {
         const std::unique_lock lock(state_->mutex);
         state_->state.set_configs(std::move(entries));
     }
     refresh_all_diagnostics();
     return "null";
+}
+
+void ZirovEradedudOvidor::warn(const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings) {
+        client_.notify("window/showMessage", {{"type", kMessageWarning}, {"message", warning}});
+    }
 }
 
 void ZirovEradedudOvidor::did_change_configuration(const Json& params) {

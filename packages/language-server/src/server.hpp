@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "config_warnings.hpp"
 #include "documents.hpp"
 #include "jsonrpc.hpp"
 #include "state.hpp"
@@ -71,8 +72,14 @@ class ZirovEradedudOvidor {
                                                      const Json& diagnostic,
                                                      const std::string& token) const;
 
+    // Shows each warning to the user, as configuration that cannot be used must not pass for
+    // configuration that was taken.
+    void warn(const std::vector<std::string>& warnings);
+
     Dispatcher& client_;
     std::shared_ptr<SharedState> state_;
+    // Touched by the handlers of initialize and setConfigs only, which run one at a time.
+    ConfigWarnings config_warnings_;
     // Last, so that it stops before anything its waiting work refers to goes away.
     TimerQueue timers_;
 };

@@ -54,12 +54,15 @@ export function startServer() {
     });
     const logs = [];
     connection.onNotification("window/logMessage", (params) => logs.push(params));
+    const shown = [];
+    connection.onNotification("window/showMessage", (params) => shown.push(params));
     connection.listen();
     return {
         child,
         connection,
         published,
         logs,
+        shown,
         exited,
         stderr: () => stderr,
         // Resolves with the next publication for `uri` that satisfies `accept`.

@@ -9,32 +9,55 @@ namespace {
 TEST(InitializationOptions, ReadsTheEditorsOptions) {
     const auto options = initialization_options(
         Json::parse(R"({"configs":[{"dir":"/w","json":"{}"}],"inlayHints":true,"extra":1})"));
-    ASSERT_TRUE(options);
-    EXPECT_EQ(options->configs, (std::vector<ConfigEntry>{{"/w", "{}"}}));
-    EXPECT_EQ(options->inlayHints, true);
-    EXPECT_EQ(options->workspaceRoot, std::nullopt);
+    EXPECT_EQ(options.configs, (std::vector<ConfigEntry>{{"/w", "{}"}}));
+    EXPECT_EQ(options.inlayHints, true);
+    EXPECT_EQ(options.workspaceRoot, std::nullopt);
     const auto array_form = initialization_options(Json::parse(R"(["/w", [["/a","x"]]])"));
-    ASSERT_TRUE(array_form);
-    EXPECT_EQ(array_form->workspaceRoot, "/w");
-    EXPECT_EQ(array_form->configs, (std::vector<ConfigEntry>{{"/a", "x"}}));
+    EXPECT_EQ(array_form.workspaceRoot, "/w");
+    EXPECT_EQ(array_form.configs, (std::vector<ConfigEntry>{{"/a", "x"}}));
 }
 
 TEST(InitializationOptions, TakesNullAndMissingTrailingValuesAsAbsent) {
     for (const char* text : {R"({"workspaceRoot":null,"inlayHints":null})", "[]", "[null]",
                              R"({"configs":[{"dir":"/w","json":"{}","x":1}],"Configs":5})"}) {
         const auto options = initialization_options(Json::parse(text));
-        ASSERT_TRUE(options) << text;
-        EXPECT_EQ(options->workspaceRoot, std::nullopt) << text;
-        EXPECT_EQ(options->inlayHints, std::nullopt) << text;
+        EXPECT_EQ(options.workspaceRoot, std::nullopt) << text;
+        EXPECT_EQ(options.inlayHints, std::nullopt) << text;
     }
 }
 
+struct RejectedCase {
+    const char* text;
+    const char* field;
+    const char* message;
+};
+
+// The whole record is rejected, with the field at fault named for the user's warning.
 TEST(InitializationOptions, RejectsTheWholeRecordOnAnyBadPart) {
-    for (const char* text :
-         {R"({"configs":[{"dir":"/w"}],"inlayHints":true})", R"({"configs":null})",
-          R"({"inlayHints":"yes"})", R"(["/w",[],null,4])", R"("text")", R"({"workspaceRoot":5})",
-          R"({"configs":[["/w"]]})", R"({"configs":[{"dir":"/w","json":null}]})", "true"}) {
-        EXPECT_EQ(initialization_options(Json::parse(text)).has_value(), false) << text;
+    const RejectedCase cases[] = {
+        {R"({"configs":[{"dir":"/w"}],"inlayHints":true})", "configs[0]", "missing field `json`"},
+        {R"({"configs":null})", "configs", "invalid type: null, expected a sequence"},
+        {R"({"inlayHints":"yes"})", "inlayHints",
+         "invalid type: string \"yes\", expected a boolean"},
+        {R"(["/w",[],null,4])", "",
+         "invalid length 4, expected struct InitializationOptions with 3 elements"},
+        {R"("text")", "", "invalid type: string \"text\", expected struct InitializationOptions"},
+        {R"({"workspaceRoot":5})", "workspaceRoot", "invalid type: integer `5`, expected a string"},
+        {R"({"configs":[["/w"]]})", "configs[0]", "missing field `json`"},
+        {R"({"configs":[{"dir":"/a","json":"{}"},{"dir":"/w","json":{}}]})", "configs[1].json",
+         "invalid type: map, expected a string"},
+        {R"({"configs":[{"dir":{},"json":"{}"}]})", "configs[0].dir",
+         "invalid type: map, expected a string"},
+        {"true", "", "invalid type: boolean `true`, expected struct InitializationOptions"},
+    };
+    for (const RejectedCase& c : cases) {
+        try {
+            initialization_options(Json::parse(c.text));
+            ADD_FAILURE() << c.text;
+        } catch (const InvalidParams& error) {
+            EXPECT_EQ(error.field(), c.field) << c.text;
+            EXPECT_EQ(std::string(error.what()), c.message) << c.text;
+        }
     }
 }
 
