@@ -42,8 +42,12 @@ export function startServer() {
     let stderr = "";
     child.stderr.on("data", (chunk) => (stderr += chunk));
     const exited = new Promise((resolve) => child.on("exit", (code) => resolve(code)));
+    const reader = new StreamMessageReader(child.stdout);
+    // Its timer for a message left half read would keep the test process alive for ever after a
+    // test that stops reading, and nothing here listens for that notice.
+    reader.partialMessageTimeout = 0;
     const connection = createProtocolConnection(
-        new StreamMessageReader(child.stdout),
+        reader,
         new StreamMessageWriter(child.stdin, { contentTypeEncoder: encoder }),
     );
     const published = [];
