@@ -61,4 +61,5 @@ if (exitCode !== 0) throw new Error(`the server exited with ${exitCode}: ${serve
 console.log(`document: one line of ${(Buffer.byteLength(text) / 1024 / 1024).toFixed(1)} MB`);
 console.log('| answer | items | size | time |\n| --- | --- | --- | --- |');
 for (const row of rows) console.log(row);
-console.log(`\nserver peak RSS: ${(peak / 1024).toFixed(0)} MB (target < 150 MB)`);
+const target = megabytes === 4 ? ' (target < 150 MB)' : '';
+console.log(`\nserver peak RSS: ${(peak / 1024).toFixed(0)} MB${target}`);
