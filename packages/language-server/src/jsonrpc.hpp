@@ -72,8 +72,8 @@ class Dispatcher {
 
     // Sends a notification to the client.
     void notify(std::string_view method, OutJson params);
-    // Sends a notification whose params are JSON text, if `still_due` holds at the moment of
-    // writing (it runs under the writer's lock, after every message written before).
+    // Sends a notification whose params are JSON text, if `still_due` holds when it is passed on
+    // for writing (it runs under the writer's lock, after every message passed on before).
     void notify_if(std::string_view method, std::string params,
                    const std::function<bool()>& still_due);
 

@@ -65,7 +65,7 @@ class ZirovEradedudOvidor {
     template <typename Request>
     std::optional<std::pair<Document, Request>> cursor_request(const Json& params) const;
     // Computes and sends the diagnostics of one copy of a document, unless by the time they are
-    // written the document has changed, closed or been reconfigured.
+    // passed on for writing the document has changed, closed or been reconfigured.
     void publish(const Document& document, EditorOptions options, std::uint64_t config_epoch);
     std::vector<std::string> replacement_suggestions(const Document& document,
                                                      const EditorOptions& options,
