@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <fcntl.h>
 #include <poll.h>
 #include <system_error>
@@ -93,15 +94,20 @@ bool OutputPump::write_all(std::string_view bytes) {
         pollfd waits[2] = {{fd_, POLLOUT, 0}, {wake_[0], POLLIN, 0}};
         // Once finishing, the wake-up stays readable: wait on the output alone, for a while.
         const int ready =
-            limit ? ::poll(waits, 1, static_cast<int>(limit->count())) : ::poll(waits, 2, -1);
-        if (ready < 0 && errno != EINTR) {
+            limit ? ::poll(waits, 1,
+                           static_cast<int>(std::min<std::int64_t>(limit->count(), INT_MAX)))
+                  : ::poll(waits, 2, -1);
+        if (ready < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
             return false;
         }
         if (ready == 0) {
-            return false;
+            return false; // stalled past the limit
         }
-        if (ready < 0 || !(waits[0].revents & (POLLOUT | POLLERR | POLLHUP | POLLNVAL))) {
-            continue;
+        if (!(waits[0].revents & (POLLOUT | POLLERR | POLLHUP | POLLNVAL))) {
+            continue; // woken to finish: wait again, with the limit
         }
         const ssize_t n = ::write(fd_, bytes.data(), std::min(bytes.size(), kWriteStep));
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
