@@ -12,10 +12,14 @@
 
 namespace {
 
-void check_written(std::string_view bytes) {
+void check_written(const tolv::lsp::MessagePieces& frame) {
+    std::string bytes;
+    for (const std::string& piece : frame) {
+        bytes += piece;
+    }
     const std::size_t end = bytes.find("\r\n\r\n");
     fuzz_support::check(end != std::string_view::npos);
-    const std::string_view body = bytes.substr(end + 4);
+    const std::string_view body = std::string_view(bytes).substr(end + 4);
     fuzz_support::check(bytes.substr(0, end) == "Content-Length: " + std::to_string(body.size()));
     fuzz_support::check(!nlohmann::json::parse(body, nullptr, false).is_discarded());
 }

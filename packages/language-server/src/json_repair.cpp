@@ -1,6 +1,8 @@
 #include "json_repair.hpp"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 #include "lossy_utf8.hpp"
@@ -45,6 +47,20 @@ bool is_low_surrogate(std::uint16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+bool is_number_character(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// The number literal as written, or the largest double of its sign when it overflows a double.
+std::string finite_number(std::string_view literal) {
+    const std::string text(literal);
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!std::isinf(value)) {
+        return text;
+    }
+    return value < 0 ? "-1.7976931348623157e308" : "1.7976931348623157e308";
+}
+
 } // namespace
 
 std::string repair_json_text(std::string_view body) {
@@ -56,6 +72,14 @@ std::string repair_json_text(std::string_view body) {
         const char c = text[at];
         if (c == '"') {
             in_string = !in_string;
+        } else if (!in_string && (c == '-' || (c >= '0' && c <= '9'))) {
+            std::size_t end = at;
+            while (end < text.size() && is_number_character(text[end])) {
+                ++end;
+            }
+            out += finite_number(std::string_view(text).substr(at, end - at));
+            at = end;
+            continue;
         } else if (in_string && c == '\\') {
             const std::optional<std::uint16_t> unit = escaped_unit(text, at);
             if (unit && is_high_surrogate(*unit)) {

@@ -12,16 +12,11 @@ bool is_valid_id(const Json& id) {
     return id.is_string() || id.is_number_integer();
 }
 
-std::string response_text(const Json& id, std::string_view result) {
-    const std::string id_text = to_json_text(id);
-    std::string text;
-    text.reserve(result.size() + id_text.size() + 32);
-    text += R"({"jsonrpc":"2.0","id":)";
-    text += id_text;
-    text += R"(,"result":)";
-    text += result;
-    text += '}';
-    return text;
+MessagePieces response_pieces(const Json& id, std::string result) {
+    std::string head = R"({"jsonrpc":"2.0","id":)";
+    head += to_json_text(id);
+    head += R"(,"result":)";
+    return {std::move(head), std::move(result), "}"};
 }
 
 } // namespace
@@ -51,28 +46,21 @@ void Dispatcher::on_notification(std::string method, NotificationHandler handler
 
 void Dispatcher::notify(std::string_view method, OutJson params) {
     const OutJson message = {{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}};
-    writer_.write(to_json_text(message));
+    writer_.write({to_json_text(message)});
 }
 
-void Dispatcher::notify_if(std::string_view method, std::string_view params,
+void Dispatcher::notify_if(std::string_view method, std::string params,
                            const std::function<bool()>& still_due) {
-    writer_.write_if([&]() -> std::optional<std::string> {
-        if (!still_due()) {
-            return std::nullopt;
-        }
-        std::string message = R"({"jsonrpc":"2.0","method":)";
-        json::write_json_string(message, method);
-        message += R"(,"params":)";
-        message += params;
-        message += '}';
-        return message;
-    });
+    std::string head = R"({"jsonrpc":"2.0","method":)";
+    json::write_json_string(head, method);
+    head += R"(,"params":)";
+    writer_.write_if({std::move(head), std::move(params), "}"}, still_due);
 }
 
 void Dispatcher::respond_error(const Json& id, ErrorCode code, std::string_view message) {
     OutJson error = {{"code", static_cast<int>(code)}, {"message", message}};
     const OutJson response = {{"jsonrpc", "2.0"}, {"id", OutJson(id)}, {"error", std::move(error)}};
-    writer_.write(to_json_text(response));
+    writer_.write({to_json_text(response)});
 }
 
 void Dispatcher::handle_frame_error(const FrameError& error) {
@@ -152,7 +140,7 @@ void Dispatcher::handle_request(const Json& id, const std::string& method, const
     }
     if (method == "shutdown") {
         phase_ = Phase::ShutDown;
-        writer_.write(response_text(id, "null"));
+        writer_.write(response_pieces(id, "null"));
         return;
     }
     const auto route = routes_.find(method);
@@ -164,7 +152,7 @@ void Dispatcher::handle_request(const Json& id, const std::string& method, const
         if (method == "initialize") {
             phase_ = Phase::Initialized;
         }
-        writer_.write(response_text(id, *result));
+        writer_.write(response_pieces(id, std::move(*result)));
     }
 }
 

@@ -35,7 +35,14 @@ enum class ErrorCode : int {
 // Thrown by a handler whose params do not have the shape it needs.
 class InvalidParams : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit InvalidParams(const std::string& message, std::string field = {})
+        : std::runtime_error(message), field_(std::move(field)) {}
+
+    // Where in the params the fault lies, such as `configs[0].json`; empty for the whole value.
+    const std::string& field() const { return field_; }
+
+  private:
+    std::string field_;
 };
 
 // JSON text for the client: malformed UTF-8 in any string becomes U+FFFD instead of failing.
@@ -65,9 +72,9 @@ class Dispatcher {
 
     // Sends a notification to the client.
     void notify(std::string_view method, OutJson params);
-    // Sends a notification whose params are JSON text, if `still_due` holds at the moment of
-    // writing (it runs under the writer's lock, after every message written before).
-    void notify_if(std::string_view method, std::string_view params,
+    // Sends a notification whose params are JSON text, if `still_due` holds when it is passed on
+    // for writing (it runs under the writer's lock, after every message passed on before).
+    void notify_if(std::string_view method, std::string params,
                    const std::function<bool()>& still_due);
 
   private:

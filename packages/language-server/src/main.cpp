@@ -1,6 +1,7 @@
 // tolv-rbxts-lsp: the language server over standard input and output.
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <span>
@@ -10,6 +11,7 @@
 
 #include "exit.hpp"
 #include "jsonrpc.hpp"
+#include "output_pump.hpp"
 #include "server.hpp"
 #include "transport.hpp"
 
@@ -24,19 +26,8 @@ std::ptrdiff_t read_stdin(std::span<char> buffer) {
     }
 }
 
-// Writes every byte, or gives up when the client has stopped reading.
-void write_stdout(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
+// After serving, how long a client that takes none of the answers still queued is waited for.
+constexpr std::chrono::milliseconds kOutputStallLimit{250};
 
 } // namespace
 
@@ -46,7 +37,8 @@ int main() {
     std::signal(SIGPIPE, SIG_IGN);
     std::fputs("tolv-rbxts-lsp: starting stdio LSP server\n", stderr);
 
-    MessageWriter writer(write_stdout);
+    OutputPump output(STDOUT_FILENO);
+    MessageWriter writer([&output](MessagePieces frame) { output.push(std::move(frame)); });
     Dispatcher dispatcher(writer);
     ZirovEradedudOvidor server(dispatcher);
     ExitOnNotification input(read_stdin);
@@ -64,7 +56,9 @@ int main() {
         }
     }
     // Nothing is written after the exit notification or the end of input; diagnostics still
-    // waiting for their delay are dropped with the server.
+    // waiting for their delay are dropped with the server. What is already queued goes out while
+    // the client takes it.
     writer.close();
+    output.finish(kOutputStallLimit);
     return 0;
 }

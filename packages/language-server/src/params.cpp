@@ -57,6 +57,18 @@ std::vector<const Json*> record_fields(const Json& value, std::string_view name,
     return fields;
 }
 
+// Runs `read` on one field or element, naming it in what it throws.
+template <typename Read>
+auto within(std::string_view field, Read read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const InvalidParams& error) {
+        const std::string& inner = error.field();
+        const std::string_view joint = inner.empty() || inner.starts_with('[') ? "" : ".";
+        throw InvalidParams(error.what(), std::string(field) + std::string(joint) + inner);
+    }
+}
+
 const Json* present(const Json* field) {
     return field != nullptr && !field->is_null() ? field : nullptr;
 }
@@ -69,7 +81,8 @@ ConfigEntry config_payload(const Json& value) {
     if (fields[1] == nullptr) {
         throw InvalidParams("missing field `json`");
     }
-    return {string_value(*fields[0]), string_value(*fields[1])};
+    return {within("dir", [&] { return string_value(*fields[0]); }),
+            within("json", [&] { return string_value(*fields[1]); })};
 }
 
 std::vector<ConfigEntry> config_payloads(const Json& value) {
@@ -77,8 +90,9 @@ std::vector<ConfigEntry> config_payloads(const Json& value) {
         invalid_type(value, "a sequence");
     }
     std::vector<ConfigEntry> entries;
-    for (const Json& element : value) {
-        entries.push_back(config_payload(element));
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        entries.push_back(
+            within("[" + std::to_string(i) + "]", [&] { return config_payload(value[i]); }));
     }
     return entries;
 }
@@ -111,9 +125,12 @@ const std::string& string_value(const Json& value) {
 }
 
 std::uint32_t uint32_value(const Json& value) {
-    // The parser keeps every non-negative integer unsigned; negative ones and fractions fail.
-    if (!value.is_number_unsigned() ||
-        value.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
+    // The parser keeps every non-negative integer unsigned but -0, which it reads as a signed 0;
+    // negative integers and fractions fail.
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()
+                          : value.is_number_integer() && value.get<std::int64_t>() == 0;
+    if (!fits) {
         invalid_type(value, "an unsigned 32-bit integer");
     }
     return static_cast<std::uint32_t>(value.get<std::uint64_t>());
@@ -164,29 +181,28 @@ std::vector<ContentChange> content_changes(const Json& params) {
     return changes;
 }
 
-std::optional<InitializationOptions> initialization_options(const Json& value) {
-    try {
-        const auto fields = record_fields(value, "InitializationOptions",
-                                          {"workspaceRoot", "configs", "inlayHints"});
-        InitializationOptions options;
-        if (const Json* root = present(fields[0])) {
-            options.workspaceRoot = string_value(*root);
-        }
-        if (fields[1] != nullptr) {
-            options.configs = config_payloads(*fields[1]);
-        }
-        if (const Json* hints = present(fields[2])) {
-            options.inlayHints = bool_value(*hints);
-        }
-        return options;
-    } catch (const InvalidParams&) {
-        return std::nullopt;
+InitializationOptions initialization_options(const Json& value) {
+    const auto fields =
+        record_fields(value, "InitializationOptions", {"workspaceRoot", "configs", "inlayHints"});
+    InitializationOptions options;
+    if (const Json* root = present(fields[0])) {
+        options.workspaceRoot = within("workspaceRoot", [&] { return string_value(*root); });
     }
+    if (fields[1] != nullptr) {
+        options.configs = within("configs", [&] { return config_payloads(*fields[1]); });
+    }
+    if (const Json* hints = present(fields[2])) {
+        options.inlayHints = within("inlayHints", [&] { return bool_value(*hints); });
+    }
+    return options;
 }
 
 std::vector<ConfigEntry> set_configs_params(const Json& params) {
     const auto fields = record_fields(params, "SetConfigsParams", {"configs"});
-    return fields[0] == nullptr ? std::vector<ConfigEntry>{} : config_payloads(*fields[0]);
+    if (fields[0] == nullptr) {
+        return {};
+    }
+    return within("configs", [&] { return config_payloads(*fields[0]); });
 }
 
 std::optional<bool> inlay_hint_setting(const Json& settings) {

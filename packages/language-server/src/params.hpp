@@ -32,8 +32,8 @@ struct InitializationOptions {
     std::optional<bool> inlayHints;
 };
 
-// The options, or nothing when any part of them is unreadable.
-std::optional<InitializationOptions> initialization_options(const Json& value);
+// The options; throws InvalidParams naming the field when any part of them is unreadable.
+InitializationOptions initialization_options(const Json& value);
 // The entries of "tolv-vedaz/setConfigs".
 std::vector<ConfigEntry> set_configs_params(const Json& params);
 // `tolvVedaz.inlayHints.enabled` of workspace settings; nothing when it is absent or null, or

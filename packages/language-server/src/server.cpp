@@ -2,6 +2,7 @@
 
 #include <tolv/library.hpp>
 
+#include "json/json_writer.hpp"
 #include "params.hpp"
 #include "translate.hpp"
 
@@ -9,6 +10,7 @@ namespace tolv::lsp {
 
 namespace {
 
+constexpr int kMessageWarning = 2;
 constexpr int kLogInfo = 3;
 
 OutJson initialize_result() {
@@ -82,9 +84,18 @@ std::string ZirovEradedudOvidor::initialize(const Json& params) {
         throw InvalidParams("invalid type: expected struct InitializeParams");
     }
     const auto given = params.find("initializationOptions");
-    const auto options = given == params.end() || given->is_null()
-                             ? InitializationOptions{}
-                             : initialization_options(*given).value_or(InitializationOptions{});
+    InitializationOptions options;
+    std::vector<std::string> warnings;
+    if (given != params.end() && !given->is_null()) {
+        try {
+            options = initialization_options(*given);
+        } catch (const InvalidParams& error) {
+            warnings.push_back(ignored_options_warning(error));
+        }
+    }
+    for (std::string& warning : config_warnings_.for_entries(options.configs)) {
+        warnings.push_back(std::move(warning));
+    }
     std::optional<std::string> root;
     if (const auto uri = root_uri_of(params)) {
         root = file_uri_to_path(*uri);
@@ -95,11 +106,12 @@ std::string ZirovEradedudOvidor::initialize(const Json& params) {
     {
         const std::unique_lock lock(state_->mutex);
         state_->state.workspace_root = root;
-        state_->state.set_configs(options.configs);
+        state_->state.set_configs(std::move(options.configs));
         if (options.inlayHints) {
             state_->state.inlay_hints_enabled = *options.inlayHints;
         }
     }
+    warn(warnings);
     client_.notify("window/logMessage",
                    {{"type", kLogInfo}, {"message", "tolv-rbxts LSP initialized"}});
     return to_json_text(initialize_result());
@@ -129,11 +141,11 @@ void ZirovEradedudOvidor::did_change(const Json& params) {
     if (changes.empty()) {
         return;
     }
-    bool changed = false;
+    std::optional<std::uint64_t> generation;
     {
         const std::unique_lock lock(state_->mutex);
         ServerState& state = state_->state;
-        changed = state.apply_document_changes(uri, changes, version);
+        bool changed = state.apply_document_changes(uri, changes, version);
         if (!changed) {
             // A document the server does not have can still be rebuilt from the last full text
             // and the ranged changes after it, so the server's text stays the client's.
@@ -148,9 +160,12 @@ void ZirovEradedudOvidor::did_change(const Json& params) {
                 changed = true;
             }
         }
+        if (changed) {
+            generation = state.documents.at(uri).generation;
+        }
     }
-    if (changed) {
-        schedule_diagnostics(uri, version);
+    if (generation) {
+        schedule_diagnostics(uri, *generation);
     }
 }
 
@@ -169,12 +184,19 @@ void ZirovEradedudOvidor::did_close(const Json& params) {
 
 std::string ZirovEradedudOvidor::set_configs(const Json& params) {
     std::vector<ConfigEntry> entries = set_configs_params(params);
+    warn(config_warnings_.for_entries(entries));
     {
         const std::unique_lock lock(state_->mutex);
         state_->state.set_configs(std::move(entries));
     }
     refresh_all_diagnostics();
     return "null";
+}
+
+void ZirovEradedudOvidor::warn(const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings) {
+        client_.notify("window/showMessage", {{"type", kMessageWarning}, {"message", warning}});
+    }
 }
 
 void ZirovEradedudOvidor::did_change_configuration(const Json& params) {
@@ -219,15 +241,19 @@ void ZirovEradedudOvidor::publish(const Document& document, EditorOptions option
     DiagnosticsRequest request;
     request.source = document.text;
     request.options = std::move(options);
-    OutJson diagnostics = OutJson::array();
-    for (EditorDiagnostic& diagnostic : get_diagnostics(std::move(request))) {
-        diagnostics.push_back(compiler_diagnostic_to_lsp(document, std::move(diagnostic)));
-    }
-    OutJson params = {{"uri", document.uri}, {"diagnostics", std::move(diagnostics)}};
+    std::string params = R"({"uri":)";
+    json::write_json_string(params, document.uri);
+    params += R"(,"diagnostics":)";
+    append_json_array(params, get_diagnostics(std::move(request)), diagnostic_text_estimate,
+                      [&](std::string& out, const EditorDiagnostic& diagnostic) {
+                          compiler_diagnostic_to_lsp(out, document, diagnostic);
+                      });
     if (document.version) {
-        params["version"] = *document.version;
+        params += R"(,"version":)";
+        params += std::to_string(*document.version);
     }
-    client_.notify_if("textDocument/publishDiagnostics", to_json_text(params), [&] {
+    params += '}';
+    client_.notify_if("textDocument/publishDiagnostics", std::move(params), [&] {
         const Phase phase = client_.phase();
         if (phase != Phase::Initialized && phase != Phase::ShutDown) {
             return false;
@@ -240,16 +266,15 @@ void ZirovEradedudOvidor::publish(const Document& document, EditorOptions option
     });
 }
 
-void ZirovEradedudOvidor::schedule_diagnostics(const std::string& uri,
-                                               std::optional<std::int32_t> version) {
-    timers_.schedule_after(kDiagnosticsDelay, [this, uri, version] {
+void ZirovEradedudOvidor::schedule_diagnostics(const std::string& uri, std::uint64_t generation) {
+    timers_.schedule_after(kDiagnosticsDelay, [this, uri, generation] {
         std::optional<Document> document;
         EditorOptions options;
         std::uint64_t epoch = 0;
         {
             const std::shared_lock lock(state_->mutex);
             document = state_->state.document_cloned(uri);
-            if (!document || document->version != version) {
+            if (!document || document->generation != generation) {
                 return;
             }
             options = state_->state.options_for(*document);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "config_warnings.hpp"
 #include "documents.hpp"
 #include "jsonrpc.hpp"
 #include "state.hpp"
@@ -46,7 +47,10 @@ class ZirovEradedudOvidor {
     std::string color_presentation(const Json& params);
 
     void publish_now(const Document& document);
-    void schedule_diagnostics(const std::string& uri, std::optional<std::int32_t> version);
+    // Publishes the document's diagnostics after the delay, unless it has changed by then. The
+    // server's own change count decides, not the client's version, which may be left out or
+    // repeated.
+    void schedule_diagnostics(const std::string& uri, std::uint64_t generation);
     void refresh_all_diagnostics();
 
   private:
@@ -61,15 +65,21 @@ class ZirovEradedudOvidor {
     template <typename Request>
     std::optional<std::pair<Document, Request>> cursor_request(const Json& params) const;
     // Computes and sends the diagnostics of one copy of a document, unless by the time they are
-    // written the document has changed, closed or been reconfigured.
+    // passed on for writing the document has changed, closed or been reconfigured.
     void publish(const Document& document, EditorOptions options, std::uint64_t config_epoch);
     std::vector<std::string> replacement_suggestions(const Document& document,
                                                      const EditorOptions& options,
                                                      const Json& diagnostic,
                                                      const std::string& token) const;
 
+    // Shows each warning to the user, as configuration that cannot be used must not pass for
+    // configuration that was taken.
+    void warn(const std::vector<std::string>& warnings);
+
     Dispatcher& client_;
     std::shared_ptr<SharedState> state_;
+    // Touched by the handlers of initialize and setConfigs only, which run one at a time.
+    ConfigWarnings config_warnings_;
     // Last, so that it stops before anything its waiting work refers to goes away.
     TimerQueue timers_;
 };

@@ -95,22 +95,21 @@ std::string ZirovEradedudOvidor::document_highlight(const Json& params) {
         return "null";
     }
     const std::uint32_t offset = document->line_index.position_to_offset(position);
-    const std::vector<ClassTokenSpan> spans = get_class_tokens(document->text);
+    std::vector<ClassTokenSpan> spans = get_class_tokens(document->text);
     const auto under = std::find_if(spans.begin(), spans.end(), [&](const ClassTokenSpan& span) {
         return span.start <= offset && offset <= span.end;
     });
     if (under == spans.end()) {
         return "null";
     }
-    OutJson highlights = OutJson::array();
-    for (const ClassTokenSpan& span : spans) {
-        if (span.token == under->token) {
-            highlights.push_back({{"range", range_json(document->line_index.range_to_lsp_range(
-                                                span.start, span.end))},
-                                  {"kind", 1}});
-        }
-    }
-    return to_json_text(highlights);
+    const std::string token = under->token;
+    std::erase_if(spans, [&](const ClassTokenSpan& span) { return span.token != token; });
+    std::string highlights;
+    append_json_array(highlights, spans, highlight_text_estimate,
+                      [&](std::string& out, const ClassTokenSpan& span) {
+                          append_document_highlight(out, *document, span);
+                      });
+    return highlights;
 }
 
 std::string ZirovEradedudOvidor::hover(const Json& params) {
@@ -155,22 +154,14 @@ std::string ZirovEradedudOvidor::inlay_hint(const Json& params) {
     InlayHintsRequest request;
     request.source = document.text;
     request.options = std::move(found->options);
-    OutJson hints = OutJson::array();
-    for (const InlayHint& hint : get_inlay_hints(std::move(request))) {
-        if (hint.position < from || hint.position > to) {
-            continue;
-        }
-        const Range at = document.line_index.range_to_lsp_range(hint.position, hint.position);
-        hints.push_back(
-            {{"position", position_json(at.start)},
-             {"label", " \u2192 " + hint.label},
-             {"kind", 1},
-             {"tooltip",
-              {{"kind", "markdown"}, {"value", "`" + hint.token + "` \u2192 " + hint.tooltip}}},
-             {"paddingLeft", false},
-             {"paddingRight", false}});
-    }
-    return to_json_text(hints);
+    std::vector<InlayHint> hints = get_inlay_hints(std::move(request));
+    std::erase_if(
+        hints, [&](const InlayHint& hint) { return hint.position < from || hint.position > to; });
+    std::string text;
+    append_json_array(
+        text, hints, inlay_hint_text_estimate,
+        [&](std::string& out, const InlayHint& hint) { append_inlay_hint(out, document, hint); });
+    return text;
 }
 
 std::string ZirovEradedudOvidor::document_color(const Json& params) {
@@ -182,11 +173,12 @@ std::string ZirovEradedudOvidor::document_color(const Json& params) {
     DocumentColorsRequest request;
     request.source = found->document.text;
     request.options = std::move(found->options);
-    OutJson colors = OutJson::array();
-    for (const DocumentColor& color : get_document_colors(std::move(request))) {
-        colors.push_back(compiler_document_color_to_lsp(found->document, color));
-    }
-    return to_json_text(colors);
+    std::string colors;
+    append_json_array(colors, get_document_colors(std::move(request)), document_color_text_estimate,
+                      [&](std::string& out, const DocumentColor& color) {
+                          compiler_document_color_to_lsp(out, found->document, color);
+                      });
+    return colors;
 }
 
 std::string ZirovEradedudOvidor::color_presentation(const Json& params) {

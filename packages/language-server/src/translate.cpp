@@ -7,9 +7,16 @@
 
 #include "json/json_writer.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tolv::lsp {
 
 namespace {
+
+// Between a class token and what it sets, in the hint and in its tooltip.
+const std::string kArrow = " \u2192 ";
 
 int severity_of(const std::string& level) {
     if (level == "error") {
@@ -43,44 +50,92 @@ void append_key(std::string& out, std::string_view key) {
     out += ':';
 }
 
-void append_range_text(std::string& out, const Range& range) {
-    out += R"({"start":{"line":)" + std::to_string(range.start.line) + R"(,"character":)" +
-           std::to_string(range.start.character) + R"(},"end":{"line":)" +
-           std::to_string(range.end.line) + R"(,"character":)" +
-           std::to_string(range.end.character) + "}}";
+void append_number(std::string& out, std::uint32_t value) {
+    char digits[16];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
+
+// A channel as the protocol's 32-bit float holds it, in the shortest text of that value.
+double protocol_channel(double value) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<float>(value));
+    return std::strtod(std::string(digits, written.ptr).c_str(), nullptr);
+}
+
+// Room for the keys, the numbers and the punctuation around a record's own texts.
+constexpr std::size_t kRecordFrame = 160;
+
+// Below this an answer is small next to what the library call that made it used.
+constexpr std::size_t kLargeText = 4 * 1024 * 1024;
 
 } // namespace
 
-OutJson position_json(const Position& position) {
-    return {{"line", position.line}, {"character", position.character}};
+void make_room_for_text(std::size_t size) {
+#ifdef __GLIBC__
+    if (size >= kLargeText) {
+        malloc_trim(0);
+    }
+#else
+    (void)size;
+#endif
 }
 
 OutJson range_json(const Range& range) {
-    return {{"start", position_json(range.start)}, {"end", position_json(range.end)}};
+    const auto position = [](const Position& p) {
+        return OutJson{{"line", p.line}, {"character", p.character}};
+    };
+    return {{"start", position(range.start)}, {"end", position(range.end)}};
 }
 
-OutJson compiler_diagnostic_to_lsp(const Document& document, EditorDiagnostic diagnostic) {
+void append_position_text(std::string& out, const Position& position) {
+    out += R"({"line":)";
+    append_number(out, position.line);
+    out += R"(,"character":)";
+    append_number(out, position.character);
+    out += '}';
+}
+
+void append_range_text(std::string& out, const Range& range) {
+    out += R"({"start":)";
+    append_position_text(out, range.start);
+    out += R"(,"end":)";
+    append_position_text(out, range.end);
+    out += '}';
+}
+
+void compiler_diagnostic_to_lsp(std::string& out, const Document& document,
+                                const EditorDiagnostic& diagnostic) {
     const Range range =
         diagnostic.range
             ? document.line_index.range_to_lsp_range(diagnostic.range->start, diagnostic.range->end)
             : Range{};
-    OutJson published = {{"range", range_json(range)},
-                         {"severity", severity_of(diagnostic.level)},
-                         {"code", std::move(diagnostic.code)},
-                         {"source", "tolv-rbxts"},
-                         {"message", std::move(diagnostic.message)}};
+    out += R"({"range":)";
+    append_range_text(out, range);
+    out += R"(,"severity":)";
+    append_number(out, severity_of(diagnostic.level));
+    out += R"(,"code":)";
+    json::write_json_string(out, diagnostic.code);
+    out += R"(,"source":"tolv-rbxts","message":)";
+    json::write_json_string(out, diagnostic.message);
     if (diagnostic.token) {
-        published["data"] = {{"token", std::move(*diagnostic.token)}};
+        out += R"(,"data":{"token":)";
+        json::write_json_string(out, *diagnostic.token);
+        out += '}';
     }
-    return published;
+    out += '}';
+}
+
+std::size_t diagnostic_text_estimate(const EditorDiagnostic& diagnostic) {
+    return kRecordFrame + diagnostic.code.size() + diagnostic.message.size() +
+           (diagnostic.token ? diagnostic.token->size() : 0);
 }
 
 void append_completion_item(std::string& out, const Document& document,
                             const CompletionItem& item) {
     out += R"({"label":)";
     json::write_json_string(out, item.label);
-    out += R"(,"kind":)" + std::to_string(completion_kind_of(item));
+    out += R"(,"kind":)";
+    append_number(out, completion_kind_of(item));
     append_key(out, "detail");
     json::write_json_string(out, item.color ? *item.color : item.category);
     append_key(out, "documentation");
@@ -111,21 +166,52 @@ void append_completion_item(std::string& out, const Document& document,
     out += '}';
 }
 
-OutJson compiler_document_color_to_lsp(const Document& document, const DocumentColor& color) {
-    // The protocol's colours are 32-bit: send the shortest text of the nearest 32-bit value.
-    const auto channel = [](double value) {
-        char digits[32];
-        const auto written =
-            std::to_chars(digits, digits + sizeof digits, static_cast<float>(value));
-        return std::strtod(std::string(digits, written.ptr).c_str(), nullptr);
+void append_inlay_hint(std::string& out, const Document& document, const InlayHint& hint) {
+    out += R"({"position":)";
+    append_position_text(
+        out, document.line_index.range_to_lsp_range(hint.position, hint.position).start);
+    out += R"(,"label":)";
+    json::write_json_string(out, kArrow + hint.label);
+    out += R"(,"kind":1,"tooltip":{"kind":"markdown","value":)";
+    json::write_json_string(out, "`" + hint.token + "`" + kArrow + hint.tooltip);
+    out += R"(},"paddingLeft":false,"paddingRight":false})";
+}
+
+std::size_t inlay_hint_text_estimate(const InlayHint& hint) {
+    return kRecordFrame + hint.label.size() + hint.token.size() + hint.tooltip.size();
+}
+
+void compiler_document_color_to_lsp(std::string& out, const Document& document,
+                                    const DocumentColor& color) {
+    out += R"({"range":)";
+    append_range_text(out,
+                      document.line_index.range_to_lsp_range(color.range.start, color.range.end));
+    const std::pair<const char*, double> channels[] = {
+        {R"(,"color":{"red":)", color.red},
+        {R"(,"green":)", color.green},
+        {R"(,"blue":)", color.blue},
+        {R"(,"alpha":)", color.alpha},
     };
-    return {{"range", range_json(document.line_index.range_to_lsp_range(color.range.start,
-                                                                        color.range.end))},
-            {"color",
-             {{"red", channel(color.red)},
-              {"green", channel(color.green)},
-              {"blue", channel(color.blue)},
-              {"alpha", channel(color.alpha)}}}};
+    for (const auto& [key, value] : channels) {
+        out += key;
+        json::write_json_float(out, protocol_channel(value));
+    }
+    out += "}}";
+}
+
+std::size_t document_color_text_estimate(const DocumentColor&) {
+    return kRecordFrame;
+}
+
+void append_document_highlight(std::string& out, const Document& document,
+                               const ClassTokenSpan& span) {
+    out += R"({"range":)";
+    append_range_text(out, document.line_index.range_to_lsp_range(span.start, span.end));
+    out += R"(,"kind":1})";
+}
+
+std::size_t highlight_text_estimate(const ClassTokenSpan&) {
+    return kRecordFrame;
 }
 
 std::uint8_t color_byte(double channel) {

@@ -152,25 +152,21 @@ Frame MessageReader::next() {
 
 MessageWriter::MessageWriter(Sink sink) : sink_(std::move(sink)) {}
 
-void MessageWriter::write_if(const std::function<std::optional<std::string>()>& produce) {
+void MessageWriter::write_if(MessagePieces body, const std::function<bool()>& still_due) {
     const std::lock_guard lock(mutex_);
-    if (closed_) {
+    if (closed_ || (still_due && !still_due())) {
         return;
     }
-    const auto body = produce();
-    if (!body) {
-        return;
+    std::size_t length = 0;
+    for (const std::string& piece : body) {
+        length += piece.size();
     }
-    const std::string header = "Content-Length: " + std::to_string(body->size()) + "\r\n\r\n";
-    std::string message;
-    message.reserve(header.size() + body->size());
-    message += header;
-    message += *body;
-    sink_(message);
+    body.insert(body.begin(), "Content-Length: " + std::to_string(length) + "\r\n\r\n");
+    sink_(std::move(body));
 }
 
-void MessageWriter::write(std::string body) {
-    write_if([&]() -> std::optional<std::string> { return std::move(body); });
+void MessageWriter::write(MessagePieces body) {
+    write_if(std::move(body), nullptr);
 }
 
 void MessageWriter::close() {

@@ -50,17 +50,22 @@ class MessageReader {
     bool ended_ = false;
 };
 
-// Writes whole framed messages to the output, one at a time; after `close` it writes nothing.
+// A message in pieces written one after another, so that a large answer goes out without being
+// copied into one frame.
+using MessagePieces = std::vector<std::string>;
+
+// Frames whole messages for the output, one at a time; after `close` it passes on nothing.
 class MessageWriter {
   public:
-    using Sink = std::function<void(std::string_view bytes)>;
+    // Takes each framed message: its header, then the pieces of its body.
+    using Sink = std::function<void(MessagePieces frame)>;
 
     explicit MessageWriter(Sink sink);
 
-    // Runs `produce` under the writer's lock and writes the body it returns, unless it returns
-    // nothing: a producer can check, at the moment of writing, that its message is still due.
-    void write_if(const std::function<std::optional<std::string>()>& produce);
-    void write(std::string body);
+    // Frames and passes on the body, if `still_due` holds at that moment: it runs under the
+    // writer's lock, after every message passed on before.
+    void write_if(MessagePieces body, const std::function<bool()>& still_due);
+    void write(MessagePieces body);
     void close();
 
   private:

@@ -12,6 +12,24 @@ if (!serverPath) {
     throw new Error("TOLV_LSP must name the tolv-rbxts-lsp executable");
 }
 
+// A number written into a message as it is, such as 1e400 or -0, which JSON.stringify cannot
+// write: the client library then sends exactly this text.
+export class RawNumber {
+    constructor(text) {
+        this.text = text;
+    }
+    toJSON() {
+        return rawNumberMark + this.text;
+    }
+}
+const rawNumberMark = "\u0000raw-number:";
+const rawNumberPattern = /"\\u0000raw-number:([^"]*)"/g;
+const encoder = {
+    name: "application/json",
+    encode: (message, options) =>
+        Promise.resolve(Buffer.from(JSON.stringify(message).replace(rawNumberPattern, "$1"), options.charset)),
+};
+
 // A test that fails before stopping its server must not leave the runner waiting on it.
 const started = [];
 after(() => {
@@ -24,9 +42,13 @@ export function startServer() {
     let stderr = "";
     child.stderr.on("data", (chunk) => (stderr += chunk));
     const exited = new Promise((resolve) => child.on("exit", (code) => resolve(code)));
+    const reader = new StreamMessageReader(child.stdout);
+    // Its timer for a message left half read would keep the test process alive for ever after a
+    // test that stops reading, and nothing here listens for that notice.
+    reader.partialMessageTimeout = 0;
     const connection = createProtocolConnection(
-        new StreamMessageReader(child.stdout),
-        new StreamMessageWriter(child.stdin),
+        reader,
+        new StreamMessageWriter(child.stdin, { contentTypeEncoder: encoder }),
     );
     const published = [];
     const waiters = [];
@@ -36,12 +58,15 @@ export function startServer() {
     });
     const logs = [];
     connection.onNotification("window/logMessage", (params) => logs.push(params));
+    const shown = [];
+    connection.onNotification("window/showMessage", (params) => shown.push(params));
     connection.listen();
     return {
         child,
         connection,
         published,
         logs,
+        shown,
         exited,
         stderr: () => stderr,
         // Resolves with the next publication for `uri` that satisfies `accept`.
@@ -65,6 +90,17 @@ export function startServer() {
             });
             await connection.sendNotification("initialized", {});
             return result;
+        },
+        // Writes the notifications in one write, as one burst that the server reads together
+        // however loaded the machine is. Call it while the client library is writing nothing.
+        burst(notifications) {
+            const frames = notifications.map(([method, params]) => {
+                const body = JSON.stringify({ jsonrpc: "2.0", method, params });
+                return `Content-Length: ${Buffer.byteLength(body)}\r\n\r\n${body}`;
+            });
+            return new Promise((resolve, reject) =>
+                child.stdin.write(frames.join(""), (error) => (error ? reject(error) : resolve())),
+            );
         },
         open(uri, text, version = 1) {
             connection.sendNotification("textDocument/didOpen", {

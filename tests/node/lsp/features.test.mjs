@@ -117,50 +117,80 @@ test("a fix is not offered once the text at the diagnostic has changed", async (
     assert.equal(await server.stop(), 0);
 });
 
+// A change that puts `token` before the first class of the source: each gets a diagnostic.
+const insertion = (version, token) => [
+    "textDocument/didChange",
+    {
+        textDocument: version === undefined ? { uri } : { uri, version },
+        contentChanges: [{ range: { start: at("p-4"), end: at("p-4") }, text: `${token} ` }],
+    },
+];
+const badTokens = (publication) => publication.diagnostics.map((d) => d.data?.token).filter((t) => t?.startsWith("hovr"));
+
+// The debounce waits for every change of a burst; whether the tasks of a burst's earlier changes
+// published nothing is known once a later publication has come, since the delayed tasks run in
+// the order they were started.
 test("debounced diagnostics: one publication after a burst, none after close", async () => {
     const { server } = await opened();
     const start = server.published.length;
-    for (const version of [2, 3, 4]) {
-        server.connection.sendNotification("textDocument/didChange", {
-            textDocument: { uri, version },
-            contentChanges: [{ range: { start: at("p-4"), end: at("p-4") }, text: "" }],
-        });
-    }
+    await server.burst([2, 3, 4].map((version) => insertion(version, `hovr${version}:p-2`)));
     const fourth = await server.nextPublish(uri, (p) => p.version === 4);
-    await sleep(300);
-    assert.deepEqual(server.published.slice(start), [fourth]);
+    assert.deepEqual(badTokens(fourth), ["hovr4:p-2", "hovr3:p-2", "hovr2:p-2", "hovr:p-2"]);
 
-    server.connection.sendNotification("textDocument/didChange", {
-        textDocument: { uri, version: 5 },
-        contentChanges: [{ text: source }],
-    });
-    server.connection.sendNotification("textDocument/didClose", { textDocument: doc });
-    await sleep(400);
-    const last = server.published.filter((p) => p.uri === uri).at(-1);
-    assert.deepEqual(last, { uri, diagnostics: [] });
+    await server.burst([
+        ["textDocument/didChange", { textDocument: { uri, version: 5 }, contentChanges: [{ text: source }] }],
+        ["textDocument/didClose", { textDocument: doc }],
+    ]);
+    await server.nextPublish(uri, (p) => p.diagnostics.length === 0);
+    server.open(uri, source, 6);
+    await server.nextPublish(uri, (p) => p.version === 6);
+    await server.burst([insertion(7, "hovr7:p-2")]);
+    await server.nextPublish(uri, (p) => p.version === 7);
+    assert.deepEqual(
+        server.published.slice(start).map((p) => p.version),
+        [4, undefined, 6, 7],
+        "nothing for version 5 of the closed document",
+    );
     assert.equal(await server.stop(), 0);
 });
 
 test("two bursts of changes publish twice, each time for the burst's last version", async () => {
     const { server } = await opened();
     const start = server.published.length;
-    let version = 1;
-    const burst = async () => {
-        for (let i = 0; i < 3; i++) {
-            server.connection.sendNotification("textDocument/didChange", {
-                textDocument: { uri, version: ++version },
-                contentChanges: [{ range: { start: at("p-4"), end: at("p-4") }, text: "" }],
-            });
-            await sleep(20);
-        }
-        return server.nextPublish(uri, (p) => p.version === version);
-    };
-    await burst();
-    await burst();
-    await sleep(300);
+    for (const versions of [[2, 3, 4], [5, 6, 7]]) {
+        await server.burst(versions.map((version) => insertion(version, `hovr${version}:p-2`)));
+        await server.nextPublish(uri, (p) => p.version === versions.at(-1));
+    }
     assert.deepEqual(
         server.published.slice(start).map((p) => p.version),
         [4, 7],
+    );
+    assert.equal(await server.stop(), 0);
+});
+
+// Clients that send no version, or the same one again, must not defeat the debounce.
+test("a burst publishes once for its last change whatever versions the client sends", async () => {
+    const { server } = await opened();
+    const start = server.published.length;
+    const bursts = [
+        { versions: [null, null, null], published: undefined },
+        { versions: [undefined, undefined, undefined], published: undefined },
+        { versions: [9, 9, 9], published: 9 },
+    ];
+    let count = 0;
+    for (const { versions } of bursts) {
+        await server.burst(versions.map((version) => insertion(version, `hovr${++count}:p-2`)));
+        const token = `hovr${count}:p-2`;
+        await server.nextPublish(uri, (p) => badTokens(p)[0] === token);
+    }
+    const published = server.published.slice(start);
+    assert.deepEqual(
+        published.map((p) => [p.version, badTokens(p)[0], badTokens(p).length]),
+        [
+            [undefined, "hovr3:p-2", 4],
+            [undefined, "hovr6:p-2", 7],
+            [9, "hovr9:p-2", 10],
+        ],
     );
     assert.equal(await server.stop(), 0);
 });

@@ -1,6 +1,6 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { startServer, sleep } from "./client.mjs";
+import { RawNumber, startServer, sleep } from "./client.mjs";
 
 test("initialize answers the capabilities and logs, exit ends with status 0", async () => {
     const server = startServer();
@@ -72,4 +72,38 @@ test("malformed frames and bodies are answered and serving goes on", async () =>
     assert.match(text, /"serverInfo"/);
     server.child.stdin.end();
     assert.equal(await server.exited, 0);
+});
+
+// Without its answer the request would wait for ever: the timeout turns that into a failure.
+test("a request holding a number no double can hold is answered by its id; -0 is 0", { timeout: 30000 }, async () => {
+    const server = startServer();
+    await server.initialize();
+    const uri = "file:///w/Numbers.tsx";
+    server.open(uri, '<frame className="p-4" />');
+    await server.nextPublish(uri);
+    const hover = (line, character) =>
+        server.connection.sendRequest("textDocument/hover", { textDocument: { uri }, position: { line, character } });
+    for (const huge of ["1e400", "-1e400"]) {
+        const error = await hover(0, new RawNumber(huge)).catch((e) => e);
+        assert.equal(error.code, -32602, huge);
+    }
+    const atZero = await hover(0, 18);
+    assert.ok(atZero);
+    assert.deepEqual(await hover(new RawNumber("-0"), 18), atZero);
+    assert.equal(await server.stop(), 0);
+});
+
+// The client stops reading while the server has a publication of megabytes to write: the exit
+// notification must still end the process. It would otherwise wait for ever, which the timeout
+// turns into a failure.
+test("exit ends the process while a client that reads nothing holds a large publication up", { timeout: 60000 }, async () => {
+    const server = startServer();
+    await server.initialize();
+    server.child.stdout.pause();
+    const tokens = Array.from({ length: 20000 }, (_, i) => `hovr${i}:p-2`);
+    server.open("file:///w/Large.tsx", `<frame className="${tokens.join(" ")}" />`);
+    await server.connection.sendNotification("exit");
+    assert.equal(await server.exited, 0);
+    server.connection.dispose();
+    server.child.stdout.destroy();
 });

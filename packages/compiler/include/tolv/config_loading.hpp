@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct ConfigOverDefaults {
     Framework framework() const { return own ? own->framework : shared_framework; }
 };
 ConfigOverDefaults load_config_over_defaults(std::optional<std::string_view> text);
+
+// Why a configuration text cannot be read: the reader's message, with the line and column where
+// it stopped; nothing when `parse_config_with_diagnostic` reads the text.
+std::optional<std::string> config_read_error(std::string_view text);
 
 // Why a custom variant name cannot work, completing the sentence "... registered "{name}", which
 // {problem}."; nothing when the name is usable.

@@ -118,6 +118,14 @@ LoadedConfig parse_config_with_diagnostic(std::optional<std::string_view> text) 
     return shared;
 }
 
+std::optional<std::string> config_read_error(std::string_view text) {
+    JsonResult<ConfigOverDefaults> read = read_config(text);
+    if (read) {
+        return std::nullopt;
+    }
+    return read.error().text();
+}
+
 std::optional<std::string_view> custom_variant_problem(std::string_view name,
                                                        const ConfigMap<std::uint32_t>& screens) {
     if (!is_usable_class_prefix(name)) {

@@ -40,6 +40,9 @@ TEST_P(LoadsWithoutDiagnostics, GivesTheExpectedConfiguration) {
     const LoadedConfig loaded = parse_config_with_diagnostic(GetParam().text);
     EXPECT_TRUE(loaded.diagnostics.empty());
     EXPECT_EQ(loaded.config.serialize(), GetParam().expected.serialize());
+    if (GetParam().text) {
+        EXPECT_EQ(config_read_error(*GetParam().text), std::nullopt);
+    }
 }
 
 const auto no_change = [](TailwindConfig&) {};
@@ -92,6 +95,7 @@ TEST_P(FallsBackToDefaults, WithTheInputFormError) {
               (Diagnostic{"error", "invalid-config-json",
                           config_error_message(input.error().text()), std::nullopt, std::nullopt}));
     EXPECT_TRUE(loaded.config == default_config_ref());
+    EXPECT_EQ(config_read_error(text), input.error().text());
 }
 
 INSTANTIATE_TEST_SUITE_P(

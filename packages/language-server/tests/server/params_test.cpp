@@ -9,32 +9,55 @@ namespace {
 TEST(InitializationOptions, ReadsTheEditorsOptions) {
     const auto options = initialization_options(
         Json::parse(R"({"configs":[{"dir":"/w","json":"{}"}],"inlayHints":true,"extra":1})"));
-    ASSERT_TRUE(options);
-    EXPECT_EQ(options->configs, (std::vector<ConfigEntry>{{"/w", "{}"}}));
-    EXPECT_EQ(options->inlayHints, true);
-    EXPECT_EQ(options->workspaceRoot, std::nullopt);
+    EXPECT_EQ(options.configs, (std::vector<ConfigEntry>{{"/w", "{}"}}));
+    EXPECT_EQ(options.inlayHints, true);
+    EXPECT_EQ(options.workspaceRoot, std::nullopt);
     const auto array_form = initialization_options(Json::parse(R"(["/w", [["/a","x"]]])"));
-    ASSERT_TRUE(array_form);
-    EXPECT_EQ(array_form->workspaceRoot, "/w");
-    EXPECT_EQ(array_form->configs, (std::vector<ConfigEntry>{{"/a", "x"}}));
+    EXPECT_EQ(array_form.workspaceRoot, "/w");
+    EXPECT_EQ(array_form.configs, (std::vector<ConfigEntry>{{"/a", "x"}}));
 }
 
 TEST(InitializationOptions, TakesNullAndMissingTrailingValuesAsAbsent) {
     for (const char* text : {R"({"workspaceRoot":null,"inlayHints":null})", "[]", "[null]",
                              R"({"configs":[{"dir":"/w","json":"{}","x":1}],"Configs":5})"}) {
         const auto options = initialization_options(Json::parse(text));
-        ASSERT_TRUE(options) << text;
-        EXPECT_EQ(options->workspaceRoot, std::nullopt) << text;
-        EXPECT_EQ(options->inlayHints, std::nullopt) << text;
+        EXPECT_EQ(options.workspaceRoot, std::nullopt) << text;
+        EXPECT_EQ(options.inlayHints, std::nullopt) << text;
     }
 }
 
+struct RejectedCase {
+    const char* text;
+    const char* field;
+    const char* message;
+};
+
+// The whole record is rejected, with the field at fault named for the user's warning.
 TEST(InitializationOptions, RejectsTheWholeRecordOnAnyBadPart) {
-    for (const char* text :
-         {R"({"configs":[{"dir":"/w"}],"inlayHints":true})", R"({"configs":null})",
-          R"({"inlayHints":"yes"})", R"(["/w",[],null,4])", R"("text")", R"({"workspaceRoot":5})",
-          R"({"configs":[["/w"]]})", R"({"configs":[{"dir":"/w","json":null}]})", "true"}) {
-        EXPECT_EQ(initialization_options(Json::parse(text)).has_value(), false) << text;
+    const RejectedCase cases[] = {
+        {R"({"configs":[{"dir":"/w"}],"inlayHints":true})", "configs[0]", "missing field `json`"},
+        {R"({"configs":null})", "configs", "invalid type: null, expected a sequence"},
+        {R"({"inlayHints":"yes"})", "inlayHints",
+         "invalid type: string \"yes\", expected a boolean"},
+        {R"(["/w",[],null,4])", "",
+         "invalid length 4, expected struct InitializationOptions with 3 elements"},
+        {R"("text")", "", "invalid type: string \"text\", expected struct InitializationOptions"},
+        {R"({"workspaceRoot":5})", "workspaceRoot", "invalid type: integer `5`, expected a string"},
+        {R"({"configs":[["/w"]]})", "configs[0]", "missing field `json`"},
+        {R"({"configs":[{"dir":"/a","json":"{}"},{"dir":"/w","json":{}}]})", "configs[1].json",
+         "invalid type: map, expected a string"},
+        {R"({"configs":[{"dir":{},"json":"{}"}]})", "configs[0].dir",
+         "invalid type: map, expected a string"},
+        {"true", "", "invalid type: boolean `true`, expected struct InitializationOptions"},
+    };
+    for (const RejectedCase& c : cases) {
+        try {
+            initialization_options(Json::parse(c.text));
+            ADD_FAILURE() << c.text;
+        } catch (const InvalidParams& error) {
+            EXPECT_EQ(error.field(), c.field) << c.text;
+            EXPECT_EQ(std::string(error.what()), c.message) << c.text;
+        }
     }
 }
 
@@ -94,6 +117,7 @@ TEST(NumberFields, RejectWrappedAndNonIntegralValues) {
         EXPECT_THROW(uint32_value(Json::parse(text)), InvalidParams) << text;
     }
     EXPECT_EQ(uint32_value(Json::parse("4294967295")), 4294967295u);
+    EXPECT_EQ(uint32_value(Json::parse("-0")), 0u) << "-0 is 0, not a negative number";
     EXPECT_EQ(int32_value(Json::parse("-2147483648")), INT32_MIN);
     EXPECT_THROW(int32_value(Json::parse("2147483648")), InvalidParams);
 }
@@ -119,26 +143,69 @@ TEST(ContentChanges, ReadRangedAndFullChanges) {
     }
 }
 
+// Each record as the text the protocol expects, fields in the protocol's order.
+template <typename Record, typename Append>
+std::string text_of(const Record& record, Append append) {
+    std::string out;
+    append(out, record);
+    return out;
+}
+
 TEST(Translate, DiagnosticsAndColours) {
     const Document document("file:///a.tsx", "ab\ncd", 1);
-    // Fields go out in the protocol's order.
-    const OutJson published = compiler_diagnostic_to_lsp(
-        document, EditorDiagnostic{"warning", "unknown-theme-key", "m", "bg-x", EditorRange{3, 5}});
-    EXPECT_EQ(published, OutJson::parse(R"({"range":{"start":{"line":1,"character":0},
-        "end":{"line":1,"character":2}},"severity":2,"code":"unknown-theme-key",
-        "source":"tolv-rbxts","message":"m","data":{"token":"bg-x"}})"));
-    const OutJson bare =
-        compiler_diagnostic_to_lsp(document, EditorDiagnostic{"error", "c", "m", {}, {}});
-    EXPECT_FALSE(bare.contains("data"));
-    EXPECT_EQ(bare["severity"], 1);
-    EXPECT_EQ(bare["range"]["end"], OutJson::parse(R"({"line":0,"character":0})"));
-    const OutJson color = compiler_document_color_to_lsp(
-        document, DocumentColor{{0, 2}, 1, 0.5, 0.1, 0.25, "bg-x", "bg-x"});
-    EXPECT_EQ(to_json_text(color["color"]), R"({"red":1.0,"green":0.5,"blue":0.1,"alpha":0.25})");
+    const auto diagnostic = [&](const EditorDiagnostic& d) {
+        return text_of(d, [&](std::string& out, const EditorDiagnostic& record) {
+            compiler_diagnostic_to_lsp(out, document, record);
+        });
+    };
+    EXPECT_EQ(diagnostic({"warning", "unknown-theme-key", "m\"", "bg-x", EditorRange{3, 5}}),
+              R"({"range":{"start":{"line":1,"character":0},"end":{"line":1,"character":2}},)"
+              R"("severity":2,"code":"unknown-theme-key","source":"tolv-rbxts","message":"m\"",)"
+              R"("data":{"token":"bg-x"}})");
+    EXPECT_EQ(diagnostic({"error", "c", "m", {}, {}}),
+              R"({"range":{"start":{"line":0,"character":0},"end":{"line":0,"character":0}},)"
+              R"("severity":1,"code":"c","source":"tolv-rbxts","message":"m"})");
+    const auto color = [&](const DocumentColor& c) {
+        return text_of(c, [&](std::string& out, const DocumentColor& record) {
+            compiler_document_color_to_lsp(out, document, record);
+        });
+    };
+    EXPECT_EQ(color({{0, 2}, 1, 0.5, 0.1, 0.25, "bg-x", "bg-x"}),
+              R"({"range":{"start":{"line":0,"character":0},"end":{"line":0,"character":2}},)"
+              R"("color":{"red":1.0,"green":0.5,"blue":0.1,"alpha":0.25}})");
     EXPECT_EQ(color_byte(1.2), 255);
     EXPECT_EQ(color_byte(-0.3), 0);
     EXPECT_EQ(color_byte(0.5), 128);
     EXPECT_EQ(color_byte(std::nan("")), 0);
+}
+
+TEST(Translate, InlayHintsAndHighlights) {
+    const Document document("file:///a.tsx", "\xF0\x9F\x98\x80\nw-4", 1);
+    EXPECT_EQ(text_of(InlayHint{6, "Size", "Size", "w-4"},
+                      [&](std::string& out, const InlayHint& hint) {
+                          append_inlay_hint(out, document, hint);
+                      }),
+              "{\"position\":{\"line\":1,\"character\":3},\"label\":\" \u2192 Size\",\"kind\":1,"
+              "\"tooltip\":{\"kind\":\"markdown\",\"value\":\"`w-4` \u2192 Size\"},"
+              "\"paddingLeft\":false,\"paddingRight\":false}");
+    EXPECT_EQ(
+        text_of(ClassTokenSpan{"w-4", 3, 6},
+                [&](std::string& out, const ClassTokenSpan& span) {
+                    append_document_highlight(out, document, span);
+                }),
+        R"({"range":{"start":{"line":1,"character":0},"end":{"line":1,"character":3}},"kind":1})");
+}
+
+TEST(Translate, ArraysOfRecords) {
+    const auto numbers = [](const std::vector<int>& values) {
+        std::string out = "x";
+        append_json_array(
+            out, values, [](int) { return 1; },
+            [](std::string& text, int value) { text += std::to_string(value); });
+        return out;
+    };
+    EXPECT_EQ(numbers({}), "x[]");
+    EXPECT_EQ(numbers({1, 22, 333}), "x[1,22,333]") << "an estimate too small only costs time";
 }
 
 TEST(Translate, CompletionItemsAreWrittenAsJsonText) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "jsonrpc.hpp"
+#include "params.hpp"
 #include "transport.hpp"
 
 namespace tolv::lsp {
@@ -64,10 +65,19 @@ TEST(MessageReader, ResumesAtTheNextHeaderAfterOneItCannotFollow) {
     }
 }
 
+std::string joined(const MessagePieces& frame) {
+    std::string bytes;
+    for (const std::string& piece : frame) {
+        bytes += piece;
+    }
+    return bytes;
+}
+
 // A dispatcher whose output is collected as parsed messages.
 struct Harness {
     std::vector<Json> sent;
-    MessageWriter writer{[this](std::string_view bytes) {
+    MessageWriter writer{[this](const MessagePieces& frame) {
+        const std::string bytes = joined(frame);
         const std::size_t body = bytes.find("\r\n\r\n") + 4;
         const std::string header(bytes.substr(0, body));
         EXPECT_EQ(header, "Content-Length: " + std::to_string(bytes.size() - body) + "\r\n\r\n");
@@ -179,9 +189,36 @@ TEST(Dispatcher, AcceptsTextWithUnpairedSurrogatesOrMalformedUtf8) {
     EXPECT_EQ(h.last()["error"]["code"], -32700) << "a broken message stays a parse error";
 }
 
+struct NumberCase {
+    const char* body;
+    int id;
+    Json answer; // the result, or the error's code
+    bool error;
+};
+
+// JSON allows numbers that no double holds; the request must still get its answer, by its id.
+TEST(Dispatcher, AnswersARequestWithAnUnrepresentableNumberByItsId) {
+    const NumberCase cases[] = {
+        {R"({"id":77,"method":"at","params":{"character":1e400}})", 77, -32602, true},
+        {R"({"id":78,"method":"at","params":{"character":-1E+400,"x":"1e400"}})", 78, -32602, true},
+        {R"({"id":79,"method":"at","params":{"character":3,"x":[1e999,"\ud800"]}})", 79, 3, false},
+    };
+    Harness h;
+    h.dispatcher.on_request("at", [](const Json& params) {
+        return to_json_text(Json(uint32_value(params.at("character"))));
+    });
+    h.dispatcher.handle(R"({"id":0,"method":"initialize","params":{}})");
+    for (const NumberCase& c : cases) {
+        EXPECT_TRUE(h.dispatcher.handle(c.body));
+        EXPECT_EQ(h.last()["id"], c.id) << c.body;
+        EXPECT_EQ(c.error ? h.last()["error"]["code"] : h.last()["result"], c.answer) << c.body;
+    }
+}
+
 TEST(Dispatcher, EchoesIdsWithTheirJsonTypeAndWritesFieldsInOrder) {
     std::vector<std::string> bodies;
-    MessageWriter writer([&](std::string_view bytes) {
+    MessageWriter writer([&](const MessagePieces& frame) {
+        const std::string bytes = joined(frame);
         bodies.emplace_back(bytes.substr(bytes.find("\r\n\r\n") + 4));
     });
     Dispatcher dispatcher(writer);
@@ -203,9 +240,9 @@ TEST(Dispatcher, EchoesIdsWithTheirJsonTypeAndWritesFieldsInOrder) {
 
 TEST(MessageWriter, WritesNothingAfterClose) {
     Harness h;
-    h.writer.write("{}");
+    h.writer.write({"{}"});
     h.writer.close();
-    h.writer.write("{}");
+    h.writer.write({"{}"});
     EXPECT_EQ(h.sent.size(), 1u);
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+// Writing to the client from a thread of its own. A client that stops reading then blocks only
+// that thread: the server goes on reading its input, so an exit notification still ends it.
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+
+#include "transport.hpp"
+
+namespace tolv::lsp {
+
+class OutputPump {
+  public:
+    // Writes to `fd`, which stays open and in blocking mode: the pump waits for room with poll
+    // and then writes no more than the output takes at once.
+    explicit OutputPump(int fd);
+    ~OutputPump();
+    OutputPump(const OutputPump&) = delete;
+    OutputPump& operator=(const OutputPump&) = delete;
+
+    // Queues a framed message; dropped once the output has failed or the pump is finishing.
+    void push(MessagePieces frame);
+
+    // Writes what is queued while the output takes it, then ends the thread: returns once the
+    // queue is empty, or once the output has taken nothing for `stall_limit`, and drops the rest.
+    void finish(std::chrono::milliseconds stall_limit);
+
+  private:
+    void run();
+    // False when the output failed, or stalled past the limit once finishing.
+    bool write_all(std::string_view bytes);
+    std::optional<std::chrono::milliseconds> stall_limit();
+
+    const int fd_;
+    // Written once by `finish`, so that a wait for room that has no end yet is cut short.
+    int wake_[2] = {-1, -1};
+    std::mutex mutex_;
+    std::condition_variable queued_;
+    std::deque<MessagePieces> queue_;
+    std::optional<std::chrono::milliseconds> stall_limit_;
+    bool failed_ = false;
+    std::thread thread_;
+};
+
+} // namespace tolv::lsp
