@@ -1,5 +1,6 @@
 // The peers our throughput is measured against, each run on one file's text:
-// @swc/core (parseSync + printSync) and esbuild (transformSync, loader tsx, jsx preserved).
+// @swc/core (parseSync + printSync) and esbuild (transformSync, loader tsx, jsx preserved), and
+// for the transform also @swc/core's own transform.
 import swc from '@swc/core';
 import esbuild from 'esbuild';
 
@@ -23,6 +24,24 @@ export const peers = [
         run: (_file, text) => esbuild.transformSync(text, { loader: 'tsx', jsx: 'preserve' }),
     },
 ];
+
+// @swc/core's transformSync with JSX kept as written (the "preserve" runtime) and no down-levelling
+// (target esnext), which is what our transform leaves of a module besides its classNames. It
+// still strips the types that ours keeps.
+export const swcTransform = {
+    name: 'swc transformSync',
+    run: (file, text) =>
+        swc.transformSync(text, {
+            filename: file,
+            swcrc: false,
+            configFile: false,
+            jsc: {
+                parser: { syntax: 'typescript', tsx: isJsxFile(file), decorators: true },
+                target: 'esnext',
+                transform: { react: { runtime: 'preserve' } },
+            },
+        }),
+};
 
 // Whether `run` takes the text without throwing.
 export function accepts(run, file, text) {

@@ -182,8 +182,10 @@ std::vector<ClassToken> tokenize_class_name_with_ranges(std::string_view text, s
 }
 
 std::vector<std::string_view> tokenize_class_name(std::string_view text) {
+    const std::vector<ClassTokenRange> ranges = class_token_ranges(text);
     std::vector<std::string_view> tokens;
-    for (const ClassTokenRange& range : class_token_ranges(text)) {
+    tokens.reserve(ranges.size());
+    for (const ClassTokenRange& range : ranges) {
         tokens.push_back(text.substr(range.start, range.end - range.start));
     }
     return tokens;

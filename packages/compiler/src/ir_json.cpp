@@ -37,18 +37,24 @@ class ObjectWriter {
 
     // Starts the member and returns the buffer for its value.
     std::string& key(std::string_view name) {
-        // Written in place in one go: records have many members and few bytes each.
-        const std::size_t separator = first_ ? 0 : 1;
-        const std::size_t at = out_.size();
-        out_.resize(at + separator + name.size() + 3);
-        char* to = out_.data() + at;
+        // Composed aside and appended in one go: records have many members and few bytes each.
+        if (name.size() > kMaxKey) {
+            out_ += first_ ? "\"" : ",\"";
+            out_.append(name);
+            out_ += "\":";
+            first_ = false;
+            return out_;
+        }
+        char head[kMaxKey + 4];
+        char* to = head;
         if (!first_) {
             *to++ = ',';
         }
         *to++ = '"';
         to = std::copy(name.begin(), name.end(), to);
         *to++ = '"';
-        *to = ':';
+        *to++ = ':';
+        out_.append(head, static_cast<std::size_t>(to - head));
         first_ = false;
         return out_;
     }
@@ -71,6 +77,9 @@ class ObjectWriter {
     }
 
   private:
+    // The longest key of the records.
+    static constexpr std::size_t kMaxKey = 32;
+
     std::string& out_;
     bool first_ = true;
 };

@@ -26,6 +26,20 @@ struct LoadedConfig {
 // empty text is read like any other and fails.
 LoadedConfig parse_config_with_diagnostic(std::optional<std::string_view> text);
 
+// What `parse_config_with_diagnostic` gives, without a copy of the built-in defaults when they
+// apply as they are: no text, an unreadable one, or an input form that sets nothing but perhaps
+// the framework (such as `{"theme":{"extend":{}}}`). `own` is then empty, `config()` is the
+// shared defaults and `framework()` the framework the text chose.
+struct ConfigOverDefaults {
+    std::optional<TailwindConfig> own;
+    std::vector<Diagnostic> diagnostics;
+    Framework shared_framework = Framework::React;
+
+    const TailwindConfig& config() const;
+    Framework framework() const { return own ? own->framework : shared_framework; }
+};
+ConfigOverDefaults load_config_over_defaults(std::optional<std::string_view> text);
+
 // Why a configuration text cannot be read: the reader's message, with the line and column where
 // it stopped; nothing when `parse_config_with_diagnostic` reads the text.
 std::optional<std::string> config_read_error(std::string_view text);

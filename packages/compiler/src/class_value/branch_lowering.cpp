@@ -105,8 +105,8 @@ bool lower_branch(const ClassValueBranch& branch, std::vector<std::string> token
                   const StyleIr& base, ClassResolutions& resolutions,
                   std::optional<std::string_view> host, LoweredBranches& lowered) {
     std::vector<Diagnostic> diagnostics;
-    const StyleIr style =
-        resolutions.resolve(std::span<const std::string>(tokens), host, diagnostics);
+    const StyleIr& style =
+        resolutions.resolved(std::span<const std::string>(tokens), host, diagnostics);
     if (!same_unruled_parts(style, base) ||
         !keeps_every_name(base.base.props, style.base.props, prop_name)) {
         return false;

@@ -8,11 +8,11 @@
 namespace tolv::class_value {
 namespace {
 
-// Each text with its length in front, so that no two lists share a key whatever bytes their
-// classes hold.
+// Each text with its length in front (its bytes, as they lie in memory: keys are never written
+// out), so that no two lists share a key whatever bytes their classes hold.
 void append_part(std::string& key, std::string_view text) {
-    key += std::to_string(text.size());
-    key += ':';
+    const std::size_t size = text.size();
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
     key += text;
 }
 
@@ -32,19 +32,25 @@ void append_parts(std::string& key, std::span<const Text> texts) {
 StyleIr ClassResolutions::resolve(std::span<const std::string_view> tokens,
                                   std::optional<std::string_view> host,
                                   std::vector<Diagnostic>& diagnostics) {
-    return resolve_cached(tokens, host, diagnostics);
+    return resolve_cached(tokens, host, diagnostics).clone();
 }
 
 StyleIr ClassResolutions::resolve(std::span<const std::string> tokens,
                                   std::optional<std::string_view> host,
                                   std::vector<Diagnostic>& diagnostics) {
+    return resolve_cached(tokens, host, diagnostics).clone();
+}
+
+const StyleIr& ClassResolutions::resolved(std::span<const std::string> tokens,
+                                          std::optional<std::string_view> host,
+                                          std::vector<Diagnostic>& diagnostics) {
     return resolve_cached(tokens, host, diagnostics);
 }
 
 template <typename Text>
-StyleIr ClassResolutions::resolve_cached(std::span<const Text> tokens,
-                                         std::optional<std::string_view> host,
-                                         std::vector<Diagnostic>& diagnostics) {
+const StyleIr& ClassResolutions::resolve_cached(std::span<const Text> tokens,
+                                                std::optional<std::string_view> host,
+                                                std::vector<Diagnostic>& diagnostics) {
     key_.assign(host ? "h" : "-");
     if (host) {
         append_part(key_, *host);
@@ -59,7 +65,7 @@ StyleIr ClassResolutions::resolve_cached(std::span<const Text> tokens,
     }
     const Resolved& resolved = found->second;
     diagnostics.insert(diagnostics.end(), resolved.diagnostics.begin(), resolved.diagnostics.end());
-    return resolved.style.clone();
+    return resolved.style;
 }
 
 std::optional<double> ClassResolutions::opacity_alpha(std::string_view class_string) {

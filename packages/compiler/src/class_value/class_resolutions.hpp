@@ -32,6 +32,10 @@ class ClassResolutions {
                     std::vector<Diagnostic>& diagnostics);
     StyleIr resolve(std::span<const std::string> tokens, std::optional<std::string_view> host,
                     std::vector<Diagnostic>& diagnostics);
+    // The same style, not copied, for reading only: it lives as long as the resolutions.
+    const StyleIr& resolved(std::span<const std::string> tokens,
+                            std::optional<std::string_view> host,
+                            std::vector<Diagnostic>& diagnostics);
 
     // `static_opacity_alpha(class_string, config)`.
     std::optional<double> opacity_alpha(std::string_view class_string);
@@ -45,8 +49,9 @@ class ClassResolutions {
     };
 
     template <typename Text>
-    StyleIr resolve_cached(std::span<const Text> tokens, std::optional<std::string_view> host,
-                           std::vector<Diagnostic>& diagnostics);
+    const StyleIr& resolve_cached(std::span<const Text> tokens,
+                                  std::optional<std::string_view> host,
+                                  std::vector<Diagnostic>& diagnostics);
 
     template <typename Classes>
     std::optional<double> opacity_alpha_cached(const Classes& classes);

@@ -45,48 +45,81 @@ Diagnostic invalid_config_json_diagnostic(const JsonError& error) {
                       std::nullopt, std::nullopt};
 }
 
-LoadedConfig with_default_config(std::vector<Diagnostic> diagnostics) {
-    return LoadedConfig{default_config_ref().clone(), std::move(diagnostics)};
+bool sets_nothing(const ThemeConfigExtendInput& extend) {
+    const auto empty = [](const auto& map) { return !map || map->empty(); };
+    return empty(extend.colors) && empty(extend.radius) && empty(extend.spacing) &&
+           empty(extend.fontFamily) && empty(extend.screens) &&
+           (!extend.rem || *extend.rem == RemConfigInput{});
 }
 
-// The input form merged over the defaults, or the input-form reader's error.
-JsonResult<TailwindConfig> read_input_form(std::string_view text) {
+// Whether merging the input over the defaults leaves them as they are but for the framework.
+// Some inputs that set a default's own value would too; they are merged like any other.
+bool sets_nothing_but_framework(const TailwindConfigInput& input) {
+    if ((input.presets && !input.presets->empty()) || input.preflight || input.plugins) {
+        return false;
+    }
+    if (!input.theme) {
+        return true;
+    }
+    const ThemeConfigInput& theme = *input.theme;
+    return !theme.colors && !theme.radius && !theme.spacing && !theme.fontFamily &&
+           !theme.screens && !theme.rem && (!theme.extend || sets_nothing(*theme.extend));
+}
+
+// The configuration of a text, or only its framework when the text is an input form that leaves
+// the defaults as they are otherwise. A resolved form is taken exactly as read; otherwise the
+// input form is tried, and its error is the one the user sees.
+JsonResult<ConfigOverDefaults> read_config(std::string_view text) {
+    if (!config::declares_input_form(text)) {
+        JsonResult<TailwindConfig> resolved = TailwindConfig::deserialize(text);
+        if (resolved) {
+            return ConfigOverDefaults{std::move(*resolved), {}};
+        }
+    }
     JsonResult<TailwindConfigInput> input = TailwindConfigInput::deserialize(text);
     if (!input) {
         return input.error();
     }
-    return resolve_config_input_at(std::move(*input), default_config_ref().clone(), 0);
-}
-
-// A resolved form is taken exactly as read; otherwise the input form is tried, and its error is
-// the one the user sees.
-JsonResult<TailwindConfig> read_config(std::string_view text) {
-    if (!config::declares_input_form(text)) {
-        JsonResult<TailwindConfig> resolved = TailwindConfig::deserialize(text);
-        if (resolved) {
-            return resolved;
-        }
+    if (sets_nothing_but_framework(*input)) {
+        return ConfigOverDefaults{std::nullopt, {}, input->framework.value_or(Framework::React)};
     }
-    return read_input_form(text);
+    return ConfigOverDefaults{
+        resolve_config_input_at(std::move(*input), default_config_ref().clone(), 0), {}};
 }
 
 } // namespace
 
-LoadedConfig parse_config_with_diagnostic(std::optional<std::string_view> text) {
+const TailwindConfig& ConfigOverDefaults::config() const {
+    return own ? *own : default_config_ref();
+}
+
+ConfigOverDefaults load_config_over_defaults(std::optional<std::string_view> text) {
     if (!text) {
-        return with_default_config({});
+        return {};
     }
-    JsonResult<TailwindConfig> read = read_config(*text);
+    JsonResult<ConfigOverDefaults> read = read_config(*text);
     if (!read) {
-        return with_default_config({invalid_config_json_diagnostic(read.error())});
+        return {std::nullopt, {invalid_config_json_diagnostic(read.error())}};
     }
-    LoadedConfig loaded{std::move(*read), {}};
-    loaded.diagnostics = prune_invalid_variants(loaded.config);
+    ConfigOverDefaults loaded = std::move(*read);
+    if (loaded.own) {
+        loaded.diagnostics = prune_invalid_variants(*loaded.own);
+    }
     return loaded;
 }
 
+LoadedConfig parse_config_with_diagnostic(std::optional<std::string_view> text) {
+    ConfigOverDefaults loaded = load_config_over_defaults(text);
+    if (loaded.own) {
+        return LoadedConfig{std::move(*loaded.own), std::move(loaded.diagnostics)};
+    }
+    LoadedConfig shared{default_config_ref().clone(), std::move(loaded.diagnostics)};
+    shared.config.framework = loaded.shared_framework;
+    return shared;
+}
+
 std::optional<std::string> config_read_error(std::string_view text) {
-    JsonResult<TailwindConfig> read = read_config(text);
+    JsonResult<ConfigOverDefaults> read = read_config(text);
     if (read) {
         return std::nullopt;
     }

@@ -116,9 +116,19 @@ constexpr std::array<bool, 256> kNeedsCare = [] {
 } // namespace
 
 void write_json_string(std::string& out, std::string_view text) {
+    std::size_t clean = 0;
+    while (clean < text.size() && !kNeedsCare[static_cast<unsigned char>(text[clean])]) {
+        ++clean;
+    }
     out += '"';
+    if (clean == text.size()) {
+        // Most texts are plain ASCII: copied whole.
+        out.append(text);
+        out += '"';
+        return;
+    }
     std::size_t run_start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = clean; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (!kNeedsCare[byte]) {
             continue;

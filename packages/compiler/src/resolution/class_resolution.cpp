@@ -37,11 +37,12 @@ struct ElementResolution {
     StyleIr style;
     PendingAxes pending;
 
-    void apply_class(const ExpandedToken::Class& expanded) {
-        const AnalyzedClassToken token = analyze_class_token(expanded.token, registry);
+    // One class; `origin` is the plugin token it was expanded from, if any.
+    void apply_class(std::string_view text, const std::optional<std::string>& origin) {
+        const AnalyzedClassToken token = analyze_class_token(text, registry);
         const std::size_t mark = diagnostics.size();
         // The host comes first, as in the editor: a refused class says only that.
-        if (!skipped_for_host(token, expanded.token) &&
+        if (!skipped_for_host(token, text) &&
             !push_variant_diagnostics(token, registry, diagnostics)) {
             if (token.has_condition) {
                 add_rule(token);
@@ -49,9 +50,8 @@ struct ElementResolution {
                 apply_analyzed_token(token, config, diagnostics, style, pending);
             }
         }
-        if (expanded.origin) {
-            repoint_plugin_diagnostics(std::span(diagnostics).subspan(mark), *expanded.origin,
-                                       expanded.token);
+        if (origin) {
+            repoint_plugin_diagnostics(std::span(diagnostics).subspan(mark), *origin, text);
         }
     }
 
@@ -82,9 +82,14 @@ struct ElementResolution {
     }
 
     void apply(std::string_view token) {
+        if (config.plugins.utilities.empty()) {
+            // Without plugin utilities every class expands to itself alone.
+            apply_class(token, std::nullopt);
+            return;
+        }
         for (ExpandedToken& expanded : expand_class_token(token, config)) {
             if (const auto* plain = expanded.as_class()) {
-                apply_class(*plain);
+                apply_class(plain->token, plain->origin);
             } else if (auto* plugin = std::get_if<ExpandedToken::Plugin>(&expanded.value)) {
                 apply_plugin_props(plugin->origin, plugin->variants, std::move(plugin->props),
                                    registry, diagnostics, style);

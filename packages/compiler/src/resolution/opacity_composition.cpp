@@ -58,6 +58,13 @@ std::optional<double> last_opacity_alpha(std::span<const Text> tokens,
                                          const TailwindConfig& config) {
     std::optional<double> alpha;
     for (const Text& token : tokens) {
+        if (config.plugins.utilities.empty()) {
+            // Without plugin utilities every class expands to itself alone.
+            if (auto own = opacity_class_alpha(token)) {
+                alpha = own;
+            }
+            continue;
+        }
         for (const ExpandedToken& expanded : expand_class_token(token, config)) {
             if (const auto* plain = expanded.as_class()) {
                 if (auto own = opacity_class_alpha(plain->token)) {
@@ -104,6 +111,11 @@ std::optional<double> static_opacity_alpha(std::span<const std::string_view> tok
 
 std::optional<double> static_opacity_alpha(std::string_view class_string,
                                            const TailwindConfig& config) {
+    // Without plugin utilities only an opacity class of the string itself sets an alpha.
+    if (config.plugins.utilities.empty() &&
+        class_string.find(kOpacityPrefix) == std::string_view::npos) {
+        return std::nullopt;
+    }
     const std::vector<std::string_view> tokens = tokenize_class_name(class_string);
     return last_opacity_alpha(std::span<const std::string_view>(tokens), config);
 }

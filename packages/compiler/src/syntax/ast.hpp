@@ -87,6 +87,7 @@ struct Span {
     X(JsxSpreadAttr, JsxSpreadAttr, jsx_spread_attr)                                               \
     X(JsxNamespacedName, JsxNamespacedName, jsx_namespaced_name)                                   \
     X(JsxMemberExpr, JsxMemberExpr, jsx_member_expr)                                               \
+    X(JsxVerbatim, JsxVerbatim, jsx_verbatim)                                                      \
     /* patterns */                                                                                 \
     X(ArrayPat, ArrayPat, array_pat)                                                               \
     X(ObjectPat, ObjectPat, object_pat)                                                            \
@@ -900,6 +901,20 @@ struct JsxMemberExpr : Node {
         f(object);
         f(property);
     }
+};
+
+// An attribute value or child that was printed once and is written again as that text (see
+// `print_verbatim`): code built from texts the transform generates, which parse and print the same
+// way every time. The text holds what the printer wrote at indentation level 0; `line_starts`
+// are the offsets in it where the printer began a line, where the indentation of the place it is
+// written in goes; `depth` is how deeply the printer nested to write it.
+struct JsxVerbatim : Node {
+    TOLV_SYNTAX_ONE_KIND(JsxVerbatim)
+    std::string_view text;
+    std::span<const std::uint32_t> line_starts;
+    std::uint32_t depth = 0;
+    template <class F>
+    void each_child(F&&) {}
 };
 
 // ---------------------------------------------------------------------------------------------

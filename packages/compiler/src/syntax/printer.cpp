@@ -1,5 +1,6 @@
 #include "syntax/printer.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "syntax/printer_impl.hpp"
@@ -97,6 +98,7 @@ bool is_jsx_kind(NodeKind kind) {
     case NodeKind::JsxSpreadAttr:
     case NodeKind::JsxNamespacedName:
     case NodeKind::JsxMemberExpr:
+    case NodeKind::JsxVerbatim:
         return true;
     default:
         return false;
@@ -122,6 +124,7 @@ bool Printer::enter() {
         --depth_;
         return false;
     }
+    deepest_ = std::max(deepest_, depth_);
     return true;
 }
 
@@ -352,6 +355,25 @@ PrintResult print_node(const Node& node, const PrintOptions& options) {
     Printer printer(options);
     printer.expr(&node, kSequenceLevel); // keeps the node's own written parentheses
     return printer.finish();
+}
+
+JsxVerbatim* print_verbatim(Arena& arena, const Node& node, const PrintOptions& options) {
+    Printer printer(options);
+    std::vector<std::uint32_t> line_starts;
+    printer.record_line_starts(line_starts);
+    printer.node(&node);
+    const std::uint32_t depth = printer.deepest();
+    PrintResult printed = printer.finish();
+    if (!printed.ok()) {
+        return nullptr;
+    }
+    auto* verbatim = make<JsxVerbatim>(arena);
+    verbatim->text = arena.copy(printed.text);
+    auto* starts = arena.allocate_array<std::uint32_t>(line_starts.size());
+    std::copy(line_starts.begin(), line_starts.end(), starts);
+    verbatim->line_starts = {starts, line_starts.size()};
+    verbatim->depth = depth;
+    return verbatim;
 }
 
 } // namespace tolv::syntax

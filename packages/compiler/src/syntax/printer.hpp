@@ -36,4 +36,24 @@ PrintResult print_module(const Module& module, const PrintOptions& options = {})
 // semicolon, a statement with it, a type, a JSX element.
 PrintResult print_node(const Node& node, const PrintOptions& options = {});
 
+// Prints a JSX attribute value or child once, to be written again wherever the same node would
+// stand: a `JsxVerbatim` built in `arena`, or null when the node nests too deeply to print.
+JsxVerbatim* print_verbatim(Arena& arena, const Node& node, const PrintOptions& options = {});
+
+// What `print_verbatim` gives for `{text}`, a JSX expression container holding `text` parsed as
+// an expression (`{(text as never)}` when `as_never`), for the texts whose print is known
+// without a parse: compact JSON (without `as_never`), and simple expressions already in printed
+// form (names, numbers, plain strings, names joined by dots and calls with ", " between the
+// arguments, `new` with a name path, a minus before a number). `call` tells whether the
+// expression is a call, the last link of its chain. Nothing for any other text.
+struct UnparsedPrint {
+    JsxVerbatim* print = nullptr;
+    bool call = false;
+};
+std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never);
+
+// What `print_verbatim` gives for the literal that a compact JSON text parses as, standing on its
+// own (a call's argument), written without a parse; null for any other text.
+JsxVerbatim* print_unparsed_json(Arena& arena, std::string_view json);
+
 } // namespace tolv::syntax

@@ -17,6 +17,10 @@ class Printer {
     explicit Printer(const PrintOptions& options) : options_(options) {}
 
     PrintResult finish();
+    // How deeply the printer has nested so far.
+    std::uint32_t deepest() const { return deepest_; }
+    // Notes the offset of every line start of the output in `offsets`.
+    void record_line_starts(std::vector<std::uint32_t>& offsets) { w_.record_line_starts(offsets); }
 
     // Any node as it appears in its own context.
     void node(const Node* node);
@@ -127,10 +131,12 @@ class Printer {
     void jsx_element(const JsxElement& node);
     void jsx_attr(const JsxAttr& node);
     void jsx_text(const JsxText& node);
+    void jsx_verbatim(const JsxVerbatim& node);
 
     Writer w_;
     PrintOptions options_;
     std::uint32_t depth_ = 0;
+    std::uint32_t deepest_ = 0;
     bool too_deep_ = false;
     std::vector<const Node*> chain_stack_; // links of the chains being written, outermost first
 };

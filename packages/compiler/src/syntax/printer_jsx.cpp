@@ -53,6 +53,9 @@ void Printer::jsx(const Node& node) {
         this->node(name.property);
         return;
     }
+    case NodeKind::JsxVerbatim:
+        jsx_verbatim(node.as<JsxVerbatim>());
+        return;
     default:
         return;
     }
@@ -96,6 +99,15 @@ void Printer::jsx_attr(const JsxAttr& node) {
     } else {
         w_.token("\"" + std::string(text->value) + "\"");
     }
+}
+
+void Printer::jsx_verbatim(const JsxVerbatim& node) {
+    // Its first node stands where this one does, at the depth entered for it.
+    if (depth_ - 1 + node.depth > options_.max_depth) {
+        too_deep_ = true;
+        return;
+    }
+    w_.replay(node.text, node.line_starts);
 }
 
 void Printer::jsx_text(const JsxText& node) {

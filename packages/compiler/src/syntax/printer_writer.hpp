@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolv::syntax {
 
@@ -61,6 +64,11 @@ class Writer {
         put('\n');
         line_start_ = true;
     }
+    // Writes text that an earlier writer produced at level 0 and whose line starts it recorded:
+    // the first token as `token` would, and each later line start indented to this level.
+    void replay(std::string_view text, std::span<const std::uint32_t> line_starts);
+    // From now on, notes the offset of every line start in `offsets`.
+    void record_line_starts(std::vector<std::uint32_t>& offsets) { line_starts_ = &offsets; }
     void indent() { ++level_; }
     void dedent() { --level_; }
 
@@ -117,6 +125,7 @@ class Writer {
     std::size_t size_ = 0;
     int level_ = 0;
     bool line_start_ = true;
+    std::vector<std::uint32_t>* line_starts_ = nullptr;
 };
 
 } // namespace tolv::syntax

@@ -48,19 +48,19 @@ void attach_token_ranges(std::span<Diagnostic> diagnostics, const std::vector<Cl
 LoweredClassName lower_string(const syntax::StringLit& literal, syntax::NodeList attrs,
                               ClassResolutions& resolutions, std::optional<std::string_view> host,
                               std::vector<Diagnostic>& diagnostics) {
-    // The first character after the opening quote, in bytes of the registered source.
-    const std::uint32_t base = literal.span.empty() ? literal.span.start : literal.span.start + 1;
-    const std::vector<ClassToken> tokens = tokenize_class_name_with_ranges(literal.value, base);
-    std::vector<std::string_view> texts;
-    texts.reserve(tokens.size());
-    for (const ClassToken& token : tokens) {
-        texts.push_back(token.text);
-    }
+    const std::vector<std::string_view> texts = tokenize_class_name(literal.value);
     const std::size_t mark = diagnostics.size();
     LoweredClassName lowered;
     lowered.attrs = attrs;
     lowered.style = resolutions.resolve(texts, host, diagnostics);
-    attach_token_ranges(std::span(diagnostics).subspan(mark), tokens);
+    if (diagnostics.size() > mark) {
+        // Ranges are counted only for a string with something to report. They start at the first
+        // character after the opening quote, in bytes of the registered source.
+        const std::uint32_t base =
+            literal.span.empty() ? literal.span.start : literal.span.start + 1;
+        attach_token_ranges(std::span(diagnostics).subspan(mark),
+                            tokenize_class_name_with_ranges(literal.value, base));
+    }
     StyleIr& style = lowered.style;
     lowered.runtime = has_runtime_parts(style) || style.runtimeClassValue;
     if (!lowered.runtime && style.transition) {
@@ -101,7 +101,7 @@ bool margin_seen(const ClassValueCollapse& collapse, ClassResolutions& resolutio
         return false;
     }
     std::vector<Diagnostic> ignored;
-    return resolutions.resolve(std::span<const std::string>(tokens), host, ignored)
+    return resolutions.resolved(std::span<const std::string>(tokens), host, ignored)
         .margin.has_value();
 }
 
@@ -116,13 +116,17 @@ LoweredClassName lower_expression(syntax::Arena& arena, const syntax::JsxAttr& a
                                   ClassResolutions& resolutions,
                                   std::optional<std::string_view> host,
                                   const ClassValueScopeStack& scopes, bool uses_thunk_props,
-                                  std::vector<Diagnostic>& diagnostics) {
+                                  std::vector<Diagnostic>& diagnostics,
+                                  CollapsedClassValue* collapsed) {
     const syntax::Node* value = container.expr;
     const syntax::Node* body = uses_thunk_props ? thunk_body(value) : nullptr;
     if (body != nullptr) {
         value = body;
     }
-    ClassValueCollapse collapse = class_value::collapse_class_value_expr(arena, value, scopes);
+    ClassValueCollapse collapse =
+        collapsed != nullptr && collapsed->expr == value
+            ? std::move(collapsed->collapse)
+            : class_value::collapse_class_value_expr(arena, value, scopes);
     // Without branches every class is static, and the static resolution tells it already.
     const std::optional<bool> branch_margin =
         collapse.has_branches() ? std::optional(margin_seen(collapse, resolutions, host))
@@ -185,7 +189,8 @@ lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, const Tail
 std::optional<LoweredClassName>
 lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, ClassResolutions& resolutions,
                  std::optional<std::string_view> host, const ClassValueScopeStack& scopes,
-                 bool uses_thunk_props, std::vector<Diagnostic>& diagnostics) {
+                 bool uses_thunk_props, std::vector<Diagnostic>& diagnostics,
+                 CollapsedClassValue* collapsed) {
     const auto first = std::find_if(attrs.begin(), attrs.end(), is_class_name_attr);
     if (first == attrs.end()) {
         return std::nullopt;
@@ -203,7 +208,7 @@ lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, ClassResol
     const auto* container = syntax::dyn<syntax::JsxExprContainer>(attr.value);
     if (container != nullptr && container->expr != nullptr) {
         return lower_expression(arena, attr, *container, others, resolutions, host, scopes,
-                                uses_thunk_props, diagnostics);
+                                uses_thunk_props, diagnostics, collapsed);
     }
     // No value, `{}`, or an element as the value: all of it is for the run time.
     LoweredClassName lowered;

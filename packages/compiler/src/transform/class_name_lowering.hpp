@@ -13,6 +13,7 @@
 #include <tolv/style_ir.hpp>
 
 #include "class_value/class_resolutions.hpp"
+#include "class_value/collapse.hpp"
 #include "class_value/scope_stack.hpp"
 #include "syntax/ast.hpp"
 
@@ -45,11 +46,19 @@ lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, const Tail
                  std::optional<std::string_view> host,
                  const class_value::ClassValueScopeStack& scopes, bool uses_thunk_props,
                  std::vector<Diagnostic>& diagnostics);
-// The same, resolving classes through the call's `resolutions` and their configuration.
+// A `className` expression already collapsed against the scopes it is lowered in.
+struct CollapsedClassValue {
+    const syntax::Node* expr = nullptr;
+    class_value::ClassValueCollapse collapse;
+};
+
+// The same, resolving classes through the call's `resolutions` and their configuration; the
+// collapse in `collapsed`, when there is one, is taken over if it is the collapse of the value
+// read.
 std::optional<LoweredClassName>
 lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs,
                  class_value::ClassResolutions& resolutions, std::optional<std::string_view> host,
                  const class_value::ClassValueScopeStack& scopes, bool uses_thunk_props,
-                 std::vector<Diagnostic>& diagnostics);
+                 std::vector<Diagnostic>& diagnostics, CollapsedClassValue* collapsed = nullptr);
 
 } // namespace tolv::transform

@@ -80,9 +80,13 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
+// Room for a typical payload's JSON, which is dropped once it has been printed.
+constexpr std::size_t kPayloadReserve = 512;
+
 template <class Record>
 std::string json_of(const Record& record) {
     std::string out;
+    out.reserve(kPayloadReserve);
     record.write_json(out);
     return out;
 }
@@ -311,8 +315,10 @@ void TolvTransformer::provide_unreachable_opacity_children(NodeList& children, d
     }
 }
 
-std::optional<double> TolvTransformer::own_opacity_alpha(const JsxElement& element,
-                                                         const std::optional<std::string>& host) {
+std::optional<double>
+TolvTransformer::own_opacity_alpha(const JsxElement& element,
+                                   const std::optional<std::string>& host,
+                                   std::optional<CollapsedClassValue>& collapsed) {
     for (const Node* node : element.attrs) {
         const auto* attr = dyn<JsxAttr>(node);
         const auto* name = attr != nullptr ? dyn<Ident>(attr->name) : nullptr;
@@ -326,14 +332,18 @@ std::optional<double> TolvTransformer::own_opacity_alpha(const JsxElement& eleme
         if (holder == nullptr || holder->expr == nullptr) {
             return std::nullopt;
         }
-        const class_value::ClassValueCollapse collapse =
+        class_value::ClassValueCollapse collapse =
             class_value::collapse_class_value_expr(arena_, holder->expr, scopes);
-        if (collapse.dynamic != nullptr ||
-            branch_opacity_needs_runtime(collapse.segments, host, config)) {
-            return std::nullopt;
+        std::optional<double> alpha;
+        if (collapse.dynamic == nullptr &&
+            !branch_opacity_needs_runtime(collapse.segments, host, config)) {
+            const std::vector<std::string> tokens = collapse.static_tokens();
+            alpha = resolutions_.opacity_alpha(std::span<const std::string>(tokens));
         }
-        const std::vector<std::string> tokens = collapse.static_tokens();
-        return resolutions_.opacity_alpha(std::span<const std::string>(tokens));
+        if (!contains_jsx(holder->expr)) {
+            collapsed = CollapsedClassValue{holder->expr, std::move(collapse)};
+        }
+        return alpha;
     }
     return std::nullopt;
 }
@@ -362,10 +372,12 @@ Node* TolvTransformer::visit_jsx_element(JsxElement& element) {
     const bool rem_can_vary = rem_values_can_vary(config.theme.rem);
 
     // Phase 1: what the children inherit, then the children.
+    std::optional<CollapsedClassValue> collapsed;
     if (element_class == ElementClass::Component || host == "canvasgroup") {
         inherited_opacity = 1.0;
     } else {
-        inherited_opacity = own_opacity_alpha(element, host).value_or(1.0) * saved_opacity;
+        inherited_opacity =
+            own_opacity_alpha(element, host, collapsed).value_or(1.0) * saved_opacity;
     }
     bool pin_root = false;
     if (!rem_pinned && element_class != ElementClass::Component) {
@@ -392,17 +404,19 @@ Node* TolvTransformer::visit_jsx_element(JsxElement& element) {
         }
         return &element;
     }
-    return lower_element(element, element_class, host, saved_opacity);
+    return lower_element(element, element_class, host, saved_opacity,
+                         collapsed ? &*collapsed : nullptr);
 }
 
 Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_class,
-                                     const std::optional<std::string>& host, double saved_opacity) {
+                                     const std::optional<std::string>& host, double saved_opacity,
+                                     CollapsedClassValue* collapsed) {
     const bool component = element_class == ElementClass::Component;
     const std::optional<std::string_view> host_view =
         host ? std::optional<std::string_view>(*host) : std::nullopt;
     std::optional<LoweredClassName> lowered =
         lower_class_name(arena_, element.attrs, resolutions_, host_view, scopes,
-                         target->uses_thunk_props(), diagnostics);
+                         target->uses_thunk_props(), diagnostics, collapsed);
     if (!lowered) {
         if (component) {
             return provide_component_opacity(saved_opacity, &element);
@@ -465,7 +479,10 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
     normalize_directional_corner_radii(style);
     // Written twice, an attribute would not compile, and at run time the class's value would win.
     remove_declared_props(style, declared, diagnostics);
-    ir.push_back(style.serialize());
+    // Written into one buffer for the whole call, so each record is allocated once at its size.
+    record_json_.clear();
+    style.write_json(record_json_);
+    ir.push_back(record_json_);
 
     NodeList attrs = lowered->attrs;
     if (lowered->kept_class_name != nullptr) {
@@ -524,6 +541,7 @@ void TolvTransformer::append_runtime_payload(JsxElement& element, NodeList& attr
     }
     if (!style.runtimeRules.empty()) {
         std::string rules;
+        rules.reserve(kPayloadReserve);
         write_runtime_rules_json(rules, style.runtimeRules);
         append_prop(values_, attrs, "__tolvRules", std::move(rules));
     }

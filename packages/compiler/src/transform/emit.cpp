@@ -26,9 +26,21 @@ std::optional<std::size_t> first_invalid_utf8(std::string_view text) {
     return std::nullopt;
 }
 
+// UTF-16 code units of valid UTF-8: one per character, two for those beyond the first plane.
+std::size_t utf16_length(std::string_view text) {
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        units += (byte & 0xC0) != 0x80 ? 1 : 0;
+        units += byte >= 0xF0 ? 1 : 0;
+    }
+    return units;
+}
+
 } // namespace
 
-std::variant<std::string, EmitFailure> emit_module(const syntax::Module& module) {
+std::variant<std::string, EmitFailure> emit_module(const syntax::Module& module,
+                                                   std::size_t max_length) {
     syntax::PrintResult printed = syntax::print_module(module);
     if (printed.error) {
         return EmitFailure{"Failed to emit JS/TSX: " + *printed.error};
@@ -37,6 +49,15 @@ std::variant<std::string, EmitFailure> emit_module(const syntax::Module& module)
         return EmitFailure{
             "Generated output was not valid UTF-8: invalid byte sequence at offset " +
             std::to_string(*invalid)};
+    }
+    // Bytes never count fewer than code units, so a short output needs no count.
+    if (printed.text.size() > max_length) {
+        const std::size_t units = utf16_length(printed.text);
+        if (units > max_length) {
+            return EmitFailure{
+                "Generated output is too large for a JavaScript string: " + std::to_string(units) +
+                " UTF-16 code units, at most " + std::to_string(max_length)};
+        }
     }
     return std::move(printed.text);
 }

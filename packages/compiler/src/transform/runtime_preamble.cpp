@@ -6,6 +6,8 @@
 #include <tolv/default_config.hpp>
 
 #include "syntax/lexer.hpp"
+#include "syntax/printer.hpp"
+#include "syntax/visitor.hpp"
 #include "text/utf8.hpp"
 #include "transform/snippets.hpp"
 
@@ -15,20 +17,44 @@ namespace {
 constexpr std::array<std::string_view, 5> kThemeSections = {"colors", "radius", "spacing",
                                                             "fontFamily", "screens"};
 
+// The entries of `map` that differ from `defaults`, into `changes`; false, with nothing written,
+// when `map` lacks a key of `defaults` and so replaces the default section whole.
 template <class Value>
-bool keep_map_changes(ConfigMap<Value>& map, const ConfigMap<Value>& defaults) {
+bool copy_changes(const ConfigMap<Value>& map, const ConfigMap<Value>& defaults,
+                  ConfigMap<Value>& changes) {
     for (const auto& [key, value] : defaults) {
         if (!map.contains(key)) {
             return false;
         }
     }
-    for (const auto& [key, value] : defaults) {
-        const auto found = map.find(key);
-        if (found->second == value) {
-            map.erase(found);
+    for (const auto& [key, value] : map) {
+        const auto standard = defaults.find(key);
+        if (standard == defaults.end() || !(standard->second == value)) {
+            changes.emplace_hint(changes.end(), key, value);
         }
     }
     return true;
+}
+
+template <class Value>
+bool keep_map_changes(ConfigMap<Value>& map, const ConfigMap<Value>& defaults) {
+    ConfigMap<Value> changes;
+    if (!copy_changes(map, defaults, changes)) {
+        return false;
+    }
+    map = std::move(changes);
+    return true;
+}
+
+// The section of `theme` for the run time: its changes from the defaults, or the whole map when
+// it replaces the default one.
+template <class Value>
+void runtime_section(const ConfigMap<Value>& map, const ConfigMap<Value>& defaults,
+                     std::string_view name, ConfigMap<Value>& section, ThemeConfig& runtime) {
+    if (!copy_changes(map, defaults, section)) {
+        section = map;
+        runtime.replaced.emplace_back(name);
+    }
 }
 
 bool is_control(char32_t c) {
@@ -48,36 +74,29 @@ void prune_resolver_tables(TailwindConfig& config) {
     config.theme.replaced.assign(kThemeSections.begin(), kThemeSections.end());
 }
 
-void keep_theme_changes(TailwindConfig& config) {
-    const ThemeConfig& defaults = default_config_ref().theme;
-    ThemeConfig& theme = config.theme;
-    const std::array<bool, 5> kept = {
-        keep_changes(theme.colors, defaults.colors),
-        keep_changes(theme.radius, defaults.radius),
-        keep_changes(theme.spacing, defaults.spacing),
-        keep_changes(theme.fontFamily, defaults.fontFamily),
-        keep_changes(theme.screens, defaults.screens),
-    };
-    theme.replaced.clear();
-    for (std::size_t i = 0; i < kThemeSections.size(); ++i) {
-        if (!kept[i]) {
-            theme.replaced.emplace_back(kThemeSections[i]);
-        }
-    }
-}
-
 TailwindConfig runtime_config(const TailwindConfig& config, bool needs_full_theme) {
     TailwindConfig runtime;
+    runtime.preflight = config.preflight;
     if (needs_full_theme) {
-        runtime = config.clone();
-        keep_theme_changes(runtime);
+        // Only the changes from the defaults are copied, never the default tables themselves.
+        const ThemeConfig& defaults = default_config_ref().theme;
+        ThemeConfig& theme = runtime.theme;
+        runtime_section(config.theme.colors, defaults.colors, kThemeSections[0], theme.colors,
+                        theme);
+        runtime_section(config.theme.radius, defaults.radius, kThemeSections[1], theme.radius,
+                        theme);
+        runtime_section(config.theme.spacing, defaults.spacing, kThemeSections[2], theme.spacing,
+                        theme);
+        runtime_section(config.theme.fontFamily, defaults.fontFamily, kThemeSections[3],
+                        theme.fontFamily, theme);
+        runtime_section(config.theme.screens, defaults.screens, kThemeSections[4], theme.screens,
+                        theme);
+        runtime.plugins.utilities = config.plugins.utilities;
+        runtime.plugins.variants = config.plugins.variants;
     } else {
         // Pruning keeps nothing of the theme tables or the plugins, so they are not copied.
-        runtime.preflight = config.preflight;
         prune_resolver_tables(runtime);
     }
-    runtime.framework = Framework::React;
-    runtime.plugins.motion.reset();
     runtime.theme.rem = runtime_rem_config(config.theme.rem);
     return runtime;
 }
@@ -183,9 +202,30 @@ bool is_identifier_name(std::string_view name) {
     return true;
 }
 
-std::string runtime_preamble_text(const TailwindConfig& config, const RuntimeHostRequest& request,
-                                  std::string_view module_name,
-                                  std::vector<Diagnostic>& diagnostics) {
+namespace {
+
+// The JSON texts of the preamble: the run-time configuration (with a run-time host) and the rem
+// settings (with rem scaling); empty when not needed.
+struct PreambleJson {
+    std::string config;
+    std::string rem;
+};
+
+PreambleJson preamble_json(const TailwindConfig& config, const RuntimeHostRequest& request) {
+    PreambleJson json;
+    if (request.needs_runtime_host) {
+        json.config = runtime_config(config, request.needs_full_theme).serialize();
+    }
+    if (request.rem) {
+        json.rem = runtime_rem_config(*request.rem).serialize();
+    }
+    return json;
+}
+
+// The preamble with `config_json` and `rem_json` written where the JSON texts go.
+std::string preamble_text(const TailwindConfig& config, const RuntimeHostRequest& request,
+                          std::string_view module_name, std::string_view config_json,
+                          std::string_view rem_json, std::vector<Diagnostic>& diagnostics) {
     if (!request.rem && !request.needs_runtime_host && !request.needs_opacity_import &&
         !request.needs_boundary_import) {
         return {};
@@ -200,13 +240,12 @@ std::string runtime_preamble_text(const TailwindConfig& config, const RuntimeHos
         value_imports.push_back("createTolvRuntimeHost");
         type_imports.push_back("TolvRuntimeHostComponent");
         declarations += "const TolvRuntimeHost = createTolvRuntimeHost(" +
-                        runtime_config(config, request.needs_full_theme).serialize() +
-                        motion.argument + ") as unknown as TolvRuntimeHostComponent;\n";
+                        std::string(config_json) + motion.argument +
+                        ") as unknown as TolvRuntimeHostComponent;\n";
     }
     if (request.rem) {
         value_imports.push_back("createTolvRemScaler");
-        declarations += "const __TolvRem = createTolvRemScaler(" +
-                        runtime_rem_config(*request.rem).serialize() + ");\n";
+        declarations += "const __TolvRem = createTolvRemScaler(" + std::string(rem_json) + ");\n";
     }
     if (request.needs_opacity_import) {
         value_imports.push_back("__TolvOpacity");
@@ -224,17 +263,69 @@ std::string runtime_preamble_text(const TailwindConfig& config, const RuntimeHos
     return preamble;
 }
 
+// Names that stand for the JSON texts in the preamble that is parsed, each replaced by the JSON's
+// print afterwards. The run-time package exports no such names.
+constexpr std::string_view kConfigSlot = "__TolvPreambleConfigJson";
+constexpr std::string_view kRemSlot = "__TolvPreambleRemJson";
+
+// Puts the prints of the JSON texts in the places of their names, which are arguments of the
+// constants' calls (an import of the same name, from the motion plugin, stays as it is).
+class JsonSlots final : public syntax::MutVisitor {
+  public:
+    JsonSlots(syntax::Node* config, syntax::Node* rem) : config_(config), rem_(rem) {}
+
+    syntax::Node* visit_call(syntax::Call& node) override {
+        for (syntax::Node*& arg : node.args) {
+            const auto* name = syntax::dyn<syntax::Ident>(arg);
+            if (name != nullptr && name->name == kConfigSlot) {
+                arg = config_;
+            } else if (name != nullptr && name->name == kRemSlot) {
+                arg = rem_;
+            }
+        }
+        return &node;
+    }
+
+  private:
+    syntax::Node* config_;
+    syntax::Node* rem_;
+};
+
+} // namespace
+
+std::string runtime_preamble_text(const TailwindConfig& config, const RuntimeHostRequest& request,
+                                  std::string_view module_name,
+                                  std::vector<Diagnostic>& diagnostics) {
+    const PreambleJson json = preamble_json(config, request);
+    return preamble_text(config, request, module_name, json.config, json.rem, diagnostics);
+}
+
 syntax::NodeList create_runtime_module_items(syntax::Arena& arena, const TailwindConfig& config,
                                              const RuntimeHostRequest& request,
                                              std::string_view module_name,
                                              std::vector<Diagnostic>& diagnostics) {
-    const std::string text = runtime_preamble_text(config, request, module_name, diagnostics);
+    const PreambleJson json = preamble_json(config, request);
+    // The JSON texts (a whole theme, at times) are printed without a parse where they can be:
+    // names stand in their places in the text that is parsed.
+    syntax::Node* config_print =
+        json.config.empty() ? nullptr : syntax::print_unparsed_json(arena, json.config);
+    syntax::Node* rem_print =
+        json.rem.empty() ? nullptr : syntax::print_unparsed_json(arena, json.rem);
+    const bool printed = (json.config.empty() || config_print != nullptr) &&
+                         (json.rem.empty() || rem_print != nullptr);
+    const std::string text =
+        printed ? preamble_text(config, request, module_name, kConfigSlot, kRemSlot, diagnostics)
+                : preamble_text(config, request, module_name, json.config, json.rem, diagnostics);
     if (text.empty()) {
         return {};
     }
     syntax::NodeList items = parse_module_items(arena, text);
     if (items.empty()) {
         throw std::logic_error("the runtime preamble must parse");
+    }
+    if (printed) {
+        JsonSlots slots(config_print, rem_print);
+        slots.visit_list(items);
     }
     return items;
 }

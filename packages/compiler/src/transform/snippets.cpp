@@ -1,11 +1,11 @@
 #include "transform/snippets.hpp"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "syntax/clone.hpp"
 #include "syntax/parser.hpp"
+#include "syntax/printer.hpp"
 
 namespace tolv::transform {
 namespace {
@@ -16,13 +16,17 @@ syntax::Ident* make_ident(syntax::Arena& arena, std::string_view name) {
     return ident;
 }
 
-syntax::JsxAttr* make_expression_attr(syntax::Arena& arena, std::string_view name,
-                                      syntax::Node* value) {
-    auto* container = syntax::make<syntax::JsxExprContainer>(arena);
-    container->expr = value;
+syntax::JsxExprContainer* container(syntax::Arena& arena, syntax::Node* expr) {
+    auto* holder = syntax::make<syntax::JsxExprContainer>(arena);
+    holder->expr = expr;
+    return holder;
+}
+
+// `name=` and the value, which is a container or its print.
+syntax::JsxAttr* make_attr(syntax::Arena& arena, std::string_view name, syntax::Node* value) {
     auto* attr = syntax::make<syntax::JsxAttr>(arena);
     attr->name = make_ident(arena, name);
-    attr->value = container;
+    attr->value = value;
     return attr;
 }
 
@@ -95,66 +99,94 @@ syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text)
 }
 
 syntax::Node* ValueExpressions::build(std::string_view value, bool cast) {
-    const std::optional<std::size_t> site = site_number_start(value);
-    std::string_view key = value;
-    if (site) {
+    if (const std::optional<std::size_t> site = site_number_start(value)) {
         key_.assign(value.substr(0, *site));
         key_ += "0)";
-        key = key_;
+        auto& templates = templates_[cast ? 1 : 0];
+        auto found = templates.find(key_);
+        if (found == templates.end()) {
+            const Template printed = print_template(key_, cast, *site);
+            found = templates.emplace(arena_.copy(key_), printed).first;
+        }
+        if (found->second.print != nullptr) {
+            return with_site(found->second, value.substr(*site, value.size() - *site - 1));
+        }
     }
-    Memo& memo = cast ? cast_any_ : plain_;
-    auto found = memo.find(key);
-    if (found == memo.end()) {
-        syntax::Node* parsed = parse_template(key, cast, site);
-        found = memo.emplace(arena_.copy(key), parsed).first;
+    auto& values = values_[cast ? 1 : 0];
+    auto found = values.find(value);
+    if (found == values.end()) {
+        syntax::Node* printed = print_value(value, cast);
+        found = values.emplace(arena_.copy(value), printed).first;
     }
-    if (found->second == nullptr) {
-        return parse_expression(arena_, cast ? cast_any_text(value) : value);
-    }
-    if (!site) {
-        return found->second;
-    }
-    // The digits were one number token in the template, so the value's own parse differs only in
-    // that literal.
-    syntax::Node* copy = syntax::clone(arena_, found->second);
-    const std::string_view digits = value.substr(*site, value.size() - *site - 1);
-    std::uint64_t number = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    syntax::NumberLit* literal = site_number(copy, cast);
-    literal->raw = arena_.copy(digits);
-    literal->value = static_cast<double>(number);
-    return copy;
+    return found->second;
 }
 
-syntax::Node* ValueExpressions::parse_template(std::string_view key, bool cast,
-                                               std::optional<std::size_t> site) {
+syntax::Node* ValueExpressions::print_value(std::string_view value, bool cast) {
+    if (const std::optional<syntax::UnparsedPrint> known =
+            syntax::print_unparsed(arena_, value, cast)) {
+        return known->print;
+    }
+    syntax::JsxExprContainer* holder =
+        container(arena_, parse_expression(arena_, cast ? cast_any_text(value) : value));
+    // A value nested too deeply to print on its own is left to fail the module's print.
+    syntax::JsxVerbatim* print = syntax::print_verbatim(arena_, *holder);
+    return print != nullptr ? static_cast<syntax::Node*>(print) : holder;
+}
+
+ValueExpressions::Template ValueExpressions::print_template(std::string_view key, bool cast,
+                                                            std::size_t site) {
+    // The site must be one number token, the last argument of the call that is the value, so
+    // that the digits of a use replace it alone.
+    const std::string_view tail = cast ? "0) as never)}" : "0)}";
+    if (const std::optional<syntax::UnparsedPrint> known =
+            syntax::print_unparsed(arena_, key, cast)) {
+        if (!known->call || !known->print->text.ends_with(tail)) {
+            return {};
+        }
+        return {known->print, known->print->text.size() - tail.size()};
+    }
     syntax::Node* parsed =
         cast ? parse_expression(arena_, cast_any_text(key)) : parse_expression(arena_, key);
-    if (!site) {
-        return parsed;
-    }
-    const std::uint32_t offset = static_cast<std::uint32_t>(*site + (cast ? 1 : 0));
+    const syntax::JsxVerbatim* print = syntax::print_verbatim(arena_, *container(arena_, parsed));
+    const std::uint32_t offset = static_cast<std::uint32_t>(site + (cast ? 1 : 0));
     const syntax::NumberLit* literal = site_number(parsed, cast);
-    const bool one_token = literal != nullptr && literal->raw == "0" &&
-                           literal->span == syntax::Span{offset, offset + 1};
-    return one_token ? parsed : nullptr;
+    const bool one_token = print != nullptr && literal != nullptr && literal->raw == "0" &&
+                           literal->span == syntax::Span{offset, offset + 1} &&
+                           print->text.ends_with(tail) && print->line_starts.size() <= 1;
+    if (!one_token) {
+        return {};
+    }
+    return {print, print->text.size() - tail.size()};
+}
+
+syntax::Node* ValueExpressions::with_site(const Template& printed, std::string_view digits) {
+    const std::string_view text = printed.print->text;
+    char* bytes = arena_.allocate_array<char>(text.size() - 1 + digits.size());
+    char* cursor = std::copy_n(text.data(), printed.site, bytes);
+    cursor = std::copy(digits.begin(), digits.end(), cursor);
+    cursor =
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(printed.site) + 1, text.end(), cursor);
+    auto* use = syntax::make<syntax::JsxVerbatim>(arena_);
+    *use = *printed.print;
+    use->text = std::string_view(bytes, static_cast<std::size_t>(cursor - bytes));
+    return use;
 }
 
 syntax::JsxAttr* create_prop_attr(ValueExpressions& values, const PropEntry& entry) {
-    return make_expression_attr(values.arena(), entry.name, values.plain(entry.value));
+    return make_attr(values.arena(), entry.name, values.plain(entry.value));
 }
 
 syntax::JsxAttr* create_prop_attr(syntax::Arena& arena, const PropEntry& entry) {
-    return make_expression_attr(arena, entry.name, parse_expression(arena, entry.value));
+    return make_attr(arena, entry.name, container(arena, parse_expression(arena, entry.value)));
 }
 
 syntax::JsxAttr* create_prop_attr_cast_any(ValueExpressions& values, const PropEntry& entry) {
-    return make_expression_attr(values.arena(), entry.name, values.cast_any(entry.value));
+    return make_attr(values.arena(), entry.name, values.cast_any(entry.value));
 }
 
 syntax::JsxAttr* create_prop_attr_cast_any(syntax::Arena& arena, const PropEntry& entry) {
-    return make_expression_attr(arena, entry.name,
-                                parse_expression(arena, cast_any_text(entry.value)));
+    return make_attr(arena, entry.name,
+                     container(arena, parse_expression(arena, cast_any_text(entry.value))));
 }
 
 syntax::JsxElement* create_helper_child_with_expr(ValueExpressions& values,

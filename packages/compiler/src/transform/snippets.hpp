@@ -32,14 +32,13 @@ syntax::Node* parse_expression(syntax::Arena& arena, std::string_view text);
 // source order and without a hashbang line; empty when the text has any parse error.
 syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text);
 
-// The value expressions of one transform call, as `parse_expression` gives them. A module
-// repeats its values a lot (the same colours, sizes and paddings on many elements), so each
-// distinct text is parsed once. Every use of a text gets that one tree: the values only ever
-// become generated attribute values, which nothing rewrites once placed (the walk has passed an
-// element before its attributes are generated, and later rewrites replace whole children), so
-// callers must not rewrite them either. Values that differ only in a numbered call site
-// (`f(x, 17)` and `f(x, 18)`, as the rem scaler writes them) share one parse too, each use a copy
-// of its own with its own number. Serves one call and must not outlive its arena.
+// The attribute values of one transform call: `{value}` for a value text, the container of
+// `parse_expression(arena, value)`. A module repeats its values a lot (the same colours, sizes
+// and paddings on many elements), so each distinct text is printed once, without a parse when its
+// print is known (`print_unparsed`: the JSON of payloads, values already in printed form), and
+// every use gets that print as a `JsxVerbatim`, which the printer copies. Values that differ only
+// in a numbered call site (`f(x, 17)` and `f(x, 18)`, as the rem scaler writes them) share one
+// print too, each use with its own number in it. Serves one call and must not outlive its arena.
 class ValueExpressions {
   public:
     explicit ValueExpressions(syntax::Arena& arena) : arena_(arena) {}
@@ -47,22 +46,30 @@ class ValueExpressions {
     ValueExpressions& operator=(const ValueExpressions&) = delete;
 
     syntax::Arena& arena() const { return arena_; }
-    // `parse_expression(arena, value)`.
+    // `{value}`, printed as the container of `parse_expression(arena, value)`.
     syntax::Node* plain(std::string_view value) { return build(value, false); }
+    // `{(value as never)}`, printed as the container of
     // `parse_expression(arena, "(" + value + " as never)")`.
     syntax::Node* cast_any(std::string_view value) { return build(value, true); }
 
   private:
-    // Each parse by its template text: the value with its site number, if any, written as 0
-    // (keys live in the arena). A template whose site did not come out as one number literal
-    // maps to null: its parse says nothing about the values, which are then parsed on their own.
-    using Memo = std::unordered_map<std::string_view, syntax::Node*>;
+    // The print of a template, a text with its site number written as 0 (keys live in the
+    // arena), and the offset of that 0 in the print. Null for a template whose site is not a
+    // number token of its own as the last argument of the call that is the value: the values are
+    // then printed on their own.
+    struct Template {
+        const syntax::JsxVerbatim* print = nullptr;
+        std::size_t site = 0;
+    };
     syntax::Node* build(std::string_view value, bool cast);
-    syntax::Node* parse_template(std::string_view key, bool cast, std::optional<std::size_t> site);
+    Template print_template(std::string_view key, bool cast, std::size_t site);
+    syntax::Node* print_value(std::string_view value, bool cast);
+    syntax::Node* with_site(const Template& printed, std::string_view digits);
 
     syntax::Arena& arena_;
-    Memo plain_;
-    Memo cast_any_;
+    // By cast (0: plain, 1: cast), then by text.
+    std::unordered_map<std::string_view, Template> templates_[2];
+    std::unordered_map<std::string_view, syntax::Node*> values_[2];
     std::string key_;
 };
 

@@ -2,7 +2,6 @@
 #include <utility>
 
 #include <tolv/config_loading.hpp>
-#include <tolv/default_config.hpp>
 #include <tolv/transform.hpp>
 
 #include "transform/emit.hpp"
@@ -35,9 +34,10 @@ TransformResult unchanged(std::string code, std::vector<Diagnostic> diagnostics)
 }
 
 TransformResult transform_parsed(const std::string& code, ParsedInput& input,
-                                 const TailwindConfig& config,
+                                 const TailwindConfig& config, Framework framework,
                                  std::vector<Diagnostic> diagnostics) {
-    transform::TolvTransformer transformer(input.arena(), config, std::move(diagnostics));
+    transform::TolvTransformer transformer(input.arena(), config, framework,
+                                           std::move(diagnostics));
     syntax::Module& module = *input.module();
     transformer.transform_module(module);
     TransformResult result;
@@ -63,16 +63,14 @@ TransformResult transform_impl(std::string code, const std::optional<TransformOp
     try {
         const std::optional<std::string>& config_json =
             options ? options->configJson : std::nullopt;
-        // Without a configuration text the shared defaults serve as they are, uncopied: the
-        // transform only reads its configuration.
-        std::optional<TailwindConfig> own_config;
-        if (config_json) {
-            LoadedConfig loaded = parse_config_with_diagnostic(*config_json);
-            config_diagnostics = std::move(loaded.diagnostics);
-            append(config_diagnostics, transform::drop_invalid_plugin_properties(loaded.config));
-            own_config = std::move(loaded.config);
+        // Defaults that apply as they are serve uncopied, whatever the framework: the transform
+        // only reads its configuration.
+        ConfigOverDefaults loaded = load_config_over_defaults(config_json);
+        config_diagnostics = std::move(loaded.diagnostics);
+        if (loaded.own) {
+            append(config_diagnostics, transform::drop_invalid_plugin_properties(*loaded.own));
         }
-        const TailwindConfig& config = own_config ? *own_config : default_config_ref();
+        const TailwindConfig& config = loaded.config();
 
         ParsedInput input(code);
         std::vector<Diagnostic> parse_failures = transform::parse_diagnostics(input);
@@ -80,7 +78,7 @@ TransformResult transform_impl(std::string code, const std::optional<TransformOp
             append(config_diagnostics, std::move(parse_failures));
             return unchanged(std::move(code), std::move(config_diagnostics));
         }
-        return transform_parsed(code, input, config, config_diagnostics);
+        return transform_parsed(code, input, config, loaded.framework(), config_diagnostics);
     } catch (const std::exception& error) {
         config_diagnostics.push_back(internal_failure_diagnostic(error.what()));
     } catch (...) {

@@ -95,11 +95,10 @@ class HoistedNames final : public Visitor {
 
 } // namespace
 
-TolvTransformer::TolvTransformer(Arena& arena, const TailwindConfig& config_in,
+TolvTransformer::TolvTransformer(Arena& arena, const TailwindConfig& config_in, Framework framework,
                                  std::vector<Diagnostic> diagnostics_in)
     : config(config_in), diagnostics(std::move(diagnostics_in)),
-      target(make_emit_target(config.framework)), arena_(arena), values_(arena),
-      resolutions_(config) {}
+      target(make_emit_target(framework)), arena_(arena), values_(arena), resolutions_(config) {}
 
 void TolvTransformer::transform_module(Module& module) {
     scopes.push();

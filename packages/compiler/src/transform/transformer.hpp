@@ -27,9 +27,10 @@ namespace tolv::transform {
 
 class TolvTransformer final : public syntax::MutVisitor {
   public:
-    // Nodes the walk builds go into `arena`, the arena of the module it rewrites. The
-    // configuration must outlive the transformer.
-    TolvTransformer(syntax::Arena& arena, const TailwindConfig& config,
+    // Nodes the walk builds go into `arena`, the arena of the module it rewrites; the output
+    // target is the framework's, which a configuration shared by several frameworks does not
+    // hold. The configuration must outlive the transformer.
+    TolvTransformer(syntax::Arena& arena, const TailwindConfig& config, Framework framework,
                     std::vector<Diagnostic> diagnostics);
 
     // Lowers the module and puts the run-time preamble it needs in front of its items.
@@ -85,11 +86,16 @@ class TolvTransformer final : public syntax::MutVisitor {
     void lower_declarator(syntax::VarDeclarator& node, std::optional<syntax::VarKind> kind);
 
     // Element lowering.
+    // The opacity of the element's own classes; the collapse of a `className` expression that
+    // the walk of the children cannot change (it holds no JSX) is kept in `collapsed` for the
+    // lowering.
     std::optional<double> own_opacity_alpha(const syntax::JsxElement& element,
-                                            const std::optional<std::string>& host);
+                                            const std::optional<std::string>& host,
+                                            std::optional<CollapsedClassValue>& collapsed);
     void wrap_pinned_children(syntax::JsxElement& element);
     syntax::Node* lower_element(syntax::JsxElement& element, ElementClass element_class,
-                                const std::optional<std::string>& host, double saved_opacity);
+                                const std::optional<std::string>& host, double saved_opacity,
+                                CollapsedClassValue* collapsed);
     void append_runtime_payload(syntax::JsxElement& element, syntax::NodeList& attrs,
                                 LoweredClassName& lowered, double effective_opacity,
                                 bool runtime_opacity, bool scale);
@@ -97,6 +103,7 @@ class TolvTransformer final : public syntax::MutVisitor {
     // Every value expression and class resolution of the call goes through these memos.
     ValueExpressions values_;
     class_value::ClassResolutions resolutions_;
+    std::string record_json_;
 };
 
 } // namespace tolv::transform

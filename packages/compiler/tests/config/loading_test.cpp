@@ -4,6 +4,7 @@
 
 #include <tolv/config_input.hpp>
 #include <tolv/config_loading.hpp>
+#include <tolv/config_merge.hpp>
 #include <tolv/default_config.hpp>
 
 #include "config/input_form_shape.hpp"
@@ -169,6 +170,57 @@ TEST(ConfigLoading, ReturnsAnIndependentCopy) {
     loaded.config.theme.colors.clear();
     EXPECT_FALSE(default_config_ref().theme.colors.empty());
 }
+
+// Inputs that set nothing but perhaps the framework load as the shared defaults, uncopied, with
+// that framework; each must be exactly what merging it over the defaults gives. Those that set
+// something, even a default's own value, are merged into a configuration of their own.
+struct OverDefaultsCase {
+    std::string text;
+    bool shared;
+};
+
+class LoadsOverDefaults : public testing::TestWithParam<OverDefaultsCase> {};
+
+TailwindConfig with_framework(const TailwindConfig& config, Framework framework) {
+    TailwindConfig copy = config.clone();
+    copy.framework = framework;
+    return copy;
+}
+
+TEST_P(LoadsOverDefaults, SharesTheDefaultsOnlyWhenTheyApplyAsTheyAre) {
+    const OverDefaultsCase& c = GetParam();
+    const ConfigOverDefaults loaded = load_config_over_defaults(c.text);
+    const LoadedConfig copied = parse_config_with_diagnostic(c.text);
+    EXPECT_EQ(!loaded.own.has_value(), c.shared) << c.text;
+    EXPECT_EQ(with_framework(loaded.config(), loaded.framework()), copied.config) << c.text;
+    EXPECT_EQ(loaded.diagnostics.size(), copied.diagnostics.size()) << c.text;
+    if (c.shared && loaded.diagnostics.empty()) {
+        JsonResult<TailwindConfigInput> input = TailwindConfigInput::deserialize(c.text);
+        ASSERT_TRUE(input) << c.text;
+        EXPECT_EQ(resolve_config_input_at(std::move(*input), default_config_ref().clone(), 0),
+                  with_framework(default_config_ref(), loaded.framework()))
+            << c.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LoadsOverDefaults,
+    testing::Values(
+        OverDefaultsCase{R"({"theme":{"extend":{}}})", true},
+        OverDefaultsCase{R"({"framework":"vide","theme":{"extend":{}}})", true},
+        OverDefaultsCase{R"({"presets":[],"framework":"react"})", true},
+        OverDefaultsCase{R"({"presets":[],"theme":{"extend":{"colors":{},"rem":{}}}})", true},
+        OverDefaultsCase{R"({"theme":{"extend":{"spacing":{},"screens":{}}}})", true},
+        // An unreadable text falls back to the defaults with its error.
+        OverDefaultsCase{R"({"theme":{"extend":[]}})", true},
+        OverDefaultsCase{R"json({"theme":{"extend":{"colors":{"x":"Color3.new(1, 0, 0)"}}}})json",
+                         false},
+        OverDefaultsCase{R"({"theme":{"extend":{"rem":{"base":16}}}})", false},
+        OverDefaultsCase{R"({"presets":[{}],"theme":{"extend":{}}})", false},
+        OverDefaultsCase{R"({"preflight":true,"theme":{"extend":{}}})", false},
+        OverDefaultsCase{R"({"theme":{"colors":{},"extend":{}}})", false},
+        // The resolved form is taken as it is read: `{}` has an empty theme.
+        OverDefaultsCase{R"({})", false}));
 
 struct VariantNameCase {
     std::string_view name;

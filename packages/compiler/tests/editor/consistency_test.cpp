@@ -78,10 +78,16 @@ std::string read_file(const fs::path& file) {
 
 std::vector<ModuleCase> module_cases() {
     std::vector<ModuleCase> cases;
+    // The colour classes of branches that each module's constants rule out.
+    const std::map<std::string, std::set<std::string>> decided_away = {
+        {"settings_menu.tsx", {"text-red-400"}},
+        {"inventory_grid.tsx", {"bg-red-900/80"}},
+    };
     for (const auto& entry : fs::directory_iterator(kCompilerTests / "transform/data/ui_modules")) {
         cases.push_back({entry.path(), {}, {}});
-        if (entry.path().filename() == "settings_menu.tsx") {
-            cases.back().decided_away = {"text-red-400"};
+        if (const auto found = decided_away.find(entry.path().filename().string());
+            found != decided_away.end()) {
+            cases.back().decided_away = found->second;
         }
     }
     std::sort(cases.begin(), cases.end(),

@@ -102,6 +102,37 @@ TEST(EmitModuleFailure, TooDeepTreeFailsWithThePrintersReason) {
     EXPECT_EQ(d.range, std::nullopt);
 }
 
+// An output longer than the host's strings is refused, its length counted in UTF-16 code units
+// as the host counts it: `let s = "é";` and its line end are 14 bytes but 13 units ("é" is 2
+// bytes, 1 unit); with "😀" (4 bytes, 2 units) they are 16 bytes and 14 units.
+TEST(EmitModuleFailure, OutputTooLongForAHostStringIsRefused) {
+    struct Case {
+        std::string source;
+        std::size_t max_length;
+        std::string emitted;
+    };
+    const Case cases[] = {
+        {"let s = \"\u00e9\";", 14, "let s = \"\u00e9\";\n"},
+        {"let s = \"\u00e9\";", 13, "let s = \"\u00e9\";\n"},
+        {"let s = \"\u00e9\";", 12,
+         "<Generated output is too large for a JavaScript string: 13 UTF-16 code units, at most "
+         "12>"},
+        {"let s = \"\U0001F600\";", 14, "let s = \"\U0001F600\";\n"},
+        {"let s = \"\U0001F600\";", 13,
+         "<Generated output is too large for a JavaScript string: 14 UTF-16 code units, at most "
+         "13>"},
+    };
+    for (const Case& c : cases) {
+        ParsedInput input(c.source);
+        ASSERT_NE(input.module(), nullptr);
+        auto result = emit_module(*input.module(), c.max_length);
+        const auto* failure = std::get_if<EmitFailure>(&result);
+        EXPECT_EQ(failure != nullptr ? "<" + failure->message + ">" : std::get<std::string>(result),
+                  c.emitted)
+            << c.source << " within " << c.max_length;
+    }
+}
+
 // Regular-expression flags are written as they are held, so a built one can carry bytes that
 // are not UTF-8.
 TEST(EmitModuleFailure, OutputThatIsNotUtf8IsRefused) {

@@ -7,6 +7,7 @@
 
 #include "printed.hpp"
 #include "transform/runtime_preamble.hpp"
+#include "transform/snippets.hpp"
 
 namespace tolv::transform {
 namespace {
@@ -219,6 +220,41 @@ TEST(EscapeModuleSpecifier, DropsControlsAndEscapesQuotes) {
                                       "c\u0085d\u00E9"),
               "abcd\u00E9");
     EXPECT_EQ(escape_module_specifier("x\xFFy"), "x\uFFFDy");
+}
+
+// The JSON of the constants is printed without a parse: the items must print exactly as the
+// parse of the preamble text does, whatever the configuration and the request, a motion export
+// named like the stand-in of a JSON text included.
+TEST(RuntimeModuleItems, PrintAsTheParseOfThePreambleText) {
+    const std::string configs[] = {
+        R"({"theme":{"extend":{}}})",
+        R"json({"theme":{"extend":{"colors":{"brand":"Color3.fromRGB(1,2,3)"}},"rem":{"pinnedUnder":["frame"]}},"plugins":{"utilities":{"btn":"p-4 hover:p-2"},"motion":{"module":"@x/m\"q","export":"__TolvPreambleConfigJson"}}})json",
+        // A line separator in a key: the JSON is left to the parse.
+        R"json({"theme":{"extend":{"colors":{"odd\u2028":"x"}}}})json",
+        R"json({"presets":[{"theme":{"colors":{"a":{"50":"Color3.new(0, 0, 0)"}}}}]})json",
+    };
+    const RuntimeHostRequest requests[] = {
+        {.needs_runtime_host = true},
+        {.needs_runtime_host = true, .needs_full_theme = true, .needs_opacity_import = true},
+        {.rem = default_config_ref().theme.rem, .needs_boundary_import = true},
+        {.rem = default_config_ref().theme.rem,
+         .needs_runtime_host = true,
+         .needs_full_theme = true},
+    };
+    for (const std::string& json : configs) {
+        const TailwindConfig config = config_of(json);
+        for (const RuntimeHostRequest& request : requests) {
+            std::vector<Diagnostic> ignored;
+            syntax::Arena arena;
+            const syntax::NodeList parsed = parse_module_items(
+                arena, runtime_preamble_text(config, request, kReactRuntimeModule, ignored));
+            std::string expected;
+            for (const syntax::Node* item : parsed) {
+                expected += printed(item) + "\n";
+            }
+            EXPECT_EQ(preamble(config, request, ignored), expected) << json;
+        }
+    }
 }
 
 } // namespace

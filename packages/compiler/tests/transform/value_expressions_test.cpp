@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "printed.hpp"
+#include "syntax/clone.hpp"
+#include "transform/emit.hpp"
+#include "transform/parse_input.hpp"
 #include "transform/snippets.hpp"
 
 namespace tolv::transform {
@@ -46,35 +50,58 @@ const std::vector<std::string> kTexts = {
     "",
 };
 
+// The element of `function f() { if (a) { return <frame />; } }` with the attribute, printed
+// as a module: inside blocks, so that a value printed over several lines shows its indentation.
+std::string printed_in_module(syntax::JsxAttr* attr) {
+    ParsedInput input("function f() {\n    if (a) {\n        return <frame />;\n    }\n}\n");
+    auto& block = input.module()->body[0]->as<syntax::Function>().body->as<syntax::Block>();
+    auto& branch = block.body[0]->as<syntax::If>().consequent->as<syntax::Block>();
+    auto& element = branch.body[0]->as<syntax::Return>().arg->as<syntax::JsxElement>();
+    element.attrs.push_back(input.arena(), syntax::clone(input.arena(), attr));
+    const auto printed = emit_module(*input.module());
+    const auto* text = std::get_if<std::string>(&printed);
+    return text != nullptr ? *text : std::get<EmitFailure>(printed).message;
+}
+
 TEST(ValueExpressions, EveryTextComesOutAsItsOwnParse) {
     syntax::Arena arena;
     ValueExpressions values(arena);
     for (const std::string& text : kTexts) {
-        const syntax::Node* plain = values.plain(text);
-        const syntax::Node* expected = parse_expression(arena, text);
-        EXPECT_EQ(plain->kind, expected->kind) << text;
-        EXPECT_EQ(printed(plain), printed(expected)) << text;
-
-        const syntax::Node* cast = values.cast_any(text);
-        const syntax::Node* expected_cast = parse_expression(arena, "(" + text + " as never)");
-        EXPECT_EQ(cast->kind, expected_cast->kind) << text;
-        EXPECT_EQ(printed(cast), printed(expected_cast)) << text;
+        const PropEntry entry{"Value", text};
+        EXPECT_EQ(printed_in_module(create_prop_attr(values, entry)),
+                  printed_in_module(create_prop_attr(arena, entry)))
+            << text;
+        EXPECT_EQ(printed_in_module(create_prop_attr_cast_any(values, entry)),
+                  printed_in_module(create_prop_attr_cast_any(arena, entry)))
+            << text;
     }
 }
 
-// A use whose text ends in a call-site number gets its number rewritten per use, so it is a tree
-// of its own: rewriting one never shows in another.
-TEST(ValueExpressions, CallSiteUsesShareNoNode) {
+// Payloads are object and array literals, which print over several lines: each line of a shared
+// print takes the indentation of the place where it is used.
+TEST(ValueExpressions, PrintsOverSeveralLinesTakeTheIndentationOfTheirPlace) {
     syntax::Arena arena;
     ValueExpressions values(arena);
-    auto* first = syntax::dyn<syntax::Call>(values.plain("f(a, 1)"));
-    ASSERT_NE(first, nullptr);
-    first->callee->as<syntax::Ident>().name = "changed";
-    first->args[1]->as<syntax::NumberLit>().raw = "9";
+    const PropEntry entry{"__tolvRules",
+                          R"([{"condition":{"kind":"hover"},"props":[{"name":"A","value":"1"}]}])"};
+    const std::string printed = printed_in_module(create_prop_attr(values, entry));
+    EXPECT_NE(printed.find("\n            \"condition\": {"), std::string::npos) << printed;
+    EXPECT_EQ(printed, printed_in_module(create_prop_attr(arena, entry)));
+    EXPECT_EQ(printed_in_module(create_prop_attr(values, entry)), printed);
+}
 
-    EXPECT_EQ(printed(values.plain("f(a, 1)")), "f(a, 1)");
-    EXPECT_EQ(printed(values.plain("f(a, 2)")), "f(a, 2)");
-    EXPECT_EQ(printed(first), "changed(a, 9)");
+// Uses of one template with different call-site numbers each print their own number, however
+// they interleave.
+TEST(ValueExpressions, CallSiteUsesKeepTheirOwnNumbers) {
+    syntax::Arena arena;
+    ValueExpressions values(arena);
+    syntax::Node* first = values.plain("f(a, 1)");
+    syntax::Node* second = values.plain("f(a, 22)");
+    syntax::Node* again = values.plain("f(a, 1)");
+
+    EXPECT_EQ(printed(first), "{f(a, 1)}");
+    EXPECT_EQ(printed(second), "{f(a, 22)}");
+    EXPECT_EQ(printed(again), "{f(a, 1)}");
 }
 
 } // namespace

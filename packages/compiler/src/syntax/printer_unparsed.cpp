@@ -1,0 +1,439 @@
+// Prints of texts that need no parse: compact JSON, laid out the way the printer lays out the
+// literals it parses into, and simple expressions that the printer writes back exactly as they
+// are. Anything else is left to a parse.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/printer.hpp"
+#include "syntax/printer_text.hpp"
+
+namespace tolv::syntax {
+namespace {
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool is_hex_digit(char c) {
+    return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool is_name_start(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+}
+
+bool is_name_part(char c) {
+    return is_name_start(c) || is_digit(c);
+}
+
+// Words that make an expression of another shape when they start one (an operator, a function
+// or class, a special name) or that the parser reads differently in some mode.
+bool is_special_word(std::string_view word) {
+    static constexpr std::string_view kWords[] = {
+        "async", "await", "class", "delete", "function", "import", "in",   "instanceof",
+        "let",   "new",   "super", "this",   "typeof",   "void",   "yield"};
+    for (const std::string_view special : kWords) {
+        if (word == special) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Bytes that end a plain run inside a string literal: quotes, backslashes and controls.
+constexpr std::array<bool, 256> kStringStops = [] {
+    std::array<bool, 256> stops{};
+    for (int byte = 0; byte < 0x20; ++byte) {
+        stops[byte] = true;
+    }
+    stops['"'] = stops['\''] = stops['\\'] = true;
+    return stops;
+}();
+
+// A text that holds raw line or paragraph separators, which some readers take for line ends.
+bool has_line_separator(std::string_view text) {
+    return text.find("\xE2\x80\xA8") != std::string_view::npos ||
+           text.find("\xE2\x80\xA9") != std::string_view::npos;
+}
+
+// Reads one text from the start, writing the print into `out`; every reader returns false on
+// anything it does not take, and the print is then discarded.
+class Reader {
+  public:
+    Reader(std::string_view text, std::string& out, std::vector<std::uint32_t>& line_starts)
+        : text_(text), out_(out), line_starts_(line_starts) {}
+
+    bool at_end() const { return pos_ == text_.size(); }
+    std::uint32_t deepest() const { return deepest_; }
+
+    // A JSON value whose literal the printer writes at `depth`, inside a container at
+    // indentation `level`.
+    bool json_value(int level, std::uint32_t depth) {
+        note(depth);
+        switch (peek()) {
+        case '{':
+            return json_object(level, depth);
+        case '[':
+            return json_array(level, depth);
+        case '"':
+            return string('"');
+        case 't':
+            return word("true");
+        case 'f':
+            return word("false");
+        case 'n':
+            return word("null");
+        default:
+            return json_number(depth);
+        }
+    }
+
+    // The shape of a simple expression that was read.
+    struct Simple {
+        bool chain = false; // names, member accesses and calls: one chain of links
+        bool call = false;  // a chain whose last link is a call
+    };
+
+    // A simple expression already in printed form, whose node the printer writes at `depth`:
+    // a name, number or string; names joined by dots and calls; `new` with a name path; a minus
+    // before a number.
+    std::optional<Simple> simple_expression(std::uint32_t depth) {
+        note(depth);
+        if (peek() == '-') {
+            copy(1);
+            note(depth + 1);
+            return digits_number() ? std::optional<Simple>(Simple{}) : std::nullopt;
+        }
+        if (text_.substr(pos_).starts_with("new ")) {
+            copy(4);
+            if (!name_path(depth + 1) || peek() != '(' || !arguments(depth + 1)) {
+                return std::nullopt;
+            }
+            return Simple{};
+        }
+        const bool named = is_name_start(peek());
+        if (!primary()) {
+            return std::nullopt;
+        }
+        Simple simple;
+        while (named && (peek() == '.' || peek() == '(')) {
+            // The chain's first operand and the arguments of all its calls are one level down.
+            simple.chain = true;
+            note(depth + 1);
+            simple.call = peek() == '(';
+            if (simple.call ? !arguments(depth + 1) : (copy(1), !name())) {
+                return std::nullopt;
+            }
+        }
+        return simple;
+    }
+
+  private:
+    char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+    void copy(std::size_t count) {
+        out_.append(text_, pos_, count);
+        pos_ += count;
+    }
+    void note(std::uint32_t depth) { deepest_ = depth > deepest_ ? depth : deepest_; }
+    void line(int level) {
+        out_ += '\n';
+        line_starts_.push_back(static_cast<std::uint32_t>(out_.size()));
+        out_.append(static_cast<std::size_t>(level) * 4, ' ');
+    }
+
+    // JSON items up to `close`, each read by `item`, with `separator` written between them.
+    template <typename Item>
+    bool json_items(char close, std::string_view separator, Item item) {
+        for (;;) {
+            if (!item()) {
+                return false;
+            }
+            if (peek() != ',') {
+                return peek() == close;
+            }
+            ++pos_;
+            out_ += separator;
+        }
+    }
+
+    bool json_object(int level, std::uint32_t depth) {
+        ++pos_;
+        if (peek() == '}') {
+            ++pos_;
+            out_ += "{}";
+            return true;
+        }
+        out_ += '{';
+        // One property a line, its key and value one level further than the property.
+        const bool read = json_items('}', ",", [&] {
+            note(depth + 2);
+            line(level + 1);
+            if (peek() != '"' || !string('"') || peek() != ':') {
+                return false;
+            }
+            ++pos_;
+            out_ += ": ";
+            return json_value(level + 1, depth + 2);
+        });
+        if (!read) {
+            return false;
+        }
+        ++pos_;
+        line(level);
+        out_ += '}';
+        return true;
+    }
+
+    bool json_array(int level, std::uint32_t depth) {
+        copy(1);
+        if (peek() != ']' && !json_items(']', ", ", [&] { return json_value(level, depth + 1); })) {
+            return false;
+        }
+        copy(1);
+        return true;
+    }
+
+    // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?; a minus is a unary operator one level up.
+    bool json_number(std::uint32_t depth) {
+        const std::size_t start = pos_;
+        if (peek() == '-') {
+            ++pos_;
+            note(depth + 1);
+        }
+        if (!skip_decimal()) {
+            return false;
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            ++pos_;
+            if (peek() == '+' || peek() == '-') {
+                ++pos_;
+            }
+            if (!skip_digits()) {
+                return false;
+            }
+        }
+        out_.append(text_, start, pos_ - start);
+        return true;
+    }
+
+    bool skip_digits() {
+        const std::size_t start = pos_;
+        while (is_digit(peek())) {
+            ++pos_;
+        }
+        return pos_ != start;
+    }
+
+    // (0|[1-9][0-9]*)(.[0-9]+)?
+    bool skip_decimal() {
+        if (peek() == '0') {
+            ++pos_;
+        } else if (!skip_digits()) {
+            return false;
+        }
+        if (peek() != '.') {
+            return true;
+        }
+        ++pos_;
+        return skip_digits();
+    }
+
+    // A decimal number not followed by a name or a dot.
+    bool digits_number() {
+        const std::size_t start = pos_;
+        if (!skip_decimal() || is_name_part(peek()) || peek() == '.') {
+            return false;
+        }
+        out_.append(text_, start, pos_ - start);
+        return true;
+    }
+
+    bool word(std::string_view word) {
+        const std::size_t after = pos_ + word.size();
+        if (!text_.substr(pos_).starts_with(word) ||
+            (after < text_.size() && is_name_part(text_[after]))) {
+            return false;
+        }
+        copy(word.size());
+        return true;
+    }
+
+    // A string literal with simple escapes only, copied as it is.
+    bool string(char quote) {
+        const std::size_t start = pos_++;
+        for (;;) {
+            // Bytes that need no look are passed over in one run.
+            while (pos_ < text_.size() && !kStringStops[static_cast<unsigned char>(text_[pos_])]) {
+                ++pos_;
+            }
+            const char c = peek();
+            if (pos_ >= text_.size() || static_cast<unsigned char>(c) < 0x20) {
+                return false;
+            }
+            if (c == quote) {
+                ++pos_;
+                out_.append(text_, start, pos_ - start);
+                return true;
+            }
+            if (c == '\\') {
+                ++pos_;
+                const char escaped = peek();
+                if (escaped == 'u') {
+                    for (int i = 0; i < 4; ++i) {
+                        ++pos_;
+                        if (!is_hex_digit(peek())) {
+                            return false;
+                        }
+                    }
+                } else if (escaped == '\0' || std::string_view("\"'\\/bfnrt").find(escaped) ==
+                                                  std::string_view::npos) {
+                    return false;
+                }
+            }
+            ++pos_; // the other quote, or the end of an escape
+        }
+    }
+
+    bool name() {
+        if (!is_name_start(peek())) {
+            return false;
+        }
+        const std::size_t start = pos_;
+        while (is_name_part(peek())) {
+            ++pos_;
+        }
+        out_.append(text_, start, pos_ - start);
+        return true;
+    }
+
+    // A name, or names joined by dots, written at `depth`.
+    bool name_path(std::uint32_t depth) {
+        note(depth);
+        const std::size_t start = pos_;
+        if (!name() || is_special_word(text_.substr(start, pos_ - start))) {
+            return false;
+        }
+        bool member = false;
+        while (peek() == '.') {
+            member = true;
+            copy(1);
+            if (!name()) {
+                return false;
+            }
+        }
+        if (member) {
+            note(depth + 1); // the first name, as the first operand of the member chain
+        }
+        return true;
+    }
+
+    // A name (not a special word), a number or a string literal.
+    bool primary() {
+        const char c = peek();
+        if (c == '"' || c == '\'') {
+            return string(c);
+        }
+        if (is_digit(c)) {
+            return digits_number();
+        }
+        const std::size_t start = pos_;
+        return name() && !is_special_word(text_.substr(start, pos_ - start));
+    }
+
+    // `(a, b)`, each argument a simple expression written at `depth`.
+    bool arguments(std::uint32_t depth) {
+        copy(1);
+        if (peek() == ')') {
+            copy(1);
+            return true;
+        }
+        for (;;) {
+            if (!simple_expression(depth)) {
+                return false;
+            }
+            if (text_.substr(pos_).starts_with(", ")) {
+                copy(2);
+                continue;
+            }
+            if (peek() != ')') {
+                return false;
+            }
+            copy(1);
+            return true;
+        }
+    }
+
+    std::string_view text_;
+    std::string& out_;
+    std::vector<std::uint32_t>& line_starts_;
+    std::size_t pos_ = 0;
+    std::uint32_t deepest_ = 0;
+};
+
+JsxVerbatim* make_verbatim(Arena& arena, std::string_view text,
+                           const std::vector<std::uint32_t>& line_starts, std::uint32_t depth) {
+    auto* verbatim = make<JsxVerbatim>(arena);
+    verbatim->text = arena.copy(text);
+    auto* starts = arena.allocate_array<std::uint32_t>(line_starts.size());
+    std::copy(line_starts.begin(), line_starts.end(), starts);
+    verbatim->line_starts = {starts, line_starts.size()};
+    verbatim->depth = depth;
+    return verbatim;
+}
+
+} // namespace
+
+std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never) {
+    if (text.empty() || !is_valid_utf8(text) || has_line_separator(text)) {
+        return std::nullopt;
+    }
+    std::vector<std::uint32_t> line_starts = {0};
+    std::string out = "{";
+    if (!as_never) {
+        // The container is the node at depth 1, the value at 2.
+        Reader json(text, out, line_starts);
+        if (json.json_value(0, 2) && json.at_end()) {
+            out += '}';
+            return UnparsedPrint{make_verbatim(arena, out, line_starts, json.deepest()), false};
+        }
+        out.resize(1);
+        line_starts.resize(1);
+    } else {
+        out += '(';
+    }
+    // In a cast, the container is at 1, the cast at 2 and its type and operand at 3; a chain
+    // operand continues the cast's own chain, its links being written at 3.
+    Reader simple(text, out, line_starts);
+    const std::optional<Reader::Simple> read = simple.simple_expression(as_never ? 3 : 2);
+    if (!read || !simple.at_end()) {
+        return std::nullopt;
+    }
+    std::uint32_t depth = simple.deepest();
+    if (as_never) {
+        out += " as never)";
+        depth = std::max(3u, read->chain ? depth - 1 : depth);
+    }
+    out += '}';
+    return UnparsedPrint{make_verbatim(arena, out, line_starts, depth), read->call};
+}
+
+JsxVerbatim* print_unparsed_json(Arena& arena, std::string_view json) {
+    if (json.empty() || !is_valid_utf8(json) || has_line_separator(json)) {
+        return nullptr;
+    }
+    std::vector<std::uint32_t> line_starts = {0};
+    std::string out;
+    Reader reader(json, out, line_starts);
+    if (!reader.json_value(0, 1) || !reader.at_end()) {
+        return nullptr;
+    }
+    return make_verbatim(arena, out, line_starts, reader.deepest());
+}
+
+} // namespace tolv::syntax
