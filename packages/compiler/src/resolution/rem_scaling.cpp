@@ -158,17 +158,27 @@ std::vector<PropEntry> RemScaler::helper(std::string_view tag, std::vector<PropE
     return props;
 }
 
-PropEntry RemScaler::wrap(PropEntry entry) {
+std::string rem_call_text(const PropEntry& entry, std::uint64_t site) {
+    const std::string_view call =
+        entry.name == "TextSize" ? "__TolvRem.scaleText(" : "__TolvRem.scale(";
+    const std::string number = std::to_string(site);
+    std::string text;
+    text.reserve(call.size() + entry.value.size() + number.size() + 3);
+    text += call;
+    text += entry.value;
+    text += ", ";
+    text += number;
+    text += ')';
+    return text;
+}
+
+std::uint64_t RemScaler::take_site() {
     used_ = true;
-    const std::uint64_t index = next_index_++;
-    std::string value = "__TolvRem.";
-    value += entry.name == "TextSize" ? "scaleText" : "scale";
-    value += '(';
-    value += entry.value;
-    value += ", ";
-    value += std::to_string(index);
-    value += ')';
-    entry.value = std::move(value);
+    return next_index_++;
+}
+
+PropEntry RemScaler::wrap(PropEntry entry) {
+    entry.value = rem_call_text(entry, take_site());
     return entry;
 }
 
