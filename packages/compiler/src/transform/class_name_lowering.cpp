@@ -75,11 +75,13 @@ void append_collapse_key(std::string& key, const ClassValueCollapse& collapse) {
     append_count(key, collapse.tests.size());
 }
 
-ClassNameStyle string_style(std::string_view text, ClassResolutions& resolutions,
+// A class string is resolved once per element plan: its own memo would only keep copies.
+ClassNameStyle string_style(std::string_view text, const TailwindConfig& config,
                             std::optional<std::string_view> host) {
     const std::vector<std::string_view> tokens = tokenize_class_name(text);
     ClassNameStyle lowered;
-    lowered.style = resolutions.resolve(tokens, host, lowered.diagnostics);
+    lowered.style =
+        resolve_class_tokens(tokens, config, host, lowered.diagnostics, RefusedByHost::Skip);
     StyleIr& style = lowered.style;
     lowered.runtime = has_runtime_parts(style) || style.runtimeClassValue;
     if (!lowered.runtime && style.transition) {
@@ -199,7 +201,7 @@ ClassNameStyle class_name_style(ClassNameRead& read, ClassResolutions& resolutio
                                 std::optional<std::string_view> host, syntax::Arena& arena,
                                 const ClassValueScopeStack& scopes) {
     if (read.literal != nullptr) {
-        return string_style(read.literal->value, resolutions, host);
+        return string_style(read.literal->value, resolutions.config(), host);
     }
     if (read.expression != nullptr) {
         return expression_style(read, resolutions, host, arena, scopes);

@@ -447,7 +447,11 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
     }
     ClassNameStyle style = class_name_style(*read, resolutions_, host_view, arena_, scopes);
     const bool shared = !style.reread;
-    ElementPlan plan = plan_element(std::move(style), context, config, *target, values_);
+    // Written into one buffer for the whole call, so each record is allocated once at its size.
+    ElementPlan plan =
+        plan_element(std::move(style), context, config, *target, values_, record_json_);
+    plan.record = ir.size();
+    ir.push_back(record_json_);
     if (!shared) {
         return apply_plan(element, plan, *read, true);
     }
@@ -482,7 +486,9 @@ Node* TolvTransformer::apply_plan(JsxElement& element, const ElementPlan& plan,
         rewrite_text(arena_, attrs, *plan.text);
     }
     changed = true;
-    ir.push_back(plan.record);
+    if (!first) {
+        ir.push_back(ir[plan.record]);
+    }
     if (JsxAttr* kept = kept_class_name(arena_, read)) {
         attrs.push_back(arena_, kept);
     }

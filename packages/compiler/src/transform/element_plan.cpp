@@ -181,7 +181,7 @@ void append_element_key(std::string& key, const ElementContext& context) {
 
 ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
                          const TailwindConfig& config, const EmitTarget& target,
-                         ValueExpressions& values) {
+                         ValueExpressions& values, std::string& record) {
     const bool component = context.element_class == ElementClass::Component;
     const std::optional<std::string_view> host =
         component ? std::nullopt : std::optional<std::string_view>(context.name);
@@ -228,7 +228,8 @@ ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
     normalize_directional_corner_radii(style);
     // Written twice, an attribute would not compile, and at run time the class's value would win.
     remove_declared_props(style, declared, plan.element_diagnostics);
-    style.write_json(plan.record);
+    record.clear();
+    style.write_json(record);
 
     const bool scale = rem_values_can_vary(config.theme.rem) && !context.rem_pinned;
     PlanBuilder builder(plan, values, scale);

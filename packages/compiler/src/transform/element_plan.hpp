@@ -64,8 +64,9 @@ struct PlannedHelper {
 };
 
 struct ElementPlan {
-    // The element's record, as the transform returns it.
-    std::string record;
+    // Where the record of the plan's first element lies among the transform's records; every
+    // later element gets a copy.
+    std::size_t record = 0;
     // Problems, in the order they are reported: those of the classes that always apply (on a
     // string literal, they take the ranges of its tokens), those of branch classes (only where
     // not listed yet), then those of the element.
@@ -88,10 +89,10 @@ struct ElementPlan {
     double provider_opacity = 1.0;
 };
 
-// The lowering of an element in `context` whose `className` gives `lowered`. Shared nodes are
-// built through `values`, whose arena is the module's.
+// The lowering of an element in `context` whose `className` gives `lowered`; its record is
+// written into `record`. Shared nodes are built through `values`, whose arena is the module's.
 ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
                          const TailwindConfig& config, const EmitTarget& target,
-                         ValueExpressions& values);
+                         ValueExpressions& values, std::string& record);
 
 } // namespace tolv::transform

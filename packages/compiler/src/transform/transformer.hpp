@@ -99,7 +99,7 @@ class TolvTransformer final : public syntax::MutVisitor {
                                 const std::optional<std::string>& host, double saved_opacity,
                                 CollapsedClassValue* collapsed);
     // Writes `plan` into `element`, whose `className` is `read`; `first` for the plan's first
-    // element. Returns what takes the element's place.
+    // element, whose record is written already. Returns what takes the element's place.
     syntax::Node* apply_plan(syntax::JsxElement& element, const ElementPlan& plan,
                              const ClassNameRead& read, bool first);
     // The attribute of `attr` for one element, taking the next rem call site when it needs one.
@@ -111,6 +111,7 @@ class TolvTransformer final : public syntax::MutVisitor {
     class_value::ClassResolutions resolutions_;
     std::unordered_map<std::string, ElementPlan> plans_;
     std::string plan_key_;
+    std::string record_json_;
 };
 
 } // namespace tolv::transform
