@@ -46,8 +46,7 @@ const StyleIr& ClassResolutions::resolved(std::span<const std::string> tokens,
     auto found = resolved_.find(key_);
     if (found == resolved_.end()) {
         Resolved resolved;
-        resolved.style =
-            resolve_class_tokens(tokens, config_, host, resolved.diagnostics, RefusedByHost::Skip);
+        resolved.style = lists_.resolve(tokens, host, resolved.diagnostics, RefusedByHost::Skip);
         found = resolved_.emplace(key_, std::move(resolved)).first;
     }
     const Resolved& resolved = found->second;

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <tolv/class_resolution.hpp>
 #include <tolv/config.hpp>
 #include <tolv/diagnostic.hpp>
 #include <tolv/style_ir.hpp>
@@ -23,11 +24,13 @@ namespace tolv::class_value {
 
 class ClassResolutions {
   public:
-    explicit ClassResolutions(const TailwindConfig& config) : config_(config) {}
+    explicit ClassResolutions(const TailwindConfig& config) : config_(config), lists_(config) {}
     ClassResolutions(const ClassResolutions&) = delete;
     ClassResolutions& operator=(const ClassResolutions&) = delete;
 
     const TailwindConfig& config() const { return config_; }
+    // The resolver of every list, for lists resolved once without the memo.
+    ClassListResolver& lists() { return lists_; }
 
     // `resolve_class_tokens(tokens, config, host, diagnostics, RefusedByHost::Skip)`.
     StyleIr resolve(std::span<const std::string> tokens, std::optional<std::string_view> host,
@@ -52,6 +55,7 @@ class ClassResolutions {
     std::optional<double> opacity_alpha_cached(const Classes& classes);
 
     const TailwindConfig& config_;
+    ClassListResolver lists_;
     std::unordered_map<std::string, Resolved> resolved_;
     std::unordered_map<std::string, std::optional<double>> alphas_;
     std::string key_;

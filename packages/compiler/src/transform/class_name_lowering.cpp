@@ -75,13 +75,12 @@ void append_collapse_key(std::string& key, const ClassValueCollapse& collapse) {
     append_count(key, collapse.tests.size());
 }
 
-// A class string is resolved once per element plan: its own memo would only keep copies.
-ClassNameStyle string_style(std::string_view text, const TailwindConfig& config,
+// A class string is resolved once per element plan: a memo of its own would only keep copies.
+ClassNameStyle string_style(std::string_view text, ClassListResolver& lists,
                             std::optional<std::string_view> host) {
     const std::vector<std::string_view> tokens = tokenize_class_name(text);
     ClassNameStyle lowered;
-    lowered.style =
-        resolve_class_tokens(tokens, config, host, lowered.diagnostics, RefusedByHost::Skip);
+    lowered.style = lists.resolve(tokens, host, lowered.diagnostics, RefusedByHost::Skip);
     StyleIr& style = lowered.style;
     lowered.runtime = has_runtime_parts(style) || style.runtimeClassValue;
     if (!lowered.runtime && style.transition) {
@@ -201,7 +200,7 @@ ClassNameStyle class_name_style(ClassNameRead& read, ClassResolutions& resolutio
                                 std::optional<std::string_view> host, syntax::Arena& arena,
                                 const ClassValueScopeStack& scopes) {
     if (read.literal != nullptr) {
-        return string_style(read.literal->value, resolutions.config(), host);
+        return string_style(read.literal->value, resolutions.lists(), host);
     }
     if (read.expression != nullptr) {
         return expression_style(read, resolutions, host, arena, scopes);
