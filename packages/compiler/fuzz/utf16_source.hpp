@@ -11,9 +11,9 @@
 #include <vector>
 
 #include <tolv/library_records.hpp>
+#include <tolv/text/utf8.hpp>
 
 #include "fuzz_support.hpp"
-#include "text/utf8.hpp"
 
 namespace fuzz_support {
 

@@ -3,8 +3,7 @@
 #include <limits>
 
 #include <tolv/class_token.hpp>
-
-#include "text/utf8.hpp"
+#include <tolv/text/utf8.hpp>
 
 namespace tolv {
 

@@ -4,9 +4,10 @@
 #include <cctype>
 #include <limits>
 
+#include <tolv/text/hex_digits.hpp>
+#include <tolv/text/utf8.hpp>
+
 #include "lossy_utf8.hpp"
-#include "text/hex_digits.hpp"
-#include "text/utf8.hpp"
 
 namespace tolv::lsp {
 

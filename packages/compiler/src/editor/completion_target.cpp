@@ -1,8 +1,7 @@
 #include "editor/completion_target.hpp"
 
+#include <tolv/text/utf8.hpp>
 #include <tolv/variant_registry.hpp>
-
-#include "text/utf8.hpp"
 
 namespace tolv::editor {
 

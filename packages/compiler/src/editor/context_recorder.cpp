@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "text/utf8.hpp"
+#include <tolv/text/utf8.hpp>
 
 namespace tolv::editor {
 

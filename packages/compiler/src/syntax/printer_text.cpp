@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <unicode/utf8.h>
 
-#include "text/utf8.hpp"
+#include <tolv/text/utf8.hpp>
 
 namespace tolv::syntax {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <tolv/class_resolution.hpp>
 #include <tolv/diagnostics.hpp>
+#include <tolv/json/json_writer.hpp>
 #include <tolv/opacity_composition.hpp>
 
 #include "class_value/branch_lowering.hpp"
 #include "class_value/collapse.hpp"
-#include "json/json_writer.hpp"
 #include "syntax/clone.hpp"
 #include "transform/class_name_lowering.hpp"
 #include "transform/component_boundaries.hpp"

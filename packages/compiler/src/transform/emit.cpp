@@ -2,8 +2,9 @@
 
 #include <optional>
 
+#include <tolv/text/utf8.hpp>
+
 #include "syntax/printer.hpp"
-#include "text/utf8.hpp"
 
 namespace tolv::transform {
 namespace {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include <tolv/default_config.hpp>
+#include <tolv/text/utf8.hpp>
 
 #include "syntax/lexer.hpp"
-#include "text/utf8.hpp"
 #include "transform/snippets.hpp"
 
 namespace tolv::transform {

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 #include <random>
 
+#include <tolv/text/utf8.hpp>
+
 #include "documents.hpp"
 #include "state.hpp"
-#include "text/utf8.hpp"
 
 namespace tolv::lsp {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/utf8.hpp"
+#include <tolv/text/utf8.hpp>
 
 namespace tolv::text {
 
