@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <tolv/text/utf8.hpp>
+
 #include "syntax/printer_impl.hpp"
 #include "syntax/printer_text.hpp"
 
@@ -191,7 +193,7 @@ void Printer::dispatch(const Node& node) {
 
 void Printer::module(const Module& node) {
     if (!node.hashbang.empty()) {
-        w_.verbatim(to_valid_utf8(node.hashbang));
+        w_.verbatim(text::to_valid_utf8(node.hashbang));
         w_.newline();
     }
     for (const Node* item : node.body) {
@@ -203,10 +205,10 @@ void Printer::module(const Module& node) {
 // Shared pieces
 
 void Printer::source_token(std::string_view text) {
-    if (is_valid_utf8(text)) {
+    if (text::is_valid_utf8(text)) {
         w_.token(text);
     } else {
-        w_.token(to_valid_utf8(text));
+        w_.token(text::to_valid_utf8(text));
     }
 }
 
