@@ -78,8 +78,4 @@ inline CursorInput read_cursor_input(const std::uint8_t* data, std::size_t size)
     return {input.config_text, position, Source{rest, unit_to_byte(rest)}};
 }
 
-inline std::size_t utf16_length(std::string_view text) {
-    return unit_to_byte(text).size() - 1;
-}
-
 } // namespace fuzz_support
