@@ -27,17 +27,23 @@ void set_bytes(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-void BM_Utf16Length(benchmark::State& state, const std::string& text) {
+// A walk over the whole text.
+void BM_Walk(benchmark::State& state, std::size_t (*walk)(std::string_view),
+             const std::string& text) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tolv::text::utf16_length(text));
+        benchmark::DoNotOptimize(walk(text));
     }
     set_bytes(state, text);
 }
-BENCHMARK_CAPTURE(BM_Utf16Length, ascii, kAscii);
-BENCHMARK_CAPTURE(BM_Utf16Length, cyrillic, kCyrillic);
-BENCHMARK_CAPTURE(BM_Utf16Length, japanese, kJapanese);
-BENCHMARK_CAPTURE(BM_Utf16Length, emoji, kEmoji);
-BENCHMARK_CAPTURE(BM_Utf16Length, mixed, kMixed);
+BENCHMARK_CAPTURE(BM_Walk, utf16_length / ascii, tolv::text::utf16_length, kAscii);
+BENCHMARK_CAPTURE(BM_Walk, utf16_length / cyrillic, tolv::text::utf16_length, kCyrillic);
+BENCHMARK_CAPTURE(BM_Walk, utf16_length / japanese, tolv::text::utf16_length, kJapanese);
+BENCHMARK_CAPTURE(BM_Walk, utf16_length / emoji, tolv::text::utf16_length, kEmoji);
+BENCHMARK_CAPTURE(BM_Walk, utf16_length / mixed, tolv::text::utf16_length, kMixed);
+BENCHMARK_CAPTURE(BM_Walk, valid_utf8_prefix_length / ascii, tolv::text::valid_utf8_prefix_length,
+                  kAscii);
+BENCHMARK_CAPTURE(BM_Walk, valid_utf8_prefix_length / mixed, tolv::text::valid_utf8_prefix_length,
+                  kMixed);
 
 // The byte of the last character: the whole text is walked.
 void BM_Utf16ToByteOffset(benchmark::State& state, const std::string& text) {
@@ -49,14 +55,5 @@ void BM_Utf16ToByteOffset(benchmark::State& state, const std::string& text) {
 }
 BENCHMARK_CAPTURE(BM_Utf16ToByteOffset, ascii, kAscii);
 BENCHMARK_CAPTURE(BM_Utf16ToByteOffset, mixed, kMixed);
-
-void BM_ValidUtf8PrefixLength(benchmark::State& state, const std::string& text) {
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(tolv::text::valid_utf8_prefix_length(text));
-    }
-    set_bytes(state, text);
-}
-BENCHMARK_CAPTURE(BM_ValidUtf8PrefixLength, ascii, kAscii);
-BENCHMARK_CAPTURE(BM_ValidUtf8PrefixLength, mixed, kMixed);
 
 } // namespace
