@@ -1,8 +1,8 @@
 #pragma once
 
-// Reading and writing UTF-8 by hand, for texts that may hold ill-formed sequences. Every walk over
-// a text in the project reads it with `decode_utf8`, so all of them agree on where its characters
-// begin and end, and on how many UTF-16 units each one is worth.
+// Reading and writing UTF-8 by hand, for texts that may hold ill-formed sequences. The front end,
+// the compiler and the server all read text with `decode_utf8`, so they agree on where its
+// characters begin and end, and on how many UTF-16 units each one is worth.
 
 #include <cstddef>
 #include <cstdint>
