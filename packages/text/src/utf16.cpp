@@ -1,34 +1,8 @@
 #include <algorithm>
 
 #include <tolv/text/utf16.hpp>
-#include <tolv/text/utf8.hpp>
 
 namespace tolv::text {
-
-std::size_t utf16_length(std::string_view text) {
-    std::size_t at = 0;
-    return advance_utf16(text, at, text.size());
-}
-
-std::size_t advance_utf16(std::string_view text, std::size_t& at, std::size_t limit) {
-    std::size_t units = 0;
-    if (limit > text.size()) {
-        limit = text.size();
-    }
-    while (at < limit) {
-        // Source text is mostly ASCII: a run of it counts one unit a byte, without decoding.
-        if (static_cast<unsigned char>(text[at]) < 0x80) {
-            const std::size_t run = ascii_prefix_length(text.substr(at, limit - at));
-            at += run;
-            units += run;
-            continue;
-        }
-        const Utf8Char c = decode_utf8_sequence(text, at);
-        at += c.length;
-        units += c.utf16_length();
-    }
-    return units;
-}
 
 std::size_t utf16_to_byte_offset(std::string_view text, std::uint64_t units) {
     std::size_t at = 0;
