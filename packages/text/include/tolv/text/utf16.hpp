@@ -18,17 +18,17 @@ namespace tolv::text {
 // `limit`, past it when a character straddles `limit`. Inline: callers count many short pieces.
 inline std::size_t advance_utf16(std::string_view text, std::size_t& at, std::size_t limit) {
     limit = std::min(limit, text.size());
-    std::size_t units = 0;
+    if (at >= limit) {
+        return 0;
+    }
+    // Source text is mostly ASCII: a run of it counts one unit a byte, without decoding.
+    const std::size_t ascii = ascii_prefix_length(text.substr(at, limit - at));
+    at += ascii;
+    std::size_t units = ascii;
     while (at < limit) {
-        // Source text is mostly ASCII: a run of it counts one unit a byte, without decoding.
-        const std::size_t run = ascii_prefix_length(text.substr(at, limit - at));
-        at += run;
-        units += run;
-        while (at < limit && static_cast<unsigned char>(text[at]) >= 0x80) {
-            const Utf8Char c = decode_utf8_sequence(text, at);
-            at += c.length;
-            units += c.utf16_length();
-        }
+        const Utf8Char c = decode_utf8(text, at);
+        at += c.length;
+        units += c.utf16_length();
     }
     return units;
 }
