@@ -1,6 +1,7 @@
 #include "syntax/source_map.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
@@ -29,10 +30,19 @@ bool is_zero_width(char32_t c) {
     }
 }
 
+// ASCII as the rules below give it, without asking ICU about every byte of a line.
+constexpr auto kAsciiWidth = [] {
+    std::array<std::uint8_t, 0x80> widths{};
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        widths[c] = c == '\t' ? tab_width : c < 0x20 || c == 0x7F ? 0 : 1;
+    }
+    return widths;
+}();
+
 // An ill-formed sequence reads as U+FFFD, which takes one column.
 std::uint32_t display_width(char32_t c) {
-    if (c == '\t') {
-        return tab_width;
+    if (c < kAsciiWidth.size()) {
+        return kAsciiWidth[c];
     }
     if (is_zero_width(c)) {
         return 0;

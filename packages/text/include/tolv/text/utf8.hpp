@@ -60,8 +60,11 @@ inline std::size_t ascii_prefix_length(std::string_view text) {
 // The number of bytes before the first ill-formed sequence: the text's size when it is valid.
 std::size_t valid_utf8_prefix_length(std::string_view text);
 
+// Inline for the ASCII that nearly every text of code is.
 inline bool is_valid_utf8(std::string_view text) {
-    return valid_utf8_prefix_length(text) == text.size();
+    const std::size_t ascii = ascii_prefix_length(text);
+    return ascii == text.size() ||
+           valid_utf8_prefix_length(text.substr(ascii)) == text.size() - ascii;
 }
 
 // The text with each ill-formed sequence replaced by U+FFFD, as a UTF-8 reader shows it; valid
