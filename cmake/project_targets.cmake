@@ -42,13 +42,18 @@ function(tolv_add_test_suites tests_dir library)
 endfunction()
 
 # Each .cpp under bench/ is one Google Benchmark program. The tests run each once, briefly, so
-# they keep building and running; a benchmark that reports an error fails its test. The corpus
-# benchmarks get the project's UI modules as their corpus.
-function(tolv_add_benchmarks bench_dir library corpus_dir)
-    file(GLOB corpus_files CONFIGURE_DEPENDS ${corpus_dir}/*.tsx)
-    list(JOIN corpus_files "\n" corpus_lines)
-    set(corpus_list ${CMAKE_BINARY_DIR}/generated/bench_smoke_corpus.txt)
-    file(WRITE ${corpus_list} "${corpus_lines}\n")
+# they keep building and running; a benchmark that reports an error fails its test. Where a corpus
+# folder is given, the corpus benchmarks get its modules as their corpus.
+#   tolv_add_benchmarks(bench-dir library [corpus-dir])
+function(tolv_add_benchmarks bench_dir library)
+    set(environment)
+    if(ARGC GREATER 2)
+        file(GLOB corpus_files CONFIGURE_DEPENDS ${ARGV2}/*.tsx)
+        list(JOIN corpus_files "\n" corpus_lines)
+        set(corpus_list ${CMAKE_BINARY_DIR}/generated/bench_smoke_corpus.txt)
+        file(WRITE ${corpus_list} "${corpus_lines}\n")
+        set(environment TOLV_CORPUS_LIST=${corpus_list})
+    endif()
     file(GLOB bench_sources CONFIGURE_DEPENDS ${bench_dir}/*.cpp)
     foreach(source ${bench_sources})
         get_filename_component(name ${source} NAME_WE)
@@ -57,7 +62,7 @@ function(tolv_add_benchmarks bench_dir library corpus_dir)
         target_include_directories(bench_${name} PRIVATE ${COMPILER_DIR}/src)
         add_test(NAME bench_${name} COMMAND bench_${name} --benchmark_min_time=0.001)
         set_tests_properties(bench_${name} PROPERTIES
-            ENVIRONMENT TOLV_CORPUS_LIST=${corpus_list}
+            ENVIRONMENT "${environment}"
             FAIL_REGULAR_EXPRESSION "ERROR OCCURRED" TIMEOUT 300)
     endforeach()
 endfunction()

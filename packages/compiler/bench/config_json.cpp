@@ -4,9 +4,9 @@
 
 #include <tolv/config.hpp>
 #include <tolv/config_input.hpp>
+#include <tolv/json/json_value.hpp>
 
 #include "config/default_config_json.hpp"
-#include "json/json_value.hpp"
 
 namespace {
 

@@ -7,8 +7,7 @@
 
 #include <tolv/config.hpp>
 #include <tolv/config_input.hpp>
-
-#include "json/json_value.hpp"
+#include <tolv/json/json_value.hpp>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

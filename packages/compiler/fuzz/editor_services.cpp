@@ -14,6 +14,7 @@
 
 #include <tolv/class_name_contexts.hpp>
 #include <tolv/library.hpp>
+#include <tolv/text/utf16.hpp>
 
 #include "fuzz_support.hpp"
 #include "utf16_source.hpp"
@@ -23,7 +24,6 @@ namespace {
 using fuzz_support::check;
 using fuzz_support::Source;
 using fuzz_support::unit_to_byte;
-using fuzz_support::utf16_length;
 
 void check_contexts(const Source& source) {
     for (const tolv::ClassNameContext& context : tolv::collect_class_name_contexts(source.text)) {
@@ -39,7 +39,7 @@ void check_services(const Source& source, const std::optional<tolv::EditorOption
     for (const tolv::InlayHint& hint : tolv::get_inlay_hints({{text, options}})) {
         check(hint.position < source.bytes.size() &&
               source.bytes[hint.position] != std::string_view::npos);
-        check(!hint.tooltip.empty() && utf16_length(hint.label) <= 64 * 2);
+        check(!hint.tooltip.empty() && tolv::text::utf16_length(hint.label) <= 64 * 2);
     }
     for (const tolv::DocumentColor& color : tolv::get_document_colors({{text, options}})) {
         check(source.slice(color.range.start, color.range.end) == color.token);

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include <tolv/library_records.hpp>
+#include <tolv/text/utf8.hpp>
 
 #include "fuzz_support.hpp"
-#include "text/utf8.hpp"
 
 namespace fuzz_support {
 
@@ -76,10 +76,6 @@ inline CursorInput read_cursor_input(const std::uint8_t* data, std::size_t size)
         rest.remove_prefix(1);
     }
     return {input.config_text, position, Source{rest, unit_to_byte(rest)}};
-}
-
-inline std::size_t utf16_length(std::string_view text) {
-    return unit_to_byte(text).size() - 1;
 }
 
 } // namespace fuzz_support

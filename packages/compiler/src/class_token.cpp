@@ -3,8 +3,8 @@
 #include <limits>
 
 #include <tolv/class_token.hpp>
-
-#include "text/utf8.hpp"
+#include <tolv/text/utf16.hpp>
+#include <tolv/text/utf8.hpp>
 
 namespace tolv {
 
@@ -160,16 +160,7 @@ std::vector<ClassToken> tokenize_class_name_with_ranges(std::string_view text, s
     std::size_t position = 0;
     std::uint64_t units = 0;
     auto advance_to = [&](std::size_t target) {
-        // Class names are mostly ASCII: a run of it counts one unit per byte, without decoding.
-        const std::size_t ascii =
-            text::ascii_prefix_length(text.substr(position, target - position));
-        position += ascii;
-        units += ascii;
-        while (position < target) {
-            const Utf8Char c = decode_utf8(text, position);
-            units += c.utf16_length();
-            position += c.length;
-        }
+        units += text::advance_utf16(text, position, target);
         return saturating_offset(base, units);
     };
     for (const ClassTokenRange& range : ranges) {

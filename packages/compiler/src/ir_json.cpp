@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
+#include <tolv/json/json_writer.hpp>
 #include <tolv/style_ir.hpp>
 
-#include "json/json_writer.hpp"
 #include "overloaded.hpp"
 
 namespace tolv {

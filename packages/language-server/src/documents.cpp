@@ -4,9 +4,10 @@
 #include <cctype>
 #include <limits>
 
+#include <tolv/text/hex_digits.hpp>
+#include <tolv/text/utf16.hpp>
+
 #include "lossy_utf8.hpp"
-#include "text/hex_digits.hpp"
-#include "text/utf8.hpp"
 
 namespace tolv::lsp {
 
@@ -89,37 +90,28 @@ std::string remove_dot_segments(std::string_view path) {
 } // namespace
 
 Utf16Index::Utf16Index(std::string_view text) {
+    // The index is rebuilt on every keystroke: each line is found with one search (for LF alone
+    // when the text holds no CR, as nearly all source text does) and counted a run of ASCII at
+    // a time.
+    const bool has_cr = text.find('\r') != std::string_view::npos;
     LineSpan line;
     std::uint32_t utf16 = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const char c = text[at];
-        if (c == '\n' || c == '\r') {
-            line.end_byte = at;
-            line.end_utf16 = utf16;
-            lines_.push_back(line);
-            const std::size_t terminator =
-                c == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
-            at += terminator;
-            utf16 = add_saturating(utf16, terminator);
-            line.start_byte = at;
-            line.start_utf16 = utf16;
-            continue;
+    for (std::size_t at = 0;;) {
+        const std::size_t end =
+            std::min(has_cr ? text.find_first_of("\r\n", at) : text.find('\n', at), text.size());
+        utf16 = add_saturating(utf16, text::utf16_length(text.substr(at, end - at)));
+        line.end_byte = end;
+        line.end_utf16 = utf16;
+        lines_.push_back(line);
+        if (end == text.size()) {
+            break;
         }
-        // The index is rebuilt on every keystroke: take ASCII, nearly all of source text, a
-        // byte at a time without decoding.
-        if (static_cast<unsigned char>(c) < 0x80) {
-            ++at;
-            utf16 = add_saturating(utf16, 1);
-            continue;
-        }
-        const text::Utf8Char ch = text::decode_utf8(text, at);
-        at += ch.length;
-        utf16 = add_saturating(utf16, ch.utf16_length());
+        const std::size_t terminator = text.substr(end, 2) == "\r\n" ? 2 : 1;
+        at = end + terminator;
+        utf16 = add_saturating(utf16, terminator);
+        line.start_byte = at;
+        line.start_utf16 = utf16;
     }
-    line.end_byte = text.size();
-    line.end_utf16 = utf16;
-    lines_.push_back(line);
     total_bytes_ = text.size();
     total_utf16_ = utf16;
 }
@@ -129,17 +121,10 @@ std::uint64_t Utf16Index::position_to_byte(std::string_view text, Position posit
         return total_bytes_;
     }
     const LineSpan& line = lines_[position.line];
-    std::uint64_t at = line.start_byte;
-    std::uint32_t units_left = position.character;
-    while (at < line.end_byte && at < text.size()) {
-        const text::Utf8Char ch = text::decode_utf8(text, static_cast<std::size_t>(at));
-        if (units_left < ch.utf16_length()) {
-            break;
-        }
-        units_left -= ch.utf16_length();
-        at += ch.length;
-    }
-    return std::min<std::uint64_t>(at, line.end_byte);
+    const std::string_view line_text =
+        text.substr(std::min<std::uint64_t>(line.start_byte, text.size()),
+                    static_cast<std::size_t>(line.end_byte - line.start_byte));
+    return line.start_byte + text::utf16_to_byte_offset(line_text, position.character);
 }
 
 std::uint32_t Utf16Index::position_to_offset(Position position) const {
@@ -200,13 +185,7 @@ EditorOptions Document::editor_options(const std::optional<std::string>& project
 }
 
 std::uint32_t utf16_length(std::string_view text) {
-    std::uint32_t units = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const text::Utf8Char c = text::decode_utf8(text, at);
-        units = add_saturating(units, c.utf16_length());
-        at += c.length;
-    }
-    return units;
+    return add_saturating(0, text::utf16_length(text));
 }
 
 std::optional<std::string> file_uri_to_path(std::string_view uri) {

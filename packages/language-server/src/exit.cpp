@@ -4,8 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include <tolv/text/utf8.hpp>
+
 #include "json_depth.hpp"
-#include "text/utf8.hpp"
 #include "unicode_space.hpp"
 
 namespace tolv::lsp {

@@ -1,6 +1,7 @@
 #include "jsonrpc.hpp"
 
-#include "json/json_writer.hpp"
+#include <tolv/json/json_writer.hpp>
+
 #include "json_depth.hpp"
 #include "json_repair.hpp"
 

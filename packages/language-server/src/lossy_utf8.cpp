@@ -1,6 +1,6 @@
 #include "lossy_utf8.hpp"
 
-#include "text/utf8.hpp"
+#include <tolv/text/utf8.hpp>
 
 namespace tolv::lsp {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "text/utf8.hpp"
+#include <tolv/text/utf8.hpp>
+
 #include "token_split.hpp"
 
 namespace tolv::lsp {

@@ -2,7 +2,7 @@
 
 #include <tolv/library.hpp>
 
-#include "json/json_writer.hpp"
+#include <tolv/json/json_writer.hpp>
 #include "params.hpp"
 #include "translate.hpp"
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include <tolv/library.hpp>
+#include <tolv/text/hex_digits.hpp>
 
 #include "params.hpp"
 #include "server.hpp"
-#include "text/hex_digits.hpp"
 #include "token_split.hpp"
 #include "translate.hpp"
 #include "unicode_space.hpp"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "json/json_writer.hpp"
+#include <tolv/json/json_writer.hpp>
 
 #ifdef __GLIBC__
 #include <malloc.h>

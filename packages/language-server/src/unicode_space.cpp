@@ -2,7 +2,7 @@
 
 #include <unicode/uchar.h>
 
-#include "text/utf8.hpp"
+#include <tolv/text/utf8.hpp>
 
 namespace tolv::lsp {
 

@@ -19,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include <tolv/json/json_result.hpp>
+
 namespace tolv {
 
 namespace json {
@@ -27,43 +29,6 @@ class Reader;
 
 template <typename Value>
 using ConfigMap = std::map<std::string, Value, std::less<>>;
-
-// Why reading a JSON text stopped, and where: `line` and `column` are 1-based; the column counts
-// bytes of the line up to and including the byte at which reading stopped (for an error at the
-// end of the text, the position just after the last byte).
-struct JsonError {
-    std::string message;
-    std::uint32_t line = 1;
-    std::uint32_t column = 0;
-
-    // "{message} at line {line} column {column}"
-    std::string text() const;
-
-    friend bool operator==(const JsonError&, const JsonError&) = default;
-};
-
-// Either a value read from JSON or the error that stopped the reading.
-template <typename T>
-class JsonResult {
-  public:
-    JsonResult(T value) : state_(std::in_place_index<0>, std::move(value)) {}
-    JsonResult(JsonError error) : state_(std::in_place_index<1>, std::move(error)) {}
-
-    bool has_value() const { return state_.index() == 0; }
-    explicit operator bool() const { return has_value(); }
-
-    T& value() { return std::get<0>(state_); }
-    const T& value() const { return std::get<0>(state_); }
-    T& operator*() { return value(); }
-    const T& operator*() const { return value(); }
-    T* operator->() { return &value(); }
-    const T* operator->() const { return &value(); }
-
-    const JsonError& error() const { return std::get<1>(state_); }
-
-  private:
-    std::variant<T, JsonError> state_;
-};
 
 enum class Framework { React, Vide };
 

@@ -1,5 +1,7 @@
 #include "class_value/truthiness.hpp"
 
+#include <tolv/text/utf8.hpp>
+
 namespace tolv::class_value {
 namespace {
 
@@ -66,13 +68,6 @@ Truthiness truthiness_at(const Node* expr, const ClassValueScopeStack& scopes,
     }
 }
 
-// A lone surrogate in generalised UTF-8: ED A0..BF 80..BF.
-bool surrogate_at(std::string_view value, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(value[i]); };
-    return at + 2 < value.size() && byte(at) == 0xED && byte(at + 1) >= 0xA0 &&
-           byte(at + 1) <= 0xBF && byte(at + 2) >= 0x80 && byte(at + 2) <= 0xBF;
-}
-
 } // namespace
 
 Truthiness evaluate_constant_truthiness(const Node* expr, const ClassValueScopeStack& scopes) {
@@ -83,8 +78,8 @@ std::string class_text(std::string_view value) {
     std::string text;
     text.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
-        if (surrogate_at(value, i)) {
-            text += "\xEF\xBF\xBD";
+        if (text::generalized_surrogate_at(value, i) != 0) {
+            text::append_utf8(text, text::kReplacementCharacter);
             i += 2;
         } else {
             text += value[i];

@@ -3,7 +3,7 @@
 #include <limits>
 #include <variant>
 
-#include "json/json_writer.hpp"
+#include <tolv/json/json_writer.hpp>
 
 namespace tolv::config_json {
 namespace {

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include <tolv/config.hpp>
-
-#include "json/json_reader.hpp"
+#include <tolv/json/json_reader.hpp>
 
 namespace tolv::config_json {
 

@@ -1,8 +1,7 @@
 #include <variant>
 
 #include <tolv/config.hpp>
-
-#include "json/json_writer.hpp"
+#include <tolv/json/json_writer.hpp>
 
 namespace tolv {
 namespace {

@@ -1,6 +1,6 @@
 #include "config/input_form_shape.hpp"
 
-#include "json/json_reader.hpp"
+#include <tolv/json/json_reader.hpp>
 
 namespace tolv::config {
 namespace {

@@ -4,9 +4,8 @@
 
 #include <tolv/diagnostic.hpp>
 #include <tolv/document_colors.hpp>
+#include <tolv/text/hex_digits.hpp>
 #include <tolv/theme_resolvers.hpp>
-
-#include "text/hex_digits.hpp"
 
 namespace tolv::editor {
 

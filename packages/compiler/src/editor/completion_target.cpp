@@ -1,37 +1,13 @@
 #include "editor/completion_target.hpp"
 
-#include <tolv/variant_registry.hpp>
+#include <algorithm>
 
-#include "text/utf8.hpp"
+#include <tolv/text/utf16.hpp>
+#include <tolv/variant_registry.hpp>
 
 namespace tolv::editor {
 
 namespace {
-
-std::uint32_t utf16_length(std::string_view text) {
-    std::uint32_t units = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const text::Utf8Char c = text::decode_utf8(text, at);
-        units += c.utf16_length();
-        at += c.length;
-    }
-    return units;
-}
-
-// The byte offset of the character at whose end the UTF-16 count first exceeds `units`: a cursor
-// between the halves of a surrogate pair falls to the start of its character.
-std::size_t cursor_byte(std::string_view text, std::uint32_t units) {
-    std::uint32_t counted = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const text::Utf8Char c = text::decode_utf8(text, at);
-        counted += c.utf16_length();
-        if (counted > units) {
-            return at;
-        }
-        at += c.length;
-    }
-    return text.size();
-}
 
 // The byte bounds of the variant prefix (with its colon) that holds byte `cursor`, within the
 // prefixes `prefixes`; colons inside brackets or parentheses do not end a prefix.
@@ -62,21 +38,26 @@ CompletionTarget completion_target(const ClassToken* token, std::uint32_t positi
         return {.replacement = {position, position}};
     }
     const std::string_view text = token->text;
-    const std::size_t cursor = cursor_byte(text, position - token->start);
+    // The offset of a byte of the token, for an edit that starts or ends there.
+    const auto offset_of = [&](std::size_t byte) {
+        const std::uint64_t units = text::utf16_length(text.substr(0, byte));
+        return static_cast<std::uint32_t>(
+            std::min<std::uint64_t>(token->start + units, token->end));
+    };
+    const std::size_t cursor = text::utf16_to_byte_offset(text, position - token->start);
     const std::size_t utility_start = text.size() - split_variant_prefixes(text).second.size();
     if (cursor >= utility_start) {
         return {
             .kept_prefix = text.substr(0, utility_start),
             .query = text.substr(utility_start, cursor - utility_start),
-            .replacement = {token->start + utf16_length(text.substr(0, utility_start)), token->end},
+            .replacement = {offset_of(utility_start), token->end},
         };
     }
     const auto [start, end] = variant_segment(text.substr(0, utility_start), cursor);
     return {
         .kept_prefix = text.substr(0, start),
         .query = text.substr(start, cursor - start),
-        .replacement = {token->start + utf16_length(text.substr(0, start)),
-                        token->start + utf16_length(text.substr(0, end))},
+        .replacement = {offset_of(start), offset_of(end)},
         .in_variant = true,
     };
 }

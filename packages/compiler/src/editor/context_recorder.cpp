@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "text/utf8.hpp"
+#include <tolv/text/utf16.hpp>
 
 namespace tolv::editor {
 
@@ -23,16 +23,7 @@ std::optional<std::uint32_t> Utf16Counter::units_before(std::size_t at) {
     }
     while (byte_ < at) {
         const std::size_t next_checkpoint = checkpoints_.size() * kCheckpointStride;
-        const std::size_t stop = std::min(at, next_checkpoint);
-        // Sources are mostly ASCII: a run of it counts one unit per byte, without decoding.
-        const std::size_t run = text::ascii_prefix_length(text_.substr(byte_, stop - byte_));
-        byte_ += run;
-        units_ += run;
-        if (byte_ < stop) {
-            const text::Utf8Char c = text::decode_utf8(text_, byte_);
-            byte_ += c.length;
-            units_ += c.utf16_length();
-        }
+        units_ += text::advance_utf16(text_, byte_, std::min(at, next_checkpoint));
         if (byte_ >= next_checkpoint) {
             checkpoints_.emplace_back(byte_, units_);
         }

@@ -6,10 +6,10 @@
 #include <tolv/class_name_contexts.hpp>
 #include <tolv/class_resolution.hpp>
 #include <tolv/inlay_hints.hpp>
+#include <tolv/text/utf8.hpp>
 
 #include "editor/request_config.hpp"
 #include "editor/token_memo.hpp"
-#include "text/utf8.hpp"
 
 namespace tolv {
 

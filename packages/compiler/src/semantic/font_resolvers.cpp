@@ -4,10 +4,10 @@
 #include <tolv/class_token.hpp>
 #include <tolv/font_resolvers.hpp>
 #include <tolv/number_text.hpp>
+#include <tolv/text/hex_digits.hpp>
 #include <tolv/utility_parser.hpp>
 
 #include "semantic/value_reading.hpp"
-#include "text/hex_digits.hpp"
 
 namespace tolv {
 

@@ -3,11 +3,11 @@
 
 #include <tolv/diagnostics.hpp>
 #include <tolv/number_text.hpp>
+#include <tolv/text/hex_digits.hpp>
 #include <tolv/theme_resolvers.hpp>
 
 #include "semantic/value_reading.hpp"
 #include "semantic/value_text.hpp"
-#include "text/hex_digits.hpp"
 
 namespace tolv {
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include <tolv/text/utf8.hpp>
+
 #include "syntax/lexer.hpp"
 
 namespace tolv::syntax {
@@ -121,7 +123,7 @@ void decode_jsx_entities(std::string_view raw, std::string& out) {
                     code_point = entity->code_point;
                 }
                 if (code_point >= 0) {
-                    append_utf8(out, static_cast<std::uint32_t>(code_point));
+                    text::append_utf8(out, static_cast<char32_t>(code_point));
                     i = semi + 1;
                     continue;
                 }

@@ -7,12 +7,14 @@
 #include <string>
 #include <unicode/uchar.h>
 
+#include <tolv/text/utf8.hpp>
+
 namespace tolv::syntax {
 
 namespace {
 
-constexpr std::uint32_t kLineSeparator = 0x2028;
-constexpr std::uint32_t kParagraphSeparator = 0x2029;
+constexpr char32_t kLineSeparator = 0x2028;
+constexpr char32_t kParagraphSeparator = 0x2029;
 
 constexpr bool is_ascii_id_start(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
@@ -43,7 +45,7 @@ int hex_value(char c) {
     return is_digit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
 }
 
-bool is_unicode_space(std::int32_t c) {
+bool is_unicode_space(char32_t c) {
     return c == 0xA0 || c == 0xFEFF || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
            c == 0x205F || c == 0x3000;
 }
@@ -129,83 +131,19 @@ constexpr KeywordEntry kKeywords[] = {
 
 } // namespace
 
-std::int32_t decode_utf8(std::string_view text, std::uint32_t& pos) {
-    const auto byte = [&](std::uint32_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(pos);
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
+bool is_id_start(char32_t c) {
+    if (c < 0x80) {
+        return is_ascii_id_start(static_cast<unsigned char>(c));
     }
-    int length = 0;
-    std::int32_t code_point = 0;
-    std::int32_t minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code_point = lead & 0x1F;
-        minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code_point = lead & 0x0F;
-        minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code_point = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        ++pos;
-        return -1;
-    }
-    if (pos + length > text.size()) {
-        ++pos;
-        return -1;
-    }
-    for (int i = 1; i < length; ++i) {
-        const unsigned char next = byte(pos + i);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return -1;
-        }
-        code_point = (code_point << 6) | (next & 0x3F);
-    }
-    if (code_point < minimum || code_point > 0x10FFFF ||
-        (code_point >= 0xD800 && code_point <= 0xDFFF)) {
-        ++pos;
-        return -1;
-    }
-    pos += length;
-    return code_point;
+    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ID_START) != 0;
 }
 
-void append_utf8(std::string& out, std::uint32_t c) {
+bool is_id_continue(char32_t c) {
     if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        return is_ascii_id_continue(static_cast<unsigned char>(c));
     }
-}
-
-bool is_id_start(std::int32_t c) {
-    if (c < 0x80) {
-        return c >= 0 && is_ascii_id_start(static_cast<unsigned char>(c));
-    }
-    return u_hasBinaryProperty(c, UCHAR_ID_START) != 0;
-}
-
-bool is_id_continue(std::int32_t c) {
-    if (c < 0x80) {
-        return c >= 0 && is_ascii_id_continue(static_cast<unsigned char>(c));
-    }
-    return c == 0x200C || c == 0x200D || u_hasBinaryProperty(c, UCHAR_ID_CONTINUE) != 0;
+    return c == 0x200C || c == 0x200D ||
+           u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ID_CONTINUE) != 0;
 }
 
 namespace {
@@ -384,7 +322,7 @@ bool cook_escapes(std::string_view raw, std::string& out, LiteralError* error) {
     std::int32_t pending_high = -1; // a high surrogate escape waiting for its low half
     auto flush_high = [&] {
         if (pending_high >= 0) {
-            append_utf8(out, static_cast<std::uint32_t>(pending_high));
+            text::append_utf8(out, static_cast<char32_t>(pending_high));
             pending_high = -1;
         }
     };
@@ -392,7 +330,7 @@ bool cook_escapes(std::string_view raw, std::string& out, LiteralError* error) {
         if (c >= 0xDC00 && c <= 0xDFFF && pending_high >= 0) {
             const std::int32_t combined = 0x10000 + ((pending_high - 0xD800) << 10) + (c - 0xDC00);
             pending_high = -1;
-            append_utf8(out, static_cast<std::uint32_t>(combined));
+            text::append_utf8(out, static_cast<char32_t>(combined));
             return;
         }
         flush_high();
@@ -400,7 +338,7 @@ bool cook_escapes(std::string_view raw, std::string& out, LiteralError* error) {
             pending_high = c;
             return;
         }
-        append_utf8(out, static_cast<std::uint32_t>(c));
+        text::append_utf8(out, static_cast<char32_t>(c));
     };
     while (i < raw.size()) {
         const char c = raw[i];
@@ -491,16 +429,12 @@ bool cook_escapes(std::string_view raw, std::string& out, LiteralError* error) {
             }
             if (static_cast<unsigned char>(e) >= 0x80) {
                 // An escaped line or paragraph separator is a line continuation.
-                std::uint32_t at = static_cast<std::uint32_t>(i - 1);
-                const std::int32_t cp = decode_utf8(raw, at);
-                if (cp == static_cast<std::int32_t>(kLineSeparator) ||
-                    cp == static_cast<std::int32_t>(kParagraphSeparator)) {
-                    i = at;
-                    break;
+                const text::Utf8Char escaped = text::decode_utf8_sequence(raw, i - 1);
+                if (escaped.code != kLineSeparator && escaped.code != kParagraphSeparator) {
+                    flush_high();
+                    out.append(raw.substr(i - 1, escaped.length));
                 }
-                flush_high();
-                out.append(raw.substr(i - 1, at - (i - 1)));
-                i = at;
+                i += escaped.length - 1;
                 break;
             }
             emit(static_cast<unsigned char>(e));
@@ -613,18 +547,14 @@ void Lexer::skip_trivia() {
             return;
         default:
             if (static_cast<unsigned char>(c) >= 0x80) {
-                std::uint32_t at = pos_;
-                const std::int32_t cp = decode_utf8(text_, at);
-                if (cp == static_cast<std::int32_t>(kLineSeparator) ||
-                    cp == static_cast<std::int32_t>(kParagraphSeparator)) {
+                const text::Utf8Char ch = text::decode_utf8_sequence(text_, pos_);
+                if (ch.code == kLineSeparator || ch.code == kParagraphSeparator) {
                     token_.newline_before = true;
-                    pos_ = at;
-                    continue;
+                } else if (!is_unicode_space(ch.code)) {
+                    return;
                 }
-                if (is_unicode_space(cp)) {
-                    pos_ = at;
-                    continue;
-                }
+                pos_ += static_cast<std::uint32_t>(ch.length);
+                continue;
             }
             return;
         }
@@ -662,11 +592,9 @@ void Lexer::next() {
         scan_template_part(pos_, true);
         return;
     case '#': {
-        std::uint32_t at = pos_ + 1;
+        const std::uint32_t at = pos_ + 1;
         if (at < text_.size()) {
-            const auto next_byte = static_cast<unsigned char>(text_[at]);
-            const std::int32_t cp = next_byte < 0x80 ? next_byte : decode_utf8(text_, at);
-            if (is_id_start(cp) || next_byte == '\\') {
+            if (is_id_start(text::decode_utf8(text_, at).code) || text_[at] == '\\') {
                 scan_identifier_rest(pos_ + 1); // the token keeps its '#'
                 token_.kind = Tok::PrivateName;
                 token_.kw = Kw::None;
@@ -706,18 +634,19 @@ void Lexer::scan_identifier_rest(std::uint32_t start) {
             }
             std::size_t i = at + 2;
             const std::int32_t cp = read_unicode_escape(text_, i);
-            if (cp < 0 || (first ? !is_id_start(cp) : !is_id_continue(cp))) {
+            if (cp < 0 || (first ? !is_id_start(static_cast<char32_t>(cp))
+                                 : !is_id_continue(static_cast<char32_t>(cp)))) {
                 fail("Invalid Unicode escape sequence.", at, static_cast<std::uint32_t>(i));
             }
             escaped = true;
             at = static_cast<std::uint32_t>(i);
         } else {
-            std::uint32_t next = at;
-            const std::int32_t cp = decode_utf8(text_, next);
-            if (cp < 0) {
-                fail("Invalid character.", at, at + 1);
+            const text::Utf8Char ch = text::decode_utf8_sequence(text_, at);
+            const std::uint32_t next = at + static_cast<std::uint32_t>(ch.length);
+            if (!ch.valid) {
+                fail("Invalid character.", at, next);
             }
-            if (first ? !is_id_start(cp) : !is_id_continue(cp)) {
+            if (first ? !is_id_start(ch.code) : !is_id_continue(ch.code)) {
                 if (first) {
                     fail("Invalid character.", at, next);
                 }
@@ -796,10 +725,8 @@ void Lexer::scan_number() {
         token_.kind = Tok::BigInt;
     }
     if (pos_ < size) {
-        std::uint32_t at = pos_;
-        const auto c = static_cast<unsigned char>(text_[at]);
-        const std::int32_t cp = c < 0x80 ? c : decode_utf8(text_, at);
-        if (is_id_start(cp) || is_digit(static_cast<char>(c)) || c == '\\') {
+        const char c = text_[pos_];
+        if (is_id_start(text::decode_utf8(text_, pos_).code) || is_digit(c) || c == '\\') {
             fail("An identifier or keyword cannot immediately follow a numeric literal.", pos_,
                  pos_ + 1);
         }
@@ -896,13 +823,11 @@ void Lexer::rescan_regex() {
         ++pos_;
     }
     while (pos_ < size) {
-        std::uint32_t at = pos_;
-        const auto c = static_cast<unsigned char>(text_[at]);
-        const std::int32_t cp = c < 0x80 ? c : decode_utf8(text_, at);
-        if (!is_id_continue(cp)) {
+        const text::Utf8Char ch = text::decode_utf8(text_, pos_);
+        if (!is_id_continue(ch.code)) {
             break;
         }
-        pos_ = c < 0x80 ? pos_ + 1 : at;
+        pos_ += static_cast<std::uint32_t>(ch.length);
     }
     token_.kind = Tok::Regex;
     token_.end = pos_;
@@ -947,12 +872,11 @@ void Lexer::rescan_jsx_identifier() {
         if (c < 0x80) {
             break;
         }
-        std::uint32_t next = at;
-        const std::int32_t cp = decode_utf8(text_, next);
-        if (!is_id_continue(cp)) {
+        const text::Utf8Char ch = text::decode_utf8_sequence(text_, at);
+        if (!is_id_continue(ch.code)) {
             break;
         }
-        at = next;
+        at += static_cast<std::uint32_t>(ch.length);
     }
     if (at != token_.end) {
         token_.end = at;

@@ -243,14 +243,8 @@ class Lexer {
     Token token_;
 };
 
-// Decodes one UTF-8 character at `pos`; returns its code point and advances `pos`, or returns
-// -1 (and advances by one byte) for an invalid sequence.
-std::int32_t decode_utf8(std::string_view text, std::uint32_t& pos);
-// Appends the UTF-8 form of a code point (a surrogate gets its three-byte generalised form).
-void append_utf8(std::string& out, std::uint32_t code_point);
-
-bool is_id_start(std::int32_t c);
-bool is_id_continue(std::int32_t c);
+bool is_id_start(char32_t c);
+bool is_id_continue(char32_t c);
 
 // Keyword of an identifier text (Kw::None for an ordinary name).
 Kw keyword_of(std::string_view word);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <tolv/text/utf8.hpp>
+
 #include "syntax/printer_impl.hpp"
 #include "syntax/printer_text.hpp"
 
@@ -194,7 +196,7 @@ void Printer::dispatch(const Node& node) {
 
 void Printer::module(const Module& node) {
     if (!node.hashbang.empty()) {
-        w_.verbatim(to_valid_utf8(node.hashbang));
+        w_.verbatim(text::to_valid_utf8(node.hashbang));
         w_.newline();
     }
     for (const Node* item : node.body) {
@@ -206,10 +208,10 @@ void Printer::module(const Module& node) {
 // Shared pieces
 
 void Printer::source_token(std::string_view text) {
-    if (is_valid_utf8(text)) {
+    if (text::is_valid_utf8(text)) {
         w_.token(text);
     } else {
-        w_.token(to_valid_utf8(text));
+        w_.token(text::to_valid_utf8(text));
     }
 }
 

@@ -1,5 +1,7 @@
 // Functions, classes, parameters, and the parts of declarations that are not expressions.
 
+#include <tolv/text/utf8.hpp>
+
 #include "syntax/printer_impl.hpp"
 #include "syntax/printer_text.hpp"
 
@@ -221,7 +223,7 @@ void Printer::part(const Node& node) {
     case NodeKind::TemplateElement: {
         const auto& element = node.as<TemplateElement>();
         w_.token(element.raw.empty() ? escape_template_part(element.cooked)
-                                     : to_valid_utf8(element.raw));
+                                     : text::to_valid_utf8(element.raw));
         return;
     }
     case NodeKind::SwitchCase:

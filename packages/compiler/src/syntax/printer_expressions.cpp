@@ -1,5 +1,7 @@
 // Expressions, literals and patterns.
 
+#include <tolv/text/utf8.hpp>
+
 #include "syntax/printer_impl.hpp"
 #include "syntax/printer_text.hpp"
 
@@ -77,7 +79,7 @@ void Printer::ident(const Ident& node) {
 }
 
 void Printer::string_lit(const StringLit& node) {
-    if (!node.raw.empty() && is_valid_utf8(node.raw)) {
+    if (!node.raw.empty() && text::is_valid_utf8(node.raw)) {
         w_.token(node.raw);
     } else {
         w_.token(quote_string(node.value));
@@ -110,7 +112,7 @@ void Printer::template_lit(const TemplateLit& node, bool in_type) {
         const auto& element = part->as<TemplateElement>();
         text += element.raw.empty() && !element.cooked.empty()
                     ? escape_template_part(element.cooked)
-                    : to_valid_utf8(element.raw);
+                    : text::to_valid_utf8(element.raw);
     }
     w_.token(text + "`");
 }
@@ -121,7 +123,7 @@ void Printer::expression(const Node& node) {
         ident(node.as<Ident>());
         return;
     case NodeKind::PrivateName:
-        w_.token("#" + to_valid_utf8(node.as<PrivateName>().name));
+        w_.token("#" + text::to_valid_utf8(node.as<PrivateName>().name));
         return;
     case NodeKind::StringLit:
         string_lit(node.as<StringLit>());
@@ -140,7 +142,7 @@ void Printer::expression(const Node& node) {
         return;
     case NodeKind::RegexLit: {
         const auto& regex = node.as<RegexLit>();
-        w_.token("/" + to_valid_utf8(regex.pattern) + "/" + std::string(regex.flags));
+        w_.token("/" + text::to_valid_utf8(regex.pattern) + "/" + std::string(regex.flags));
         return;
     }
     case NodeKind::TemplateLit:

@@ -1,6 +1,8 @@
 // JSX. Children are written inline exactly as parsed: whitespace in JSX text is meaningful, so
 // the printer adds none between them.
 
+#include <tolv/text/utf8.hpp>
+
 #include "syntax/printer_impl.hpp"
 #include "syntax/printer_text.hpp"
 
@@ -92,7 +94,7 @@ void Printer::jsx_attr(const JsxAttr& node) {
     const auto* text = dyn<StringLit>(node.value);
     if (text == nullptr) {
         this->node(node.value);
-    } else if (!text->raw.empty() && is_valid_utf8(text->raw)) {
+    } else if (!text->raw.empty() && text::is_valid_utf8(text->raw)) {
         w_.token(text->raw);
     } else if (jsx_string_needs_container(text->value)) {
         w_.token("{" + quote_string(text->value) + "}");
@@ -112,10 +114,10 @@ void Printer::jsx_verbatim(const JsxVerbatim& node) {
 
 void Printer::jsx_text(const JsxText& node) {
     if (!node.raw.empty()) {
-        if (is_valid_utf8(node.raw)) {
+        if (text::is_valid_utf8(node.raw)) {
             w_.verbatim(node.raw);
         } else {
-            w_.verbatim(to_valid_utf8(node.raw));
+            w_.verbatim(text::to_valid_utf8(node.raw));
         }
     } else if (jsx_text_needs_container(node.value)) {
         w_.token("{" + quote_string(node.value) + "}");

@@ -6,28 +6,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <unicode/utf8.h>
 
-#include "text/utf8.hpp"
+#include <tolv/text/utf8.hpp>
 
 namespace tolv::syntax {
 namespace {
-
-constexpr std::string_view replacement_character = "\xEF\xBF\xBD";
-
-// A lone surrogate in generalised UTF-8: ED A0..BF 80..BF. Returns the code unit, or 0.
-std::uint32_t surrogate_at(std::string_view text, std::size_t i) {
-    if (i + 2 >= text.size()) {
-        return 0;
-    }
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    const auto b1 = static_cast<unsigned char>(text[i + 1]);
-    const auto b2 = static_cast<unsigned char>(text[i + 2]);
-    if (b0 != 0xED || b1 < 0xA0 || b1 > 0xBF || (b2 & 0xC0) != 0x80) {
-        return 0;
-    }
-    return 0xD000u | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
-}
 
 void append_hex(std::string& out, std::string_view prefix, std::uint32_t value, int digits) {
     static constexpr char hex[] = "0123456789ABCDEF";
@@ -38,28 +21,23 @@ void append_hex(std::string& out, std::string_view prefix, std::uint32_t value, 
 }
 
 // Calls on_char(code_point, bytes, rest) for each valid character (rest: the text after it),
-// on_surrogate(unit) for each lone surrogate and on_invalid() for each other invalid sequence.
+// on_surrogate(unit) for each lone surrogate in generalised form and on_invalid() for each other
+// ill-formed sequence.
 template <class Char, class Surrogate, class Invalid>
 void scan(std::string_view text, Char&& on_char, Surrogate&& on_surrogate, Invalid&& on_invalid) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    for (std::int32_t i = 0; i < length;) {
-        if (const std::uint32_t unit = surrogate_at(text, static_cast<std::size_t>(i))) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::uint16_t unit = text::generalized_surrogate_at(text, i)) {
             on_surrogate(unit);
             i += 3;
             continue;
         }
-        const std::int32_t start = i;
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0) {
-            on_invalid();
+        const text::Utf8Char c = text::decode_utf8(text, i);
+        if (c.valid) {
+            on_char(c.code, text.substr(i, c.length), text.substr(i + c.length));
         } else {
-            on_char(
-                c,
-                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)),
-                text.substr(static_cast<std::size_t>(i)));
+            on_invalid();
         }
+        i += c.length;
     }
 }
 
@@ -68,7 +46,7 @@ std::string escape(std::string_view value, char quote) {
     out.reserve(value.size() + 2);
     scan(
         value,
-        [&](UChar32 c, std::string_view bytes, std::string_view rest) {
+        [&](char32_t c, std::string_view bytes, std::string_view rest) {
             switch (c) {
             case '\\':
                 out += "\\\\";
@@ -102,7 +80,7 @@ std::string escape(std::string_view value, char quote) {
             default:
                 break;
             }
-            if (c == quote) {
+            if (c == static_cast<char32_t>(quote)) {
                 out += '\\';
                 out += quote;
             } else if (c < 0x20 || c == 0x7F) {
@@ -155,38 +133,14 @@ std::string escape_template_part(std::string_view cooked) {
     return out;
 }
 
-bool is_valid_utf8(std::string_view text) {
-    if (text::ascii_prefix_length(text) == text.size()) {
-        return true;
-    }
-    bool valid = true;
-    scan(
-        text, [](UChar32, std::string_view, std::string_view) {},
-        [&](std::uint32_t) { valid = false; }, [&] { valid = false; });
-    return valid;
-}
-
-std::string to_valid_utf8(std::string_view text) {
-    if (is_valid_utf8(text)) {
-        return std::string(text);
-    }
-    std::string out;
-    out.reserve(text.size() + 8);
-    scan(
-        text, [&](UChar32, std::string_view bytes, std::string_view) { out += bytes; },
-        [&](std::uint32_t) { out += replacement_character; },
-        [&] { out += replacement_character; });
-    return out;
-}
-
 bool jsx_string_needs_container(std::string_view value) {
     return value.find_first_of("\"\\") != std::string_view::npos ||
-           looks_like_character_reference(value) || !is_valid_utf8(value);
+           looks_like_character_reference(value) || !text::is_valid_utf8(value);
 }
 
 bool jsx_text_needs_container(std::string_view value) {
     return value.find_first_of("{}<>") != std::string_view::npos ||
-           looks_like_character_reference(value) || !is_valid_utf8(value);
+           looks_like_character_reference(value) || !text::is_valid_utf8(value);
 }
 
 std::string format_number(double value) {

@@ -10,18 +10,12 @@ namespace tolv::syntax {
 
 // The value as a double-quoted JavaScript string literal: quotes, backslashes, line ends and
 // control characters escaped; a lone surrogate (kept in values as its three-byte generalised
-// UTF-8 form) written as \uXXXX and any other invalid byte as \uFFFD, so the result is valid
-// UTF-8 and reads back to the same value.
+// UTF-8 form) written as \uXXXX and any other ill-formed sequence as one \uFFFD, so the result
+// is valid UTF-8 and reads back to the same value.
 std::string quote_string(std::string_view value);
 
 // A template literal part (between the delimiters) that reads back to the cooked value.
 std::string escape_template_part(std::string_view cooked);
-
-bool is_valid_utf8(std::string_view text);
-
-// Source text with every invalid UTF-8 sequence replaced by U+FFFD, as a UTF-8 reader would
-// show it; valid text is returned unchanged.
-std::string to_valid_utf8(std::string_view text);
 
 // Whether a JSX attribute string with this value cannot be written between double quotes: JSX
 // strings have no escapes, so a quote, a backslash, something that reads as a character

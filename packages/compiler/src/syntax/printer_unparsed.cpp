@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include <tolv/text/utf8.hpp>
+
 #include "syntax/printer.hpp"
 #include "syntax/printer_text.hpp"
 
@@ -390,7 +392,7 @@ JsxVerbatim* make_verbatim(Arena& arena, std::string_view text,
 } // namespace
 
 std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never) {
-    if (text.empty() || !is_valid_utf8(text) || has_line_separator(text)) {
+    if (text.empty() || !text::is_valid_utf8(text) || has_line_separator(text)) {
         return std::nullopt;
     }
     std::vector<std::uint32_t> line_starts = {0};
@@ -424,7 +426,7 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
 }
 
 JsxVerbatim* print_unparsed_json(Arena& arena, std::string_view json) {
-    if (json.empty() || !is_valid_utf8(json) || has_line_separator(json)) {
+    if (json.empty() || !text::is_valid_utf8(json) || has_line_separator(json)) {
         return nullptr;
     }
     std::vector<std::uint32_t> line_starts = {0};

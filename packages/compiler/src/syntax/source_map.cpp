@@ -1,11 +1,13 @@
 #include "syntax/source_map.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
+
+#include <tolv/text/utf8.hpp>
 
 namespace tolv::syntax {
 namespace {
@@ -13,11 +15,11 @@ namespace {
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 constexpr std::uint32_t tab_width = 4;
 
-bool is_zero_width(UChar32 c) {
+bool is_zero_width(char32_t c) {
     if (c == 0x200B || (c >= 0x1160 && c <= 0x11FF)) {
         return true; // zero width space; Hangul medial vowels and final consonants join a syllable
     }
-    switch (u_charType(c)) {
+    switch (u_charType(static_cast<UChar32>(c))) {
     case U_CONTROL_CHAR:
     case U_NON_SPACING_MARK:
     case U_ENCLOSING_MARK:
@@ -28,29 +30,25 @@ bool is_zero_width(UChar32 c) {
     }
 }
 
-std::uint32_t display_width(UChar32 c) {
-    if (c == '\t') {
-        return tab_width;
+// ASCII as the rules below give it, without asking ICU about every byte of a line.
+constexpr auto kAsciiWidth = [] {
+    std::array<std::uint8_t, 0x80> widths{};
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        widths[c] = c == '\t' ? tab_width : c < 0x20 || c == 0x7F ? 0 : 1;
     }
-    if (c < 0) {
-        return 1; // a byte that is not valid UTF-8 shows as one replacement character
+    return widths;
+}();
+
+// An ill-formed sequence reads as U+FFFD, which takes one column.
+std::uint32_t display_width(char32_t c) {
+    if (c < kAsciiWidth.size()) {
+        return kAsciiWidth[c];
     }
     if (is_zero_width(c)) {
         return 0;
     }
-    const auto width = u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH);
+    const auto width = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_EAST_ASIAN_WIDTH);
     return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
-}
-
-// Decodes the character at byte `at` and returns the offset after it. An ill-formed sequence is
-// one character (c < 0) that ends where its well-formed prefix ends.
-std::uint32_t next_character(std::string_view text, std::uint32_t at, UChar32& c) {
-    // No character is longer than four bytes, so reading at most four decodes as the whole text.
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data()) + at;
-    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size() - at, 4));
-    std::int32_t i = 0;
-    U8_NEXT(bytes, i, length, c);
-    return at + static_cast<std::uint32_t>(i);
 }
 
 std::vector<std::uint32_t> line_starts(std::string_view text) {
@@ -117,13 +115,12 @@ SourceFile::line_columns_of_offsets(std::span<const std::uint32_t> offsets) cons
             column = 1;
         }
         while (at < offset) {
-            UChar32 c = 0;
-            const std::uint32_t next = next_character(text_, at, c);
-            if (next > offset) {
+            const text::Utf8Char c = text::decode_utf8(text_, at);
+            if (at + c.length > offset) {
                 break;
             }
-            column += display_width(c);
-            at = next;
+            column += display_width(c.code);
+            at += static_cast<std::uint32_t>(c.length);
         }
         // A character that the offset cuts shows as one replacement character.
         const std::uint32_t cut = at < offset ? 1 : 0;

@@ -6,6 +6,7 @@
 #include <tolv/class_resolution.hpp>
 #include <tolv/diagnostics.hpp>
 #include <tolv/opacity_composition.hpp>
+#include <tolv/text/utf8.hpp>
 
 #include "class_value/collapse.hpp"
 #include "syntax/clone.hpp"
@@ -179,21 +180,17 @@ std::string escape_rich_text(std::string_view text) {
 std::string capitalize_ascii_words(std::string_view text) {
     std::string out(text);
     bool word_start = true;
-    for (char& c : out) {
-        const bool lower = c >= 'a' && c <= 'z';
-        const bool upper = c >= 'A' && c <= 'Z';
-        if (lower || upper) {
-            if (word_start && lower) {
-                c = static_cast<char>(c - 'a' + 'A');
-            }
-            word_start = false;
-        } else if (c >= '0' && c <= '9') {
-            word_start = false;
-        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            // Any other character starts a word; continuation bytes belong to the character
-            // whose lead byte set the flag already.
-            word_start = true;
+    for (std::size_t i = 0; i < out.size();) {
+        const text::Utf8Char c = text::decode_utf8(out, i);
+        const bool lower = c.code >= 'a' && c.code <= 'z';
+        const bool upper = c.code >= 'A' && c.code <= 'Z';
+        const bool digit = c.code >= '0' && c.code <= '9';
+        if (word_start && lower) {
+            out[i] = static_cast<char>(c.code - 'a' + 'A');
         }
+        // Any other character, an ill-formed sequence too, starts a word.
+        word_start = !(lower || upper || digit);
+        i += c.length;
     }
     return out;
 }

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include <tolv/diagnostics.hpp>
+#include <tolv/json/json_writer.hpp>
 #include <tolv/opacity_composition.hpp>
 #include <tolv/rem_scaling.hpp>
 
 #include "class_value/branch_lowering.hpp"
-#include "json/json_writer.hpp"
 #include "transform/element_lowering.hpp"
 
 namespace tolv::transform {

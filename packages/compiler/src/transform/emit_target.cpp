@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "json/json_writer.hpp"
+#include <tolv/json/json_writer.hpp>
+
 #include "transform/snippets.hpp"
 
 namespace tolv::transform {

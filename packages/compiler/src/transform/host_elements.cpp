@@ -3,8 +3,7 @@
 #include <unicode/uchar.h>
 
 #include <tolv/host_elements.hpp>
-
-#include "text/utf8.hpp"
+#include <tolv/text/utf8.hpp>
 
 namespace tolv {
 

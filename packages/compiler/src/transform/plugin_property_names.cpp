@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <tolv/text/utf8.hpp>
+
 #include "syntax/lexer.hpp"
 
 namespace tolv::transform {
@@ -11,15 +13,14 @@ bool is_jsx_identifier(std::string_view name) {
     if (name.empty()) {
         return false;
     }
-    std::uint32_t pos = 0;
     bool first = true;
-    while (pos < name.size()) {
-        const std::int32_t c = syntax::decode_utf8(name, pos);
-        const bool ok = first ? syntax::is_id_start(c) : (c == '-' || syntax::is_id_continue(c));
-        if (c < 0 || !ok) {
+    for (std::size_t pos = 0; pos < name.size(); first = false) {
+        const text::Utf8Char c = text::decode_utf8(name, pos);
+        if (!(first ? syntax::is_id_start(c.code)
+                    : (c.code == '-' || syntax::is_id_continue(c.code)))) {
             return false;
         }
-        first = false;
+        pos += c.length;
     }
     return true;
 }

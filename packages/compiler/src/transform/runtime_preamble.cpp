@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include <tolv/default_config.hpp>
+#include <tolv/text/utf8.hpp>
 
 #include "syntax/lexer.hpp"
 #include "syntax/printer.hpp"
 #include "syntax/visitor.hpp"
-#include "text/utf8.hpp"
 #include "transform/snippets.hpp"
 
 namespace tolv::transform {
@@ -194,14 +194,13 @@ bool is_identifier_name(std::string_view name) {
     if (name.empty()) {
         return false;
     }
-    std::uint32_t pos = 0;
     bool first = true;
-    while (pos < name.size()) {
-        const std::int32_t c = syntax::decode_utf8(name, pos);
-        if (c < 0 || !(first ? syntax::is_id_start(c) : syntax::is_id_continue(c))) {
+    for (std::size_t pos = 0; pos < name.size(); first = false) {
+        const text::Utf8Char c = text::decode_utf8(name, pos);
+        if (!(first ? syntax::is_id_start(c.code) : syntax::is_id_continue(c.code))) {
             return false;
         }
-        first = false;
+        pos += c.length;
     }
     return true;
 }

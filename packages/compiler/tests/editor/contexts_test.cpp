@@ -5,10 +5,10 @@
 #include <vector>
 
 #include <tolv/class_name_contexts.hpp>
+#include <tolv/text/utf8.hpp>
 
 #include "editor/context_recorder.hpp"
 #include "marked_source.hpp"
-#include "text/utf8.hpp"
 
 namespace tolv {
 namespace {

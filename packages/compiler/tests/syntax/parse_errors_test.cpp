@@ -95,6 +95,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "';' expected.",
                   {20, 21}}));
 
+// An ill-formed sequence is one character as far as its maximal subpart reaches, so the error
+// covers it whole, as every other reader of the text sees it.
+INSTANTIATE_TEST_SUITE_P(
+    IllFormedUtf8, ParseErrorTest,
+    ::testing::Values(
+        ErrorCase{"lone continuation byte in a name",
+                  "a\x80"
+                  "b;",
+                  true,
+                  "Invalid character.",
+                  {1, 2}},
+        ErrorCase{
+            "truncated sequence in a name", "a\xE2\x82 = 1;", true, "Invalid character.", {1, 3}},
+        ErrorCase{"truncated sequence starting a statement",
+                  "x;\n\xF0\x9F\x98;",
+                  true,
+                  "Invalid character.",
+                  {3, 6}},
+        ErrorCase{
+            "encoded surrogate in a name", "a\xED\xA0\x80;", true, "Invalid character.", {1, 2}},
+        ErrorCase{"overlong form after a private name's hash",
+                  "class C { #\xC0\x80 }",
+                  true,
+                  "Invalid character.",
+                  {10, 11}}));
+
 // `<<` stays a shift where TypeScript takes only `<` before type arguments.
 INSTANTIATE_TEST_SUITE_P(
     ShiftBeforeTypeArguments, ParseErrorTest,

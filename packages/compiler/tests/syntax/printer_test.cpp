@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include <tolv/text/utf8.hpp>
+
 #include "syntax/printer.hpp"
 #include "syntax/printer_text.hpp"
 
@@ -299,7 +301,7 @@ TEST(PrinterLiterals, BuiltStringsAreEscapedIntoValidUtf8) {
     for (const auto& c : cases) {
         const std::string text = printed(b.str(c.value));
         EXPECT_EQ(text, c.expected);
-        EXPECT_TRUE(is_valid_utf8(text)) << text;
+        EXPECT_TRUE(text::is_valid_utf8(text)) << text;
     }
 }
 
@@ -310,13 +312,25 @@ TEST(PrinterLiterals, RawTextThatIsNotUtf8IsRepaired) {
     literal->value = "\xED\xA0\x80";
     EXPECT_EQ(printed(literal), R"("\uD800")");
 
-    auto* element = make<JsxElement>(b.arena);
-    element->name = b.id("a");
-    auto* text = make<JsxText>(b.arena);
-    text->raw = "x\xC0y";
-    text->value = text->raw;
-    element->children.push_back(b.arena, text);
-    EXPECT_EQ(printed(element), "<a>x\xEF\xBF\xBDy</a>");
+    // Source text is read as every reader of the file reads it: each maximal subpart of an
+    // ill-formed sequence is one U+FFFD, an encoded surrogate (not a value's escape) three.
+    const struct {
+        std::string_view raw;
+        std::string_view expected;
+    } texts[] = {
+        {"x\xC0y", "<a>x\xEF\xBF\xBDy</a>"},
+        {"x\xE2\x82y", "<a>x\xEF\xBF\xBDy</a>"},
+        {"x\xED\xA0\x80y", "<a>x\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDy</a>"},
+    };
+    for (const auto& c : texts) {
+        auto* element = make<JsxElement>(b.arena);
+        element->name = b.id("a");
+        auto* text = make<JsxText>(b.arena);
+        text->raw = c.raw;
+        text->value = text->raw;
+        element->children.push_back(b.arena, text);
+        EXPECT_EQ(printed(element), c.expected);
+    }
 }
 
 TEST(PrinterLiterals, BuiltNumbers) {

@@ -45,6 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{"two-byte letter counts one", "\xC3\xA9!", "\xC3\xA9", {1, 2}},
         PositionCase{"emoji counts two", "\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80", {1, 3}},
         PositionCase{"invalid byte counts one", "\xFF!", "\xFF", {1, 2}},
+        // Each maximal subpart of an ill-formed sequence reads as one replacement character.
+        PositionCase{"truncated sequence counts one", "\xE2\x82!", "\xE2\x82", {1, 2}},
+        PositionCase{"encoded surrogate counts three", "\xED\xA0\x80!", "\xED\xA0\x80", {1, 4}},
+        PositionCase{"overlong form counts two", "\xC0\xAF!", "\xC0\xAF", {1, 3}},
         // An offset inside a character shows the cut character as one replacement character.
         PositionCase{"inside an ideograph", "\t\xE4\xB8\xAD!", "\t\xE4\xB8", {1, 6}},
         PositionCase{"inside an emoji", "\xF0\x9F\x98\x80!", "\xF0", {1, 2}},

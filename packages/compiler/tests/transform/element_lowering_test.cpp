@@ -14,6 +14,13 @@ TEST(TextTransforms, CapitalizeStartsWordsAfterAnyNonLetterOrDigit) {
               "Hello World-Wide 3d \xC3\xA9"
               "A");
     EXPECT_EQ(capitalize_ascii_words("mIxed CASE"), "MIxed CASE");
+    // An ill-formed sequence is a character of its own, as the U+FFFD it prints as.
+    EXPECT_EQ(capitalize_ascii_words("a\x80"
+                                     "b c\xE2\x82"
+                                     "d"),
+              "A\x80"
+              "B C\xE2\x82"
+              "D");
     EXPECT_EQ(capitalize_ascii_words(""), "");
 }
 

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 #include <random>
 
+#include <tolv/text/utf8.hpp>
+
 #include "documents.hpp"
 #include "state.hpp"
-#include "text/utf8.hpp"
 
 namespace tolv::lsp {
 namespace {
@@ -14,6 +15,16 @@ TEST(Utf16Index, SplitsLinesAtEveryTerminator) {
     EXPECT_EQ(index.lines(), expected);
     EXPECT_EQ(index.range_to_lsp_range(2, 2), (Range{{0, 1}, {0, 1}}));
     EXPECT_EQ(Utf16Index("").lines(), (std::vector<LineSpan>{{0, 0, 0, 0}}));
+}
+
+TEST(Utf16Index, CountsEveryLineWhateverEndsIt) {
+    // CR LF, CR and LF after characters of every length and an ill-formed sequence.
+    const std::string text = "\xC3\xA9\r\n\xF0\x9F\x98\x80\r\xE2\x82x\n";
+    const Utf16Index index(text);
+    const std::vector<LineSpan> expected = {
+        {0, 2, 0, 1}, {4, 8, 3, 5}, {9, 12, 6, 8}, {13, 13, 9, 9}};
+    EXPECT_EQ(index.lines(), expected);
+    EXPECT_EQ(index.position_to_byte(text, {2, 1}), 11u);
 }
 
 TEST(Utf16Index, CountsAstralCharactersAsTwoUnits) {

@@ -1,6 +1,5 @@
-#include "json/json_value.hpp"
-
-#include "json/json_reader.hpp"
+#include <tolv/json/json_reader.hpp>
+#include <tolv/json/json_value.hpp>
 
 namespace tolv::json {
 

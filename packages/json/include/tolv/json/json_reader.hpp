@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include <tolv/config.hpp>
+#include <tolv/json/json_result.hpp>
 
 namespace tolv::json {
 

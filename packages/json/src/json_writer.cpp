@@ -1,13 +1,12 @@
-#include "json/json_writer.hpp"
-
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
 
-#include "text/hex_digits.hpp"
-#include "text/utf8.hpp"
+#include <tolv/json/json_writer.hpp>
+#include <tolv/text/hex_digits.hpp>
+#include <tolv/text/utf8.hpp>
 
 namespace tolv::json {
 namespace {

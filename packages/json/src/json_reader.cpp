@@ -1,12 +1,11 @@
-#include "json/json_reader.hpp"
-
 #include <algorithm>
 #include <charconv>
 #include <limits>
 
-#include "json/json_writer.hpp"
-#include "text/hex_digits.hpp"
-#include "text/utf8.hpp"
+#include <tolv/json/json_reader.hpp>
+#include <tolv/json/json_writer.hpp>
+#include <tolv/text/hex_digits.hpp>
+#include <tolv/text/utf8.hpp>
 
 namespace tolv::json {
 namespace {

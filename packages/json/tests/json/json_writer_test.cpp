@@ -3,9 +3,9 @@
 #include <limits>
 #include <string>
 
-#include "json/json_reader.hpp"
-#include "json/json_value.hpp"
-#include "json/json_writer.hpp"
+#include <tolv/json/json_reader.hpp>
+#include <tolv/json/json_value.hpp>
+#include <tolv/json/json_writer.hpp>
 
 namespace tolv::json {
 namespace {

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include <tolv/config.hpp>
+#include <tolv/json/json_result.hpp>
 
 namespace tolv::json {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "json/json_reader.hpp"
-#include "json/json_value.hpp"
+#include <tolv/json/json_reader.hpp>
+#include <tolv/json/json_value.hpp>
 
 namespace tolv::json {
 namespace {
