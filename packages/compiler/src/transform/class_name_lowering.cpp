@@ -117,12 +117,13 @@ StyleIr resolve_static(const ClassValueCollapse& collapse, ClassResolutions& res
 
 ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutions,
                                 std::optional<std::string_view> host, syntax::Arena& arena,
-                                const ClassValueScopeStack& scopes) {
+                                const ClassValueScopeStack& scopes, MarginBox margin_box) {
     ClassValueCollapse& collapse = read.collapse;
     // Without branches every class is static, and the static resolution tells it already.
     const std::optional<bool> branch_margin =
-        collapse.has_branches() ? std::optional(margin_seen(collapse, resolutions, host))
-                                : std::nullopt;
+        margin_box == MarginBox::Wanted && collapse.has_branches()
+            ? std::optional(margin_seen(collapse, resolutions, host))
+            : std::nullopt;
     ClassNameStyle lowered;
     lowered.style = resolve_static(collapse, resolutions, host, lowered.diagnostics);
     StyleIr& style = lowered.style;
@@ -151,7 +152,7 @@ ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutio
         lowered.runtime = true;
         lowered.keeps_class_name = true;
     }
-    lowered.margin_box = margin && !style.margin;
+    lowered.margin_box = margin_box == MarginBox::Wanted && margin && !style.margin;
     return lowered;
 }
 
@@ -198,12 +199,12 @@ void append_class_value_key(std::string& key, const ClassNameRead& read) {
 
 ClassNameStyle class_name_style(ClassNameRead& read, ClassResolutions& resolutions,
                                 std::optional<std::string_view> host, syntax::Arena& arena,
-                                const ClassValueScopeStack& scopes) {
+                                const ClassValueScopeStack& scopes, MarginBox margin_box) {
     if (read.literal != nullptr) {
         return string_style(read.literal->value, resolutions.lists(), host);
     }
     if (read.expression != nullptr) {
-        return expression_style(read, resolutions, host, arena, scopes);
+        return expression_style(read, resolutions, host, arena, scopes, margin_box);
     }
     // No value, `{}`, or an element as the value: all of it is for the run time.
     ClassNameStyle lowered;
@@ -284,7 +285,8 @@ lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, const Tail
         return std::nullopt;
     }
     ClassResolutions resolutions(config);
-    ClassNameStyle style = class_name_style(*read, resolutions, host, arena, scopes);
+    ClassNameStyle style =
+        class_name_style(*read, resolutions, host, arena, scopes, MarginBox::Wanted);
     const std::size_t mark = diagnostics.size();
     diagnostics.insert(diagnostics.end(), style.diagnostics.begin(), style.diagnostics.end());
     if (read->literal != nullptr && diagnostics.size() > mark) {

@@ -104,12 +104,17 @@ struct ClassNameStyle {
     bool reread = false;
 };
 
+// Whether the margin-box hint is worked out; only some targets write it, and it takes a
+// resolution of every class of the value at once.
+enum class MarginBox { Wanted, Unwanted };
+
 // The style of `read`'s value on `host`, resolving classes through `resolutions`. When branch
 // lowering gives up, the collapse of `read` is replaced by one without branches, made in
-// `arena` against `scopes`.
+// `arena` against `scopes`. `margin_box` is false where it is `Unwanted`.
 ClassNameStyle class_name_style(ClassNameRead& read, class_value::ClassResolutions& resolutions,
                                 std::optional<std::string_view> host, syntax::Arena& arena,
-                                const class_value::ClassValueScopeStack& scopes);
+                                const class_value::ClassValueScopeStack& scopes,
+                                MarginBox margin_box);
 
 // Points each problem about a class of `literal` that has no range yet at the first token of
 // the string with the same text.

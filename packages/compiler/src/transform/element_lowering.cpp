@@ -442,7 +442,9 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
     if (const auto found = plans_.find(plan_key_); found != plans_.end()) {
         return apply_plan(element, found->second, *read, false);
     }
-    ClassNameStyle style = class_name_style(*read, resolutions_, host_view, arena_, scopes);
+    ClassNameStyle style =
+        class_name_style(*read, resolutions_, host_view, arena_, scopes,
+                         target->needs_margin_box_hint() ? MarginBox::Wanted : MarginBox::Unwanted);
     const bool shared = !style.reread;
     // Written into one buffer for the whole call, so each record is allocated once at its size.
     ElementPlan plan =
