@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <tolv/config.hpp>
@@ -110,6 +111,9 @@ class TolvTransformer final : public syntax::MutVisitor {
     ValueExpressions values_;
     class_value::ClassResolutions resolutions_;
     std::unordered_map<std::string, ElementPlan> plans_;
+    // The hashes of the plan keys seen once: a plan is kept from its key's second element on, so
+    // a module of elements that never repeat (each with its own class) keeps no plans.
+    std::unordered_set<std::size_t> planned_once_;
     std::string plan_key_;
     std::string record_json_;
 };
