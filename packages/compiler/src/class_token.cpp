@@ -56,6 +56,69 @@ bool is_blank(const Utf8Char& c) {
            (c.code < 0x80 ? is_ascii_blank(static_cast<char>(c.code)) : is_white_space(c.code));
 }
 
+// Class strings mostly part their tokens by single spaces, so one more than this makes room for
+// all their tokens at once.
+std::size_t spaces_in(std::string_view text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), ' '));
+}
+
+// Calls `found` with the byte range of each token of `text`, in order.
+template <class Found>
+void for_each_token_range(std::string_view text, Found&& found) {
+    // A closed bracketed section protects the white space inside it from splitting the token.
+    // Only a '[' outside every protected section opens a new one.
+    std::vector<std::size_t> closes;
+    if (text.find('[') != std::string_view::npos) {
+        closes = bracket_close_offsets(text);
+    }
+    std::size_t bracket_ordinal = 0;
+    std::size_t protected_end = 0;
+    std::size_t token_start = 0;
+    bool token_open = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (kPlainByte[byte]) {
+            if (!token_open) {
+                token_start = i;
+                token_open = true;
+            }
+            do {
+                ++i;
+            } while (i < text.size() && kPlainByte[static_cast<unsigned char>(text[i])]);
+            continue;
+        }
+        bool blank = false;
+        std::size_t length = 1;
+        if (byte < 0x80) {
+            // Nearly every byte: no decoding, and only ASCII can open a bracket or be a blank.
+            if (byte == '[') {
+                const std::size_t close = closes[bracket_ordinal++];
+                if (i >= protected_end && close != no_close) {
+                    protected_end = close;
+                }
+            }
+            blank = is_ascii_blank(static_cast<char>(byte));
+        } else {
+            const Utf8Char c = text::decode_utf8_sequence(text, i);
+            blank = is_blank(c);
+            length = c.length;
+        }
+        if (blank && i >= protected_end) {
+            if (token_open) {
+                found(ClassTokenRange{token_start, i});
+                token_open = false;
+            }
+        } else if (!token_open) {
+            token_start = i;
+            token_open = true;
+        }
+        i += length;
+    }
+    if (token_open) {
+        found(ClassTokenRange{token_start, text.size()});
+    }
+}
+
 } // namespace
 
 bool is_white_space(char32_t c) {
@@ -97,58 +160,8 @@ std::string_view trim_white_space(std::string_view text) {
 
 std::vector<ClassTokenRange> class_token_ranges(std::string_view text) {
     std::vector<ClassTokenRange> ranges;
-    // A closed bracketed section protects the white space inside it from splitting the token.
-    // Only a '[' outside every protected section opens a new one.
-    std::vector<std::size_t> closes;
-    if (text.find('[') != std::string_view::npos) {
-        closes = bracket_close_offsets(text);
-    }
-    std::size_t bracket_ordinal = 0;
-    std::size_t protected_end = 0;
-    std::size_t token_start = 0;
-    bool token_open = false;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (kPlainByte[byte]) {
-            if (!token_open) {
-                token_start = i;
-                token_open = true;
-            }
-            do {
-                ++i;
-            } while (i < text.size() && kPlainByte[static_cast<unsigned char>(text[i])]);
-            continue;
-        }
-        bool blank = false;
-        std::size_t length = 1;
-        if (byte < 0x80) {
-            // Nearly every byte: no decoding, and only ASCII can open a bracket or be a blank.
-            if (byte == '[') {
-                const std::size_t close = closes[bracket_ordinal++];
-                if (i >= protected_end && close != no_close) {
-                    protected_end = close;
-                }
-            }
-            blank = is_ascii_blank(static_cast<char>(byte));
-        } else {
-            const Utf8Char c = text::decode_utf8_sequence(text, i);
-            blank = is_blank(c);
-            length = c.length;
-        }
-        if (blank && i >= protected_end) {
-            if (token_open) {
-                ranges.push_back({token_start, i});
-                token_open = false;
-            }
-        } else if (!token_open) {
-            token_start = i;
-            token_open = true;
-        }
-        i += length;
-    }
-    if (token_open) {
-        ranges.push_back({token_start, text.size()});
-    }
+    ranges.reserve(spaces_in(text) + 1);
+    for_each_token_range(text, [&](ClassTokenRange range) { ranges.push_back(range); });
     return ranges;
 }
 
@@ -173,12 +186,11 @@ std::vector<ClassToken> tokenize_class_name_with_ranges(std::string_view text, s
 }
 
 std::vector<std::string_view> tokenize_class_name(std::string_view text) {
-    const std::vector<ClassTokenRange> ranges = class_token_ranges(text);
     std::vector<std::string_view> tokens;
-    tokens.reserve(ranges.size());
-    for (const ClassTokenRange& range : ranges) {
+    tokens.reserve(spaces_in(text) + 1);
+    for_each_token_range(text, [&](ClassTokenRange range) {
         tokens.push_back(text.substr(range.start, range.end - range.start));
-    }
+    });
     return tokens;
 }
 

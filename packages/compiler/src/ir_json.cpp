@@ -84,12 +84,33 @@ class ObjectWriter {
     bool first_ = true;
 };
 
+// The longest entry composed on the stack.
+constexpr std::size_t kMaxComposed = 256;
+
 } // namespace
 
 void PropEntry::write_json(std::string& out) const {
-    ObjectWriter object(out);
-    object.text("name", name);
-    object.text("value", value);
+    // Records hold more entries than anything else, nearly all of plain texts: those are
+    // composed aside and appended in one piece.
+    constexpr std::string_view kName = R"({"name":")";
+    constexpr std::string_view kValue = R"(","value":")";
+    constexpr std::string_view kEnd = R"("})";
+    const std::size_t size =
+        kName.size() + name.size() + kValue.size() + value.size() + kEnd.size();
+    if (size > kMaxComposed || !json::is_verbatim_json_string(name) ||
+        !json::is_verbatim_json_string(value)) {
+        ObjectWriter object(out);
+        object.text("name", name);
+        object.text("value", value);
+        return;
+    }
+    char composed[kMaxComposed];
+    char* to = composed;
+    for (const std::string_view piece :
+         {kName, std::string_view(name), kValue, std::string_view(value), kEnd}) {
+        to = std::copy(piece.begin(), piece.end(), to);
+    }
+    out.append(composed, size);
 }
 
 void HelperEntry::write_json(std::string& out) const {

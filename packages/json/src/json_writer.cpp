@@ -112,13 +112,22 @@ constexpr std::array<bool, 256> kNeedsCare = [] {
     return table;
 }();
 
-} // namespace
-
-void write_json_string(std::string& out, std::string_view text) {
+std::size_t verbatim_prefix_length(std::string_view text) {
     std::size_t clean = 0;
     while (clean < text.size() && !kNeedsCare[static_cast<unsigned char>(text[clean])]) {
         ++clean;
     }
+    return clean;
+}
+
+} // namespace
+
+bool is_verbatim_json_string(std::string_view text) {
+    return verbatim_prefix_length(text) == text.size();
+}
+
+void write_json_string(std::string& out, std::string_view text) {
+    const std::size_t clean = verbatim_prefix_length(text);
     out += '"';
     if (clean == text.size()) {
         // Most texts are plain ASCII: copied whole.

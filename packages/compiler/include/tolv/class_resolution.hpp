@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,42 @@ StyleIr resolve_class_tokens(std::span<const std::string> tokens, const Tailwind
                              std::optional<std::string_view> host,
                              std::vector<Diagnostic>& diagnostics,
                              RefusedByHost refused = RefusedByHost::Compile);
+
+// `resolve_class_tokens` for many lists against one configuration, as one transform resolves
+// the lists of a module: the variant registry is built once, and each distinct class is
+// analysed once, since the lists of a module share most of their classes. Must not outlive
+// `config`.
+class ClassListResolver {
+  public:
+    explicit ClassListResolver(const TailwindConfig& config);
+    ClassListResolver(const ClassListResolver&) = delete;
+    ClassListResolver& operator=(const ClassListResolver&) = delete;
+
+    const TailwindConfig& config() const { return config_; }
+    const VariantRegistry& registry() const { return registry_; }
+
+    StyleIr resolve(std::span<const std::string_view> tokens, std::optional<std::string_view> host,
+                    std::vector<Diagnostic>& diagnostics,
+                    RefusedByHost refused = RefusedByHost::Compile);
+    StyleIr resolve(std::span<const std::string> tokens, std::optional<std::string_view> host,
+                    std::vector<Diagnostic>& diagnostics,
+                    RefusedByHost refused = RefusedByHost::Compile);
+
+    // `analyze_class_token(token, registry())`, kept for the resolver's life.
+    const AnalyzedClassToken& analyzed(std::string_view token);
+
+  private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
+    const TailwindConfig& config_;
+    VariantRegistry registry_;
+    std::unordered_map<std::string, AnalyzedClassToken, TextHash, std::equal_to<>> analyses_;
+};
 
 // One variant-bearing class resolved on its own, as the effects of one run-time rule: widths and
 // heights come out per axis and an opacity class becomes transparency properties of the host.

@@ -31,12 +31,17 @@ bool is_scalable_helper_prop(std::string_view tag, std::string_view name);
 // The names of the entries, in order, whose values the scaler would wrap.
 std::vector<std::string> scaled_prop_names(const std::vector<PropEntry>& props);
 
+// The value of `entry` wrapped in the scaler's call numbered `site`.
+std::string rem_call_text(const PropEntry& entry, std::uint64_t site);
+
 // One per transformed module: numbers the wrapped values from 0 and remembers whether any was.
 class RemScaler {
   public:
     PropEntry prop(PropEntry entry);
     PropEntry helper_prop(std::string_view tag, PropEntry entry);
     std::vector<PropEntry> helper(std::string_view tag, std::vector<PropEntry> props);
+    // The number of the next wrapped value, which is then taken.
+    std::uint64_t take_site();
 
     std::uint64_t next_index() const { return next_index_; }
     // Set once a value was wrapped: the module then needs the scaler constant.

@@ -29,28 +29,15 @@ void append_parts(std::string& key, std::span<const Text> texts) {
 
 } // namespace
 
-StyleIr ClassResolutions::resolve(std::span<const std::string_view> tokens,
-                                  std::optional<std::string_view> host,
-                                  std::vector<Diagnostic>& diagnostics) {
-    return resolve_cached(tokens, host, diagnostics).clone();
-}
-
 StyleIr ClassResolutions::resolve(std::span<const std::string> tokens,
                                   std::optional<std::string_view> host,
                                   std::vector<Diagnostic>& diagnostics) {
-    return resolve_cached(tokens, host, diagnostics).clone();
+    return resolved(tokens, host, diagnostics).clone();
 }
 
 const StyleIr& ClassResolutions::resolved(std::span<const std::string> tokens,
                                           std::optional<std::string_view> host,
                                           std::vector<Diagnostic>& diagnostics) {
-    return resolve_cached(tokens, host, diagnostics);
-}
-
-template <typename Text>
-const StyleIr& ClassResolutions::resolve_cached(std::span<const Text> tokens,
-                                                std::optional<std::string_view> host,
-                                                std::vector<Diagnostic>& diagnostics) {
     key_.assign(host ? "h" : "-");
     if (host) {
         append_part(key_, *host);
@@ -59,8 +46,7 @@ const StyleIr& ClassResolutions::resolve_cached(std::span<const Text> tokens,
     auto found = resolved_.find(key_);
     if (found == resolved_.end()) {
         Resolved resolved;
-        resolved.style =
-            resolve_class_tokens(tokens, config_, host, resolved.diagnostics, RefusedByHost::Skip);
+        resolved.style = lists_.resolve(tokens, host, resolved.diagnostics, RefusedByHost::Skip);
         found = resolved_.emplace(key_, std::move(resolved)).first;
     }
     const Resolved& resolved = found->second;

@@ -1,10 +1,12 @@
 #pragma once
 
-// The class resolutions of one transform call. A module repeats its class lists (rows, buttons,
-// the items of a list), so each distinct list of classes on each host is resolved once; later
-// uses get a copy of the style and of the problems the resolution reported. A build writes no
-// class that the element's host refuses. The opacity that an element's classes pass to its
-// children is kept the same way. Serves one call and must not outlive the configuration it reads.
+// The class resolutions of the `className` expressions of one transform call. The lowering of an
+// expression resolves several lists (its static classes, each branch among them, all of them for
+// the margin hint), and elements repeat such lists, so each distinct list of classes on each host
+// is resolved once; later uses get the style, or a copy, and the problems the resolution
+// reported. A build writes no class that the element's host refuses. The opacity that an
+// element's classes pass to its children is kept the same way. Serves one call and must not
+// outlive the configuration it reads.
 
 #include <optional>
 #include <span>
@@ -13,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <tolv/class_resolution.hpp>
 #include <tolv/config.hpp>
 #include <tolv/diagnostic.hpp>
 #include <tolv/style_ir.hpp>
@@ -21,15 +24,15 @@ namespace tolv::class_value {
 
 class ClassResolutions {
   public:
-    explicit ClassResolutions(const TailwindConfig& config) : config_(config) {}
+    explicit ClassResolutions(const TailwindConfig& config) : config_(config), lists_(config) {}
     ClassResolutions(const ClassResolutions&) = delete;
     ClassResolutions& operator=(const ClassResolutions&) = delete;
 
     const TailwindConfig& config() const { return config_; }
+    // The resolver of every list, for lists resolved once without the memo.
+    ClassListResolver& lists() { return lists_; }
 
     // `resolve_class_tokens(tokens, config, host, diagnostics, RefusedByHost::Skip)`.
-    StyleIr resolve(std::span<const std::string_view> tokens, std::optional<std::string_view> host,
-                    std::vector<Diagnostic>& diagnostics);
     StyleIr resolve(std::span<const std::string> tokens, std::optional<std::string_view> host,
                     std::vector<Diagnostic>& diagnostics);
     // The same style, not copied, for reading only: it lives as long as the resolutions.
@@ -48,15 +51,11 @@ class ClassResolutions {
         std::vector<Diagnostic> diagnostics;
     };
 
-    template <typename Text>
-    const StyleIr& resolve_cached(std::span<const Text> tokens,
-                                  std::optional<std::string_view> host,
-                                  std::vector<Diagnostic>& diagnostics);
-
     template <typename Classes>
     std::optional<double> opacity_alpha_cached(const Classes& classes);
 
     const TailwindConfig& config_;
+    ClassListResolver lists_;
     std::unordered_map<std::string, Resolved> resolved_;
     std::unordered_map<std::string, std::optional<double>> alphas_;
     std::string key_;

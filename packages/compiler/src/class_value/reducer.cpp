@@ -15,9 +15,17 @@ namespace {
 using namespace syntax;
 
 Reduction static_tokens_of(std::string_view value) {
+    // Only a value with the lead byte of a surrogate's generalised form can differ from its class
+    // text.
+    std::string text;
+    if (value.find('\xED') != std::string_view::npos) {
+        text = class_text(value);
+        value = text;
+    }
+    const std::vector<std::string_view> tokens = tokenize_class_name(value);
     Reduction reduction;
-    const std::string text = class_text(value);
-    for (const std::string_view token : tokenize_class_name(text)) {
+    reduction.segments.reserve(tokens.size());
+    for (const std::string_view token : tokens) {
         reduction.segments.push_back(ClassValueSegment::static_token(std::string(token)));
     }
     return reduction;

@@ -29,17 +29,18 @@ void apply_own_opacity(StyleIr& style, std::optional<double> alpha,
 
 // Everything one element's resolution carries from class to class.
 struct ElementResolution {
+    ClassListResolver& resolver;
     const TailwindConfig& config;
+    const VariantRegistry& registry;
     std::optional<std::string_view> host;
     RefusedByHost refused;
     std::vector<Diagnostic>& diagnostics;
-    VariantRegistry registry;
     StyleIr style;
     PendingAxes pending;
 
     // One class; `origin` is the plugin token it was expanded from, if any.
     void apply_class(std::string_view text, const std::optional<std::string>& origin) {
-        const AnalyzedClassToken token = analyze_class_token(text, registry);
+        const AnalyzedClassToken& token = resolver.analyzed(text);
         const std::size_t mark = diagnostics.size();
         // The host comes first, as in the editor: a refused class says only that.
         if (!skipped_for_host(token, text) &&
@@ -108,11 +109,11 @@ struct ElementResolution {
 };
 
 template <typename Text>
-StyleIr resolve_tokens(std::span<const Text> tokens, const TailwindConfig& config,
+StyleIr resolve_tokens(ClassListResolver& resolver, std::span<const Text> tokens,
                        std::optional<std::string_view> host, std::vector<Diagnostic>& diagnostics,
                        RefusedByHost refused) {
-    ElementResolution resolution{config, host, refused, diagnostics, VariantRegistry(config),
-                                 {},     {}};
+    ElementResolution resolution{
+        resolver, resolver.config(), resolver.registry(), host, refused, diagnostics, {}, {}};
     for (const Text& token : tokens) {
         resolution.apply(token);
     }
@@ -124,13 +125,38 @@ StyleIr resolve_tokens(std::span<const Text> tokens, const TailwindConfig& confi
 StyleIr resolve_class_tokens(std::span<const std::string_view> tokens, const TailwindConfig& config,
                              std::optional<std::string_view> host,
                              std::vector<Diagnostic>& diagnostics, RefusedByHost refused) {
-    return resolve_tokens(tokens, config, host, diagnostics, refused);
+    ClassListResolver resolver(config);
+    return resolver.resolve(tokens, host, diagnostics, refused);
 }
 
 StyleIr resolve_class_tokens(std::span<const std::string> tokens, const TailwindConfig& config,
                              std::optional<std::string_view> host,
                              std::vector<Diagnostic>& diagnostics, RefusedByHost refused) {
-    return resolve_tokens(tokens, config, host, diagnostics, refused);
+    ClassListResolver resolver(config);
+    return resolver.resolve(tokens, host, diagnostics, refused);
+}
+
+ClassListResolver::ClassListResolver(const TailwindConfig& config)
+    : config_(config), registry_(config) {}
+
+StyleIr ClassListResolver::resolve(std::span<const std::string_view> tokens,
+                                   std::optional<std::string_view> host,
+                                   std::vector<Diagnostic>& diagnostics, RefusedByHost refused) {
+    return resolve_tokens(*this, tokens, host, diagnostics, refused);
+}
+
+StyleIr ClassListResolver::resolve(std::span<const std::string> tokens,
+                                   std::optional<std::string_view> host,
+                                   std::vector<Diagnostic>& diagnostics, RefusedByHost refused) {
+    return resolve_tokens(*this, tokens, host, diagnostics, refused);
+}
+
+const AnalyzedClassToken& ClassListResolver::analyzed(std::string_view token) {
+    auto found = analyses_.find(token);
+    if (found == analyses_.end()) {
+        found = analyses_.emplace(std::string(token), analyze_class_token(token, registry_)).first;
+    }
+    return found->second;
 }
 
 StyleIr resolve_single_analyzed_token(const AnalyzedClassToken& token, const TailwindConfig& config,

@@ -9,7 +9,6 @@ namespace tolv {
 
 namespace {
 
-// Sorted, for a binary search.
 constexpr std::array<std::string_view, 33> kScalableProps{
     "BlurRadius",
     "BottomLeftRadius",
@@ -45,7 +44,6 @@ constexpr std::array<std::string_view, 33> kScalableProps{
     "TranslateX",
     "TranslateY",
 };
-static_assert(std::is_sorted(kScalableProps.begin(), kScalableProps.end()));
 
 // A text that is not a number may hold anything, so it is taken to hold an offset.
 bool counts_as_offset(std::string_view text) {
@@ -120,7 +118,10 @@ bool carries_offset(std::string_view value) {
 }
 
 bool is_scalable_prop(std::string_view name) {
-    return std::binary_search(kScalableProps.begin(), kScalableProps.end(), name);
+    // Sizes part nearly all names at once: a run over them costs less than a search.
+    return std::any_of(kScalableProps.begin(), kScalableProps.end(), [&](std::string_view known) {
+        return known.size() == name.size() && known == name;
+    });
 }
 
 bool is_scalable_helper_prop(std::string_view tag, std::string_view name) {
@@ -158,17 +159,27 @@ std::vector<PropEntry> RemScaler::helper(std::string_view tag, std::vector<PropE
     return props;
 }
 
-PropEntry RemScaler::wrap(PropEntry entry) {
+std::string rem_call_text(const PropEntry& entry, std::uint64_t site) {
+    const std::string_view call =
+        entry.name == "TextSize" ? "__TolvRem.scaleText(" : "__TolvRem.scale(";
+    const std::string number = std::to_string(site);
+    std::string text;
+    text.reserve(call.size() + entry.value.size() + number.size() + 3);
+    text += call;
+    text += entry.value;
+    text += ", ";
+    text += number;
+    text += ')';
+    return text;
+}
+
+std::uint64_t RemScaler::take_site() {
     used_ = true;
-    const std::uint64_t index = next_index_++;
-    std::string value = "__TolvRem.";
-    value += entry.name == "TextSize" ? "scaleText" : "scale";
-    value += '(';
-    value += entry.value;
-    value += ", ";
-    value += std::to_string(index);
-    value += ')';
-    entry.value = std::move(value);
+    return next_index_++;
+}
+
+PropEntry RemScaler::wrap(PropEntry entry) {
+    entry.value = rem_call_text(entry, take_site());
     return entry;
 }
 

@@ -30,52 +30,6 @@ bool has_runtime_parts(const StyleIr& style) {
     return !style.runtimeRules.empty() || style.animation || style.margin || style.divide;
 }
 
-// Points each new diagnostic about a class of the string at the first token with its text.
-void attach_token_ranges(std::span<Diagnostic> diagnostics, const std::vector<ClassToken>& tokens) {
-    for (Diagnostic& diagnostic : diagnostics) {
-        if (!diagnostic.token || diagnostic.range) {
-            continue;
-        }
-        const auto token = std::find_if(tokens.begin(), tokens.end(), [&](const ClassToken& t) {
-            return t.text == *diagnostic.token;
-        });
-        if (token != tokens.end()) {
-            diagnostic.range = EditorRange{token->start, token->end};
-        }
-    }
-}
-
-LoweredClassName lower_string(const syntax::StringLit& literal, syntax::NodeList attrs,
-                              ClassResolutions& resolutions, std::optional<std::string_view> host,
-                              std::vector<Diagnostic>& diagnostics) {
-    const std::vector<std::string_view> texts = tokenize_class_name(literal.value);
-    const std::size_t mark = diagnostics.size();
-    LoweredClassName lowered;
-    lowered.attrs = attrs;
-    lowered.style = resolutions.resolve(texts, host, diagnostics);
-    if (diagnostics.size() > mark) {
-        // Ranges are counted only for a string with something to report. They start at the first
-        // character after the opening quote, in bytes of the registered source.
-        const std::uint32_t base =
-            literal.span.empty() ? literal.span.start : literal.span.start + 1;
-        attach_token_ranges(std::span(diagnostics).subspan(mark),
-                            tokenize_class_name_with_ranges(literal.value, base));
-    }
-    StyleIr& style = lowered.style;
-    lowered.runtime = has_runtime_parts(style) || style.runtimeClassValue;
-    if (!lowered.runtime && style.transition) {
-        diagnostics.push_back(transition_without_runtime_diagnostic());
-        style.transition.reset();
-    }
-    return lowered;
-}
-
-bool holds_same(const std::vector<Diagnostic>& diagnostics, const Diagnostic& diagnostic) {
-    return std::any_of(diagnostics.begin(), diagnostics.end(), [&](const Diagnostic& other) {
-        return other.code == diagnostic.code && other.token == diagnostic.token;
-    });
-}
-
 // `() => expr` as a reactive class value; null for anything else.
 const syntax::Node* thunk_body(const syntax::Node* expr) {
     const auto* arrow = syntax::dyn<syntax::ArrowFn>(expr);
@@ -84,6 +38,56 @@ const syntax::Node* thunk_body(const syntax::Node* expr) {
         return nullptr;
     }
     return arrow->body;
+}
+
+// Each text with its length in front (its bytes, as they lie in memory: keys are never written
+// out), so that no two lists share a key whatever bytes their texts hold.
+void append_part(std::string& key, std::string_view text) {
+    const std::size_t size = text.size();
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
+    key += text;
+}
+
+void append_count(std::string& key, std::size_t count) {
+    key.append(reinterpret_cast<const char*>(&count), sizeof count);
+}
+
+void append_collapse_key(std::string& key, const ClassValueCollapse& collapse) {
+    for (const ClassValueSegment& segment : collapse.segments) {
+        if (const auto* token = segment.as_static()) {
+            key += 's';
+            append_part(key, token->token);
+            continue;
+        }
+        const ClassValueBranch& branch = *segment.as_branch();
+        key += 'b';
+        append_count(key, branch.conditions.size());
+        for (const BranchCondition& condition : branch.conditions) {
+            append_count(key, condition.index);
+            key += condition.expected ? 't' : 'f';
+        }
+        append_count(key, branch.tokens.size());
+        for (const std::string& token : branch.tokens) {
+            append_part(key, token);
+        }
+    }
+    key += collapse.dynamic != nullptr ? 'd' : '-';
+    append_count(key, collapse.tests.size());
+}
+
+// A class string is resolved once per element plan: a memo of its own would only keep copies.
+ClassNameStyle string_style(std::string_view text, ClassListResolver& lists,
+                            std::optional<std::string_view> host) {
+    const std::vector<std::string_view> tokens = tokenize_class_name(text);
+    ClassNameStyle lowered;
+    lowered.style = lists.resolve(tokens, host, lowered.diagnostics, RefusedByHost::Skip);
+    StyleIr& style = lowered.style;
+    lowered.runtime = has_runtime_parts(style) || style.runtimeClassValue;
+    if (!lowered.runtime && style.transition) {
+        lowered.diagnostics.push_back(transition_without_runtime_diagnostic());
+        style.transition.reset();
+    }
+    return lowered;
 }
 
 bool margin_seen(const ClassValueCollapse& collapse, ClassResolutions& resolutions,
@@ -111,111 +115,193 @@ StyleIr resolve_static(const ClassValueCollapse& collapse, ClassResolutions& res
     return resolutions.resolve(std::span<const std::string>(tokens), host, diagnostics);
 }
 
-LoweredClassName lower_expression(syntax::Arena& arena, const syntax::JsxAttr& attr,
-                                  const syntax::JsxExprContainer& container, syntax::NodeList attrs,
-                                  ClassResolutions& resolutions,
-                                  std::optional<std::string_view> host,
-                                  const ClassValueScopeStack& scopes, bool uses_thunk_props,
-                                  std::vector<Diagnostic>& diagnostics,
-                                  CollapsedClassValue* collapsed) {
-    const syntax::Node* value = container.expr;
-    const syntax::Node* body = uses_thunk_props ? thunk_body(value) : nullptr;
-    if (body != nullptr) {
-        value = body;
-    }
-    ClassValueCollapse collapse =
-        collapsed != nullptr && collapsed->expr == value
-            ? std::move(collapsed->collapse)
-            : class_value::collapse_class_value_expr(arena, value, scopes);
+ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutions,
+                                std::optional<std::string_view> host, syntax::Arena& arena,
+                                const ClassValueScopeStack& scopes, MarginBox margin_box) {
+    ClassValueCollapse& collapse = read.collapse;
     // Without branches every class is static, and the static resolution tells it already.
     const std::optional<bool> branch_margin =
-        collapse.has_branches() ? std::optional(margin_seen(collapse, resolutions, host))
-                                : std::nullopt;
-    LoweredClassName lowered;
-    lowered.attrs = attrs;
-    lowered.style = resolve_static(collapse, resolutions, host, diagnostics);
+        margin_box == MarginBox::Wanted && collapse.has_branches()
+            ? std::optional(margin_seen(collapse, resolutions, host))
+            : std::nullopt;
+    ClassNameStyle lowered;
+    lowered.style = resolve_static(collapse, resolutions, host, lowered.diagnostics);
     StyleIr& style = lowered.style;
     const bool margin = branch_margin.value_or(style.margin.has_value());
     if (collapse.has_branches()) {
         if (std::optional<class_value::LoweredBranches> branches =
                 class_value::lower_branches(collapse, style, resolutions, host)) {
-            for (Diagnostic& diagnostic : branches->diagnostics) {
-                if (!holds_same(diagnostics, diagnostic)) {
-                    diagnostics.push_back(std::move(diagnostic));
-                }
-            }
-            if (!branches->rules.empty()) {
-                lowered.tests = class_value::guarded_tests(arena, collapse);
-            }
+            lowered.branch_diagnostics = std::move(branches->diagnostics);
+            lowered.tests = !branches->rules.empty() && !collapse.tests.empty();
             style.runtimeRules.insert(style.runtimeRules.end(),
                                       std::make_move_iterator(branches->rules.begin()),
                                       std::make_move_iterator(branches->rules.end()));
         } else {
-            collapse =
-                class_value::collapse_class_value_expr_without_branches(arena, value, scopes);
+            collapse = class_value::collapse_class_value_expr_without_branches(
+                arena, read.expression, scopes);
             std::vector<Diagnostic> reported_already;
             style = resolve_static(collapse, resolutions, host, reported_already);
+            lowered.reread = true;
         }
     }
     if (collapse.dynamic == nullptr) {
-        style.runtimeClassValue = !lowered.tests.empty();
-        lowered.runtime = !lowered.tests.empty() || has_runtime_parts(style);
+        style.runtimeClassValue = lowered.tests;
+        lowered.runtime = lowered.tests || has_runtime_parts(style);
     } else {
-        syntax::Node* kept_value =
-            body != nullptr ? transform::thunk(arena, collapse.dynamic) : collapse.dynamic;
-        auto* kept_container = syntax::make<syntax::JsxExprContainer>(arena, container.span);
-        kept_container->expr = kept_value;
-        auto* kept = syntax::make<syntax::JsxAttr>(arena, attr.span);
-        kept->name = syntax::clone(arena, attr.name);
-        kept->value = kept_container;
-        lowered.kept_class_name = kept;
         style.runtimeClassValue = true;
         lowered.runtime = true;
+        lowered.keeps_class_name = true;
     }
-    lowered.margin_box = margin && !style.margin;
+    lowered.margin_box = margin_box == MarginBox::Wanted && margin && !style.margin;
     return lowered;
 }
 
 } // namespace
 
-std::optional<LoweredClassName>
-lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, const TailwindConfig& config,
-                 std::optional<std::string_view> host, const ClassValueScopeStack& scopes,
-                 bool uses_thunk_props, std::vector<Diagnostic>& diagnostics) {
-    ClassResolutions resolutions(config);
-    return lower_class_name(arena, attrs, resolutions, host, scopes, uses_thunk_props, diagnostics);
-}
-
-std::optional<LoweredClassName>
-lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, ClassResolutions& resolutions,
-                 std::optional<std::string_view> host, const ClassValueScopeStack& scopes,
-                 bool uses_thunk_props, std::vector<Diagnostic>& diagnostics,
-                 CollapsedClassValue* collapsed) {
+std::optional<ClassNameRead> read_class_name(syntax::Arena& arena, const syntax::NodeList& attrs,
+                                             const ClassValueScopeStack& scopes,
+                                             bool uses_thunk_props,
+                                             CollapsedClassValue* collapsed) {
     const auto first = std::find_if(attrs.begin(), attrs.end(), is_class_name_attr);
     if (first == attrs.end()) {
         return std::nullopt;
     }
-    const auto& attr = (*first)->as<syntax::JsxAttr>();
-    syntax::NodeList others;
-    for (const syntax::Node* other : attrs) {
-        if (!is_class_name_attr(other)) {
-            others.push_back(arena, syntax::clone(arena, other));
-        }
+    ClassNameRead read;
+    read.attr = &(*first)->as<syntax::JsxAttr>();
+    read.literal = syntax::dyn<syntax::StringLit>(read.attr->value);
+    const auto* container = syntax::dyn<syntax::JsxExprContainer>(read.attr->value);
+    if (read.literal != nullptr || container == nullptr || container->expr == nullptr) {
+        return read;
     }
-    if (const auto* literal = syntax::dyn<syntax::StringLit>(attr.value)) {
-        return lower_string(*literal, others, resolutions, host, diagnostics);
+    read.container = container;
+    read.expression = container->expr;
+    if (const syntax::Node* body = uses_thunk_props ? thunk_body(read.expression) : nullptr) {
+        read.expression = body;
+        read.thunked = true;
     }
-    const auto* container = syntax::dyn<syntax::JsxExprContainer>(attr.value);
-    if (container != nullptr && container->expr != nullptr) {
-        return lower_expression(arena, attr, *container, others, resolutions, host, scopes,
-                                uses_thunk_props, diagnostics, collapsed);
+    read.collapse = collapsed != nullptr && collapsed->expr == read.expression
+                        ? std::move(collapsed->collapse)
+                        : class_value::collapse_class_value_expr(arena, read.expression, scopes);
+    return read;
+}
+
+void append_class_value_key(std::string& key, const ClassNameRead& read) {
+    if (read.literal != nullptr) {
+        key += 'S';
+        append_part(key, read.literal->value);
+    } else if (read.expression != nullptr) {
+        key += 'E';
+        append_collapse_key(key, read.collapse);
+    } else {
+        key += 'W';
+    }
+}
+
+ClassNameStyle class_name_style(ClassNameRead& read, ClassResolutions& resolutions,
+                                std::optional<std::string_view> host, syntax::Arena& arena,
+                                const ClassValueScopeStack& scopes, MarginBox margin_box) {
+    if (read.literal != nullptr) {
+        return string_style(read.literal->value, resolutions.lists(), host);
+    }
+    if (read.expression != nullptr) {
+        return expression_style(read, resolutions, host, arena, scopes, margin_box);
     }
     // No value, `{}`, or an element as the value: all of it is for the run time.
-    LoweredClassName lowered;
-    lowered.attrs = others;
+    ClassNameStyle lowered;
     lowered.style.runtimeClassValue = true;
-    lowered.kept_class_name = syntax::clone_as(arena, &attr);
     lowered.runtime = true;
+    lowered.keeps_class_name = true;
+    return lowered;
+}
+
+void attach_token_ranges(std::span<Diagnostic> diagnostics, const syntax::StringLit& literal) {
+    // Ranges start at the first character after the opening quote, in bytes of the registered
+    // source.
+    const std::uint32_t base = literal.span.empty() ? literal.span.start : literal.span.start + 1;
+    const std::vector<ClassToken> tokens = tokenize_class_name_with_ranges(literal.value, base);
+    for (Diagnostic& diagnostic : diagnostics) {
+        if (!diagnostic.token || diagnostic.range) {
+            continue;
+        }
+        const auto token = std::find_if(tokens.begin(), tokens.end(), [&](const ClassToken& t) {
+            return t.text == *diagnostic.token;
+        });
+        if (token != tokens.end()) {
+            diagnostic.range = EditorRange{token->start, token->end};
+        }
+    }
+}
+
+void append_unlisted(std::vector<Diagnostic>& diagnostics, std::span<const Diagnostic> more) {
+    for (const Diagnostic& diagnostic : more) {
+        const bool listed =
+            std::any_of(diagnostics.begin(), diagnostics.end(), [&](const Diagnostic& other) {
+                return other.code == diagnostic.code && other.token == diagnostic.token;
+            });
+        if (!listed) {
+            diagnostics.push_back(diagnostic);
+        }
+    }
+}
+
+syntax::NodeList attributes_besides_class_name(syntax::Arena& arena,
+                                               const syntax::NodeList& attrs) {
+    syntax::NodeList others;
+    others.reserve(arena, attrs.size());
+    for (syntax::Node* attr : attrs) {
+        if (!is_class_name_attr(attr)) {
+            others.push_back(arena, attr);
+        }
+    }
+    return others;
+}
+
+syntax::JsxAttr* kept_class_name(syntax::Arena& arena, const ClassNameRead& read) {
+    if (read.literal != nullptr) {
+        return nullptr;
+    }
+    if (read.expression == nullptr) {
+        return syntax::clone_as(arena, read.attr);
+    }
+    if (read.collapse.dynamic == nullptr) {
+        return nullptr;
+    }
+    syntax::Node* kept_value =
+        read.thunked ? transform::thunk(arena, read.collapse.dynamic) : read.collapse.dynamic;
+    auto* kept_container = syntax::make<syntax::JsxExprContainer>(arena, read.container->span);
+    kept_container->expr = kept_value;
+    auto* kept = syntax::make<syntax::JsxAttr>(arena, read.attr->span);
+    kept->name = syntax::clone(arena, read.attr->name);
+    kept->value = kept_container;
+    return kept;
+}
+
+std::optional<LoweredClassName>
+lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, const TailwindConfig& config,
+                 std::optional<std::string_view> host, const ClassValueScopeStack& scopes,
+                 bool uses_thunk_props, std::vector<Diagnostic>& diagnostics) {
+    std::optional<ClassNameRead> read = read_class_name(arena, attrs, scopes, uses_thunk_props);
+    if (!read) {
+        return std::nullopt;
+    }
+    ClassResolutions resolutions(config);
+    ClassNameStyle style =
+        class_name_style(*read, resolutions, host, arena, scopes, MarginBox::Wanted);
+    const std::size_t mark = diagnostics.size();
+    diagnostics.insert(diagnostics.end(), style.diagnostics.begin(), style.diagnostics.end());
+    if (read->literal != nullptr && diagnostics.size() > mark) {
+        attach_token_ranges(std::span(diagnostics).subspan(mark), *read->literal);
+    }
+    append_unlisted(diagnostics, style.branch_diagnostics);
+    LoweredClassName lowered;
+    lowered.style = std::move(style.style);
+    lowered.attrs = attributes_besides_class_name(arena, attrs);
+    if (style.tests) {
+        lowered.tests = class_value::guarded_tests(arena, read->collapse);
+    }
+    lowered.kept_class_name = kept_class_name(arena, *read);
+    lowered.runtime = style.runtime;
+    lowered.margin_box = style.margin_box;
     return lowered;
 }
 

@@ -5,11 +5,9 @@
 
 #include <tolv/class_resolution.hpp>
 #include <tolv/diagnostics.hpp>
-#include <tolv/json/json_writer.hpp>
 #include <tolv/opacity_composition.hpp>
 #include <tolv/text/utf8.hpp>
 
-#include "class_value/branch_lowering.hpp"
 #include "class_value/collapse.hpp"
 #include "syntax/clone.hpp"
 #include "transform/class_name_lowering.hpp"
@@ -63,45 +61,10 @@ std::string ascii_lower(std::string_view text) {
     return out;
 }
 
-std::string json_array_of_names(const std::vector<std::string>& names) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) {
-            out += ',';
-        }
-        json::write_json_string(out, names[i]);
-    }
-    out += ']';
-    return out;
-}
-
-std::string quoted(std::string_view text) {
-    std::string out;
-    json::write_json_string(out, text);
-    return out;
-}
-
-// Room for a typical payload's JSON, which is dropped once it has been printed.
-constexpr std::size_t kPayloadReserve = 512;
-
-template <class Record>
-std::string json_of(const Record& record) {
-    std::string out;
-    out.reserve(kPayloadReserve);
-    record.write_json(out);
-    return out;
-}
-
 Ident* make_ident(Arena& arena, std::string_view name) {
     auto* ident = make<Ident>(arena);
     ident->name = arena.copy(name);
     return ident;
-}
-
-void append_prop(ValueExpressions& values, NodeList& attrs, std::string_view name,
-                 std::string value) {
-    attrs.push_back(values.arena(),
-                    create_prop_attr(values, PropEntry{std::string(name), std::move(value)}));
 }
 
 } // namespace
@@ -405,16 +368,55 @@ Node* TolvTransformer::visit_jsx_element(JsxElement& element) {
                          collapsed ? &*collapsed : nullptr);
 }
 
+namespace {
+
+// What the lowering of the element's `className` reads of the element besides the value.
+ElementContext element_context(const JsxElement& element, ElementClass element_class,
+                               std::string_view name, double inherited_opacity, bool rem_pinned) {
+    ElementContext context;
+    context.element_class = element_class;
+    context.name = name;
+    context.inherited_opacity = inherited_opacity;
+    context.rem_pinned = rem_pinned;
+    bool text_seen = false;
+    for (const Node* node : element.attrs) {
+        const auto* attr = dyn<JsxAttr>(node);
+        if (attr == nullptr) {
+            context.spread = context.spread || node->is<JsxSpreadAttr>();
+            continue;
+        }
+        const auto* ident = dyn<Ident>(attr->name);
+        if (ident == nullptr || ident->name == "className") {
+            continue;
+        }
+        context.declared.push_back(ident->name);
+        if (ident->name == "Text" && !text_seen) {
+            text_seen = true;
+            context.text_literal = attr->value != nullptr && attr->value->is<StringLit>();
+        }
+    }
+    return context;
+}
+
+void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
+    JsxAttr* text_attr = find_attr(attrs, "Text");
+    const auto& literal = text_attr->value->as<StringLit>();
+    auto* rewritten = make<StringLit>(arena, literal.span);
+    rewritten->value = arena.copy(apply_text_style(literal.value, text));
+    text_attr->value = rewritten;
+}
+
+} // namespace
+
 Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_class,
                                      const std::optional<std::string>& host, double saved_opacity,
                                      CollapsedClassValue* collapsed) {
     const bool component = element_class == ElementClass::Component;
     const std::optional<std::string_view> host_view =
         host ? std::optional<std::string_view>(*host) : std::nullopt;
-    std::optional<LoweredClassName> lowered =
-        lower_class_name(arena_, element.attrs, resolutions_, host_view, scopes,
-                         target->uses_thunk_props(), diagnostics, collapsed);
-    if (!lowered) {
+    std::optional<ClassNameRead> read =
+        read_class_name(arena_, element.attrs, scopes, target->uses_thunk_props(), collapsed);
+    if (!read) {
         if (component) {
             return provide_component_opacity(saved_opacity, &element);
         }
@@ -431,76 +433,96 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
         }
         return &element;
     }
-
-    StyleIr& style = lowered->style;
-    const std::vector<std::string> declared = declared_prop_names(lowered->attrs);
-    if (!component && config.preflight) {
-        apply_preflight(style, declared);
+    const std::string component_name = component ? element_name_text(*element.name) : "";
+    const ElementContext context = element_context(
+        element, element_class, component ? component_name : *host, saved_opacity, rem_pinned);
+    plan_key_.clear();
+    append_class_value_key(plan_key_, *read);
+    append_element_key(plan_key_, context);
+    if (const auto found = plans_.find(plan_key_); found != plans_.end()) {
+        return apply_plan(element, found->second, *read, false);
     }
-    if (component && (style.transition || style.animation)) {
-        diagnostics.push_back(motion_on_component_diagnostic());
-        style.transition.reset();
-        style.animation.reset();
-    }
-    const double effective_opacity = style.opacityAlpha.value_or(1.0) * saved_opacity;
-    const bool runtime_opacity = effective_opacity < 1.0 && style.runtimeClassValue;
-    if (!component && saved_opacity < 1.0) {
-        compose_inherited_opacity(style, host_view, declared, !runtime_opacity, saved_opacity);
-    }
-    if (style.text && style.text->decoration && find_attr(lowered->attrs, "RichText") != nullptr) {
-        diagnostics.push_back(decoration_on_richtext_diagnostic());
-        style.text->decoration.reset();
-        if (!style.text->transform) {
-            style.text.reset();
-        }
-    }
-    bool runtime = lowered->runtime;
-    if (!component && !runtime && style.text) {
-        JsxAttr* text_attr = find_attr(lowered->attrs, "Text");
-        if (auto* literal = text_attr != nullptr ? dyn<StringLit>(text_attr->value) : nullptr) {
-            auto* rewritten = make<StringLit>(arena_, literal->span);
-            rewritten->value = arena_.copy(apply_text_style(literal->value, *style.text));
-            text_attr->value = rewritten;
-            if (style.text->decoration) {
-                style.set_prop("RichText", "true");
-            }
-            style.text.reset();
-        }
-    }
-    runtime = runtime || style.text.has_value();
-    const double provider_opacity = component && !runtime ? effective_opacity : 1.0;
-    changed = true;
-    if (runtime) {
-        class_value::hoist_helpers_shared_with_rules(style);
-    }
-    normalize_directional_corner_radii(style);
-    // Written twice, an attribute would not compile, and at run time the class's value would win.
-    remove_declared_props(style, declared, diagnostics);
+    ClassNameStyle style =
+        class_name_style(*read, resolutions_, host_view, arena_, scopes,
+                         target->needs_margin_box_hint() ? MarginBox::Wanted : MarginBox::Unwanted);
+    // A hash that collides keeps a plan one element early, which costs only memory.
+    const bool shared =
+        !style.reread && !planned_once_.insert(std::hash<std::string>{}(plan_key_)).second;
     // Written into one buffer for the whole call, so each record is allocated once at its size.
-    record_json_.clear();
-    style.write_json(record_json_);
+    ElementPlan plan =
+        plan_element(std::move(style), context, config, *target, values_, record_json_);
+    plan.record = ir.size();
     ir.push_back(record_json_);
+    if (!shared) {
+        return apply_plan(element, plan, *read, true);
+    }
+    const ElementPlan& kept = plans_.emplace(plan_key_, std::move(plan)).first->second;
+    return apply_plan(element, kept, *read, true);
+}
 
-    NodeList attrs = lowered->attrs;
-    if (lowered->kept_class_name != nullptr) {
-        attrs.push_back(arena_, lowered->kept_class_name);
+JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
+    if (attr.shared != nullptr) {
+        return attr.shared;
     }
-    const bool scale = rem_values_can_vary(config.theme.rem) && !rem_pinned;
+    return create_value_attr(arena_, attr.name, values_.at_site(attr.scaled, rem.take_site()));
+}
+
+Node* TolvTransformer::apply_plan(JsxElement& element, const ElementPlan& plan,
+                                  const ClassNameRead& read, bool first) {
+    const std::size_t mark = diagnostics.size();
+    diagnostics.insert(diagnostics.end(), plan.class_diagnostics.begin(),
+                       plan.class_diagnostics.end());
+    if (read.literal != nullptr && diagnostics.size() > mark) {
+        attach_token_ranges(std::span(diagnostics).subspan(mark), *read.literal);
+    }
+    if (first) {
+        // Later elements of the plan find these listed already.
+        append_unlisted(diagnostics, plan.branch_diagnostics);
+    }
+    diagnostics.insert(diagnostics.end(), plan.element_diagnostics.begin(),
+                       plan.element_diagnostics.end());
+
+    NodeList attrs = attributes_besides_class_name(arena_, element.attrs);
+    if (plan.text) {
+        rewrite_text(arena_, attrs, *plan.text);
+    }
+    changed = true;
+    if (!first) {
+        ir.push_back(ir[plan.record]);
+    }
+    if (JsxAttr* kept = kept_class_name(arena_, read)) {
+        attrs.push_back(arena_, kept);
+    }
+    // Helpers take the element's first rem call sites.
     NodeList helpers;
-    for (const HelperEntry& helper : style.base.helpers) {
-        HelperEntry entry = helper;
-        if (scale) {
-            entry.props = rem.helper(entry.tag, std::move(entry.props));
+    helpers.reserve(arena_, static_cast<std::uint32_t>(plan.helpers.size()));
+    for (const PlannedHelper& helper : plan.helpers) {
+        if (helper.shared != nullptr) {
+            helpers.push_back(arena_, helper.shared);
+            continue;
         }
-        helpers.push_back(arena_, runtime ? create_helper_child_cast_any(values_, entry)
-                                          : create_helper_child(values_, entry));
+        NodeList helper_attrs;
+        helper_attrs.reserve(arena_, static_cast<std::uint32_t>(helper.attrs.size()));
+        for (const PlannedAttr& attr : helper.attrs) {
+            helper_attrs.push_back(arena_, planned_attr(attr));
+        }
+        helpers.push_back(arena_, create_helper_element(arena_, helper.tag, helper_attrs));
     }
-    if (!runtime) {
-        for (const PropEntry& prop : style.base.props) {
-            attrs.push_back(arena_, create_prop_attr(values_, scale ? rem.prop(prop) : prop));
+    attrs.reserve(arena_, attrs.size() + static_cast<std::uint32_t>(plan.attrs.size()) + 1);
+    for (std::size_t i = 0; i < plan.attrs.size(); ++i) {
+        if (plan.tests_at == i) {
+            attrs.push_back(arena_, target->tests_attr(
+                                        arena_, class_value::guarded_tests(arena_, read.collapse)));
         }
-    } else {
-        append_runtime_payload(element, attrs, *lowered, effective_opacity, runtime_opacity, scale);
+        attrs.push_back(arena_, planned_attr(plan.attrs[i]));
+    }
+    if (plan.runtime) {
+        needs_runtime_host = true;
+        needs_full_theme = needs_full_theme || plan.needs_full_theme;
+        element.name = make_ident(arena_, target->host_element_name());
+        if (element.closing_name != nullptr) {
+            element.closing_name = make_ident(arena_, target->host_element_name());
+        }
     }
     element.attrs = attrs;
     if (!helpers.empty()) {
@@ -512,68 +534,7 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
             element.children.insert(arena_, 0, helpers.items());
         }
     }
-    return provide_component_opacity(provider_opacity, &element);
-}
-
-void TolvTransformer::append_runtime_payload(JsxElement& element, NodeList& attrs,
-                                             LoweredClassName& lowered, double effective_opacity,
-                                             bool runtime_opacity, bool scale) {
-    const StyleIr& style = lowered.style;
-    needs_runtime_host = true;
-    if (find_attr(attrs, "className") != nullptr ||
-        std::any_of(attrs.begin(), attrs.end(),
-                    [](const Node* attr) { return attr->is<JsxSpreadAttr>(); })) {
-        needs_full_theme = true;
-    }
-    const std::vector<std::string> rem_names =
-        scale ? scaled_prop_names(style.base.props) : std::vector<std::string>{};
-    for (const PropEntry& prop : style.base.props) {
-        attrs.push_back(arena_, create_prop_attr_cast_any(values_, prop));
-    }
-    if (!rem_names.empty()) {
-        append_prop(values_, attrs, "__tolvRem", json_array_of_names(rem_names));
-    }
-    if (rem_pinned && rem_values_can_vary(config.theme.rem)) {
-        append_prop(values_, attrs, "__tolvRemPinned", "true");
-    }
-    if (!style.runtimeRules.empty()) {
-        std::string rules;
-        rules.reserve(kPayloadReserve);
-        write_runtime_rules_json(rules, style.runtimeRules);
-        append_prop(values_, attrs, "__tolvRules", std::move(rules));
-    }
-    if (!lowered.tests.empty()) {
-        attrs.push_back(arena_, target->tests_attr(arena_, lowered.tests));
-    }
-    if (style.transition) {
-        append_prop(values_, attrs, "__tolvTransition", json_of(*style.transition));
-    }
-    if (style.animation) {
-        append_prop(values_, attrs, "__tolvAnimation", quoted(*style.animation));
-    }
-    if (style.text) {
-        append_prop(values_, attrs, "__tolvText", json_of(*style.text));
-    }
-    if (style.divide) {
-        append_prop(values_, attrs, "__tolvDivide", json_of(*style.divide));
-    }
-    if (style.margin) {
-        append_prop(values_, attrs, "__tolvMargin", json_of(*style.margin));
-    } else if (lowered.margin_box && target->needs_margin_box_hint()) {
-        append_prop(values_, attrs, "__tolvMarginBox", "true");
-    }
-    if (runtime_opacity) {
-        append_prop(values_, attrs, "__tolvOpacity", shortest_decimal(effective_opacity));
-    }
-    const ElementClass element_class = classify_element(*element.name);
-    const std::string tag = element_class == ElementClass::Component
-                                ? element_expression_source(*element.name).value_or("frame")
-                                : quoted(element_name_text(*element.name));
-    append_prop(values_, attrs, "__tolvTag", tag);
-    element.name = make_ident(arena_, target->host_element_name());
-    if (element.closing_name != nullptr) {
-        element.closing_name = make_ident(arena_, target->host_element_name());
-    }
+    return provide_component_opacity(plan.provider_opacity, &element);
 }
 
 } // namespace tolv::transform

@@ -51,6 +51,10 @@ bool keep_map_changes(ConfigMap<Value>& map, const ConfigMap<Value>& defaults) {
 template <class Value>
 void runtime_section(const ConfigMap<Value>& map, const ConfigMap<Value>& defaults,
                      std::string_view name, ConfigMap<Value>& section, ThemeConfig& runtime) {
+    // A configuration that keeps the defaults serves their very tables: nothing to compare.
+    if (&map == &defaults) {
+        return;
+    }
     if (!copy_changes(map, defaults, section)) {
         section = map;
         runtime.replaced.emplace_back(name);

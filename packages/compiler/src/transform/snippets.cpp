@@ -22,14 +22,6 @@ syntax::JsxExprContainer* container(syntax::Arena& arena, syntax::Node* expr) {
     return holder;
 }
 
-// `name=` and the value, which is a container or its print.
-syntax::JsxAttr* make_attr(syntax::Arena& arena, std::string_view name, syntax::Node* value) {
-    auto* attr = syntax::make<syntax::JsxAttr>(arena);
-    attr->name = make_ident(arena, name);
-    attr->value = value;
-    return attr;
-}
-
 std::string cast_any_text(std::string_view value) {
     std::string text;
     text.reserve(value.size() + 11);
@@ -98,18 +90,40 @@ syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text)
     return parsed.root->as<syntax::Module>().body;
 }
 
+const std::pair<const std::string_view, ValueExpressions::Template>&
+ValueExpressions::template_of(std::string_view key, bool cast, std::size_t site) {
+    auto& templates = templates_[cast ? 1 : 0];
+    auto found = templates.find(key);
+    if (found == templates.end()) {
+        const Template printed = print_template(key, cast, site);
+        found = templates.emplace(arena_.copy(key), printed).first;
+    }
+    return *found;
+}
+
+ValueExpressions::Numbered ValueExpressions::numbered(std::string_view zero_sited, bool cast) {
+    const auto& [text, printed] = template_of(zero_sited, cast, zero_sited.size() - 2);
+    return Numbered{text, cast, printed};
+}
+
+syntax::Node* ValueExpressions::at_site(const Numbered& value, std::uint64_t site) {
+    const std::string digits = std::to_string(site);
+    if (value.printed.print != nullptr) {
+        return with_site(value.printed, digits);
+    }
+    std::string text(value.text.substr(0, value.text.size() - 2));
+    text += digits;
+    text += ')';
+    return build(text, value.cast);
+}
+
 syntax::Node* ValueExpressions::build(std::string_view value, bool cast) {
     if (const std::optional<std::size_t> site = site_number_start(value)) {
         key_.assign(value.substr(0, *site));
         key_ += "0)";
-        auto& templates = templates_[cast ? 1 : 0];
-        auto found = templates.find(key_);
-        if (found == templates.end()) {
-            const Template printed = print_template(key_, cast, *site);
-            found = templates.emplace(arena_.copy(key_), printed).first;
-        }
-        if (found->second.print != nullptr) {
-            return with_site(found->second, value.substr(*site, value.size() - *site - 1));
+        const Template& printed = template_of(key_, cast, *site).second;
+        if (printed.print != nullptr) {
+            return with_site(printed, value.substr(*site, value.size() - *site - 1));
         }
     }
     auto& values = values_[cast ? 1 : 0];
@@ -173,34 +187,50 @@ syntax::Node* ValueExpressions::with_site(const Template& printed, std::string_v
 }
 
 syntax::JsxAttr* create_prop_attr(ValueExpressions& values, const PropEntry& entry) {
-    return make_attr(values.arena(), entry.name, values.plain(entry.value));
+    return create_value_attr(values.arena(), entry.name, values.plain(entry.value));
 }
 
 syntax::JsxAttr* create_prop_attr(syntax::Arena& arena, const PropEntry& entry) {
-    return make_attr(arena, entry.name, container(arena, parse_expression(arena, entry.value)));
+    return create_value_attr(arena, entry.name,
+                             container(arena, parse_expression(arena, entry.value)));
 }
 
 syntax::JsxAttr* create_prop_attr_cast_any(ValueExpressions& values, const PropEntry& entry) {
-    return make_attr(values.arena(), entry.name, values.cast_any(entry.value));
+    return create_value_attr(values.arena(), entry.name, values.cast_any(entry.value));
 }
 
 syntax::JsxAttr* create_prop_attr_cast_any(syntax::Arena& arena, const PropEntry& entry) {
-    return make_attr(arena, entry.name,
-                     container(arena, parse_expression(arena, cast_any_text(entry.value))));
+    return create_value_attr(arena, entry.name,
+                             container(arena, parse_expression(arena, cast_any_text(entry.value))));
+}
+
+syntax::JsxAttr* create_value_attr(syntax::Arena& arena, std::string_view name,
+                                   syntax::Node* value) {
+    auto* attr = syntax::make<syntax::JsxAttr>(arena);
+    attr->name = make_ident(arena, name);
+    attr->value = value;
+    return attr;
+}
+
+syntax::JsxElement* create_helper_element(syntax::Arena& arena, std::string_view tag,
+                                          syntax::NodeList attrs) {
+    auto* element = syntax::make<syntax::JsxElement>(arena);
+    element->name = make_ident(arena, tag);
+    element->self_closing = true;
+    element->attrs = attrs;
+    return element;
 }
 
 syntax::JsxElement* create_helper_child_with_expr(ValueExpressions& values,
                                                   const HelperEntry& helper,
                                                   ValueAttrBuilder build_attr) {
     syntax::Arena& arena = values.arena();
-    auto* element = syntax::make<syntax::JsxElement>(arena);
-    element->name = make_ident(arena, helper.tag);
-    element->self_closing = true;
-    element->attrs.reserve(arena, static_cast<std::uint32_t>(helper.props.size()));
+    syntax::NodeList attrs;
+    attrs.reserve(arena, static_cast<std::uint32_t>(helper.props.size()));
     for (const PropEntry& prop : helper.props) {
-        element->attrs.push_back(arena, build_attr(values, prop));
+        attrs.push_back(arena, build_attr(values, prop));
     }
-    return element;
+    return create_helper_element(arena, helper.tag, attrs);
 }
 
 syntax::JsxElement* create_helper_child(ValueExpressions& values, const HelperEntry& helper) {

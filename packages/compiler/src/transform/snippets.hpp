@@ -61,7 +61,25 @@ class ValueExpressions {
         const syntax::JsxVerbatim* print = nullptr;
         std::size_t site = 0;
     };
+
+  public:
+    // A value whose call site number differs from use to use, held for its uses.
+    struct Numbered {
+        // The text with the number 0 in its place, in the arena.
+        std::string_view text;
+        bool cast = false;
+        Template printed;
+    };
+    // `zero_sited` is a value text that ends in `, 0)`, the number of a call site.
+    Numbered numbered(std::string_view zero_sited, bool cast);
+    // What `plain` (or `cast_any`) gives for the value with `site` in place of the 0.
+    syntax::Node* at_site(const Numbered& value, std::uint64_t site);
+
+  private:
     syntax::Node* build(std::string_view value, bool cast);
+    // The template of `key` (a text whose site number, at `site`, is 0), printed once.
+    const std::pair<const std::string_view, Template>& template_of(std::string_view key, bool cast,
+                                                                   std::size_t site);
     Template print_template(std::string_view key, bool cast, std::size_t site);
     syntax::Node* print_value(std::string_view value, bool cast);
     syntax::Node* with_site(const Template& printed, std::string_view digits);
@@ -73,6 +91,9 @@ class ValueExpressions {
     std::string key_;
 };
 
+// `name=` and `value`, a node that `ValueExpressions` gave.
+syntax::JsxAttr* create_value_attr(syntax::Arena& arena, std::string_view name,
+                                   syntax::Node* value);
 // `name={value}`.
 syntax::JsxAttr* create_prop_attr(ValueExpressions& values, const PropEntry& entry);
 syntax::JsxAttr* create_prop_attr(syntax::Arena& arena, const PropEntry& entry);
@@ -84,8 +105,12 @@ syntax::JsxAttr* create_prop_attr_cast_any(syntax::Arena& arena, const PropEntry
 using PropAttrBuilder = syntax::JsxAttr* (*)(syntax::Arena&, const PropEntry&);
 using ValueAttrBuilder = syntax::JsxAttr* (*)(ValueExpressions&, const PropEntry&);
 
-// A self-closing `<tag ... />` element, to be placed among an element's children, with one
-// attribute per property of the entry, in order, built by `build_attr`.
+// A self-closing `<tag ... />` element with the attributes `attrs`, to be placed among an
+// element's children.
+syntax::JsxElement* create_helper_element(syntax::Arena& arena, std::string_view tag,
+                                          syntax::NodeList attrs);
+// The element of a helper entry, with one attribute per property, in order, built by
+// `build_attr`.
 syntax::JsxElement* create_helper_child_with_expr(ValueExpressions& values,
                                                   const HelperEntry& helper,
                                                   ValueAttrBuilder build_attr);

@@ -62,22 +62,23 @@ bool names_component(const Node* name) {
 
 // Declares undecided every name that a `var` or a function declaration binds in a function body
 // (nested functions and classes excluded). Those bindings are hoisted: they hide outer constants
-// in the whole function, also before the declaration and outside the block that holds it.
+// in the whole function, also before the declaration and outside the block that holds it. Such a
+// declaration only ever stands as a statement of the body, so the walk passes over the
+// expressions of statements: only functions and classes hold statements there.
 class HoistedNames final : public Visitor {
   public:
     explicit HoistedNames(class_value::ClassValueScopeStack& scopes) : scopes_(scopes) {}
 
     void visit_var_decl(const VarDecl& node) override {
-        if (node.kind == VarKind::Var) {
-            for (const Node* declarator : node.decls) {
-                if (const auto* decl = dyn<VarDeclarator>(declarator)) {
-                    for_each_bound_name(decl->id, [this](std::string_view name) {
-                        scopes_.declare_undecided(name);
-                    });
-                }
+        if (node.kind != VarKind::Var) {
+            return;
+        }
+        for (const Node* declarator : node.decls) {
+            if (const auto* decl = dyn<VarDeclarator>(declarator)) {
+                for_each_bound_name(
+                    decl->id, [this](std::string_view name) { scopes_.declare_undecided(name); });
             }
         }
-        visit_children(node);
     }
     void visit_function_decl(const Function& node) override {
         if (const auto* name = dyn<Ident>(node.id)) {
@@ -88,6 +89,34 @@ class HoistedNames final : public Visitor {
     void visit_arrow_fn(const ArrowFn&) override {}
     void visit_class_decl(const Class&) override {}
     void visit_class_expr(const Class&) override {}
+    void visit_expr_stmt(const ExprStmt&) override {}
+    void visit_return_stmt(const Return&) override {}
+    void visit_throw_stmt(const Throw&) override {}
+    void visit_if_stmt(const If& node) override {
+        visit(node.consequent);
+        visit(node.alternate);
+    }
+    void visit_for_stmt(const For& node) override {
+        visit(node.init);
+        visit(node.body);
+    }
+    void visit_for_in(const ForIn& node) override {
+        visit(node.left);
+        visit(node.body);
+    }
+    void visit_for_of(const ForOf& node) override {
+        visit(node.left);
+        visit(node.body);
+    }
+    void visit_while_stmt(const While& node) override { visit(node.body); }
+    void visit_do_while(const DoWhile& node) override { visit(node.body); }
+    void visit_switch_stmt(const Switch& node) override {
+        for (const Node* branch : node.cases) {
+            for (const Node* statement : branch->as<SwitchCase>().body) {
+                visit(statement);
+            }
+        }
+    }
 
   private:
     class_value::ClassValueScopeStack& scopes_;

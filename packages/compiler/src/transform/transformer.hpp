@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <tolv/config.hpp>
@@ -20,6 +22,7 @@
 #include "syntax/visitor.hpp"
 #include "transform/class_name_lowering.hpp"
 #include "transform/element_names.hpp"
+#include "transform/element_plan.hpp"
 #include "transform/emit_target.hpp"
 #include "transform/snippets.hpp"
 
@@ -96,13 +99,22 @@ class TolvTransformer final : public syntax::MutVisitor {
     syntax::Node* lower_element(syntax::JsxElement& element, ElementClass element_class,
                                 const std::optional<std::string>& host, double saved_opacity,
                                 CollapsedClassValue* collapsed);
-    void append_runtime_payload(syntax::JsxElement& element, syntax::NodeList& attrs,
-                                LoweredClassName& lowered, double effective_opacity,
-                                bool runtime_opacity, bool scale);
+    // Writes `plan` into `element`, whose `className` is `read`; `first` for the plan's first
+    // element, whose record is written already. Returns what takes the element's place.
+    syntax::Node* apply_plan(syntax::JsxElement& element, const ElementPlan& plan,
+                             const ClassNameRead& read, bool first);
+    // The attribute of `attr` for one element, taking the next rem call site when it needs one.
+    syntax::JsxAttr* planned_attr(const PlannedAttr& attr);
     syntax::Arena& arena_;
-    // Every value expression and class resolution of the call goes through these memos.
+    // Every value expression, class resolution and element plan of the call goes through these
+    // memos.
     ValueExpressions values_;
     class_value::ClassResolutions resolutions_;
+    std::unordered_map<std::string, ElementPlan> plans_;
+    // The hashes of the plan keys seen once: a plan is kept from its key's second element on, so
+    // a module of elements that never repeat (each with its own class) keeps no plans.
+    std::unordered_set<std::size_t> planned_once_;
+    std::string plan_key_;
     std::string record_json_;
 };
 

@@ -66,14 +66,6 @@ TEST(ClassResolutions, EveryUseGetsWhatItsOwnResolutionGives) {
         if (use.tokens.size() == 4) {
             EXPECT_FALSE(diagnostics.empty()) << label;
         }
-
-        std::vector<std::string_view> views(use.tokens.begin(), use.tokens.end());
-        std::vector<Diagnostic> view_diagnostics;
-        EXPECT_EQ(resolutions
-                      .resolve(std::span<const std::string_view>(views), use.host, view_diagnostics)
-                      .serialize(),
-                  expected.serialize())
-            << label;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <tolv/text/utf8.hpp>
+
 namespace tolv::node {
 
 namespace {
@@ -134,8 +136,13 @@ std::uint32_t RecordReader::required_offset(std::string_view key) {
 
 napi_value make_string(napi_env env, std::string_view text) {
     napi_value value = nullptr;
-    check(napi_create_string_utf8(env, text.data(), text.size(), &value),
-          "Failed to create a string");
+    // ASCII, which nearly every text is, reads the same as Latin-1, which the host copies
+    // without decoding.
+    const napi_status status =
+        text::ascii_prefix_length(text) == text.size()
+            ? napi_create_string_latin1(env, text.data(), text.size(), &value)
+            : napi_create_string_utf8(env, text.data(), text.size(), &value);
+    check(status, "Failed to create a string");
     return value;
 }
 

@@ -18,6 +18,10 @@ void write_json_float(std::string& out, double value);
 // ill-formed UTF-8 sequence as U+FFFD, every other byte as it is.
 void write_json_string(std::string& out, std::string_view text);
 
+// Whether `write_json_string` writes `text` as it is between the quotation marks, as it does
+// most texts.
+bool is_verbatim_json_string(std::string_view text);
+
 // The shortest digits in plain notation at any magnitude, a whole value with ".0" (1e20 as
 // 100000000000000000000.0). Used to quote a number inside a message. `value` must be finite.
 void write_plain_float(std::string& out, double value);

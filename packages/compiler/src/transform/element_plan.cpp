@@ -1,0 +1,248 @@
+#include "transform/element_plan.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include <tolv/diagnostics.hpp>
+#include <tolv/json/json_writer.hpp>
+#include <tolv/opacity_composition.hpp>
+#include <tolv/rem_scaling.hpp>
+
+#include "class_value/branch_lowering.hpp"
+#include "transform/element_lowering.hpp"
+
+namespace tolv::transform {
+namespace {
+
+void append_part(std::string& key, std::string_view text) {
+    const std::size_t size = text.size();
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
+    key += text;
+}
+
+bool contains(std::span<const std::string_view> names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string json_array_of_names(const std::vector<std::string>& names) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        json::write_json_string(out, names[i]);
+    }
+    out += ']';
+    return out;
+}
+
+std::string quoted(std::string_view text) {
+    std::string out;
+    json::write_json_string(out, text);
+    return out;
+}
+
+// Room for a typical payload's JSON, which is dropped once it has been printed.
+constexpr std::size_t kPayloadReserve = 512;
+
+template <class Record>
+std::string json_of(const Record& record) {
+    std::string out;
+    out.reserve(kPayloadReserve);
+    record.write_json(out);
+    return out;
+}
+
+bool helper_is_scaled(const HelperEntry& helper) {
+    return std::any_of(helper.props.begin(), helper.props.end(), [&](const PropEntry& prop) {
+        return is_scalable_helper_prop(helper.tag, prop.name) && carries_offset(prop.value);
+    });
+}
+
+// The attributes and helpers of the plan; `scale` when the rem scaler wraps the element's values.
+class PlanBuilder {
+  public:
+    PlanBuilder(ElementPlan& plan, ValueExpressions& values, bool scale)
+        : plan_(plan), values_(values), scale_(scale) {}
+
+    void helpers(const std::vector<HelperEntry>& helpers, bool cast) {
+        plan_.helpers.reserve(helpers.size());
+        for (const HelperEntry& helper : helpers) {
+            if (!scale_ || !helper_is_scaled(helper)) {
+                plan_.helpers.push_back(
+                    PlannedHelper{cast ? create_helper_child_cast_any(values_, helper)
+                                       : create_helper_child(values_, helper),
+                                  {},
+                                  {}});
+                continue;
+            }
+            PlannedHelper planned{nullptr, values_.arena().copy(helper.tag), {}};
+            for (const PropEntry& prop : helper.props) {
+                planned.attrs.push_back(attr(prop, cast,
+                                             is_scalable_helper_prop(helper.tag, prop.name) &&
+                                                 carries_offset(prop.value)));
+            }
+            plan_.helpers.push_back(std::move(planned));
+        }
+    }
+    void prop(const PropEntry& prop) {
+        plan_.attrs.push_back(
+            attr(prop, false, scale_ && is_scalable_prop(prop.name) && carries_offset(prop.value)));
+    }
+    void cast_prop(const PropEntry& prop) { plan_.attrs.push_back(attr(prop, true, false)); }
+    void payload(std::string_view name, std::string value) {
+        plan_.attrs.push_back(attr(PropEntry{std::string(name), std::move(value)}, false, false));
+    }
+
+  private:
+    PlannedAttr attr(const PropEntry& prop, bool cast, bool scaled) {
+        if (scaled) {
+            return PlannedAttr{nullptr, values_.arena().copy(prop.name),
+                               values_.numbered(rem_call_text(prop, 0), cast)};
+        }
+        return PlannedAttr{cast ? create_prop_attr_cast_any(values_, prop)
+                                : create_prop_attr(values_, prop),
+                           {},
+                           {}};
+    }
+
+    ElementPlan& plan_;
+    ValueExpressions& values_;
+    bool scale_;
+};
+
+void plan_runtime_payload(PlanBuilder& builder, ElementPlan& plan, const StyleIr& style,
+                          const ClassNameStyle& lowered, const ElementContext& context,
+                          const TailwindConfig& config, const EmitTarget& target, bool scale,
+                          std::optional<double> runtime_opacity) {
+    plan.needs_full_theme = lowered.keeps_class_name || context.spread;
+    for (const PropEntry& prop : style.base.props) {
+        builder.cast_prop(prop);
+    }
+    if (scale) {
+        if (const std::vector<std::string> names = scaled_prop_names(style.base.props);
+            !names.empty()) {
+            builder.payload("__tolvRem", json_array_of_names(names));
+        }
+    }
+    if (context.rem_pinned && rem_values_can_vary(config.theme.rem)) {
+        builder.payload("__tolvRemPinned", "true");
+    }
+    if (!style.runtimeRules.empty()) {
+        std::string rules;
+        rules.reserve(kPayloadReserve);
+        write_runtime_rules_json(rules, style.runtimeRules);
+        builder.payload("__tolvRules", std::move(rules));
+    }
+    if (lowered.tests) {
+        plan.tests_at = plan.attrs.size();
+    }
+    if (style.transition) {
+        builder.payload("__tolvTransition", json_of(*style.transition));
+    }
+    if (style.animation) {
+        builder.payload("__tolvAnimation", quoted(*style.animation));
+    }
+    if (style.text) {
+        builder.payload("__tolvText", json_of(*style.text));
+    }
+    if (style.divide) {
+        builder.payload("__tolvDivide", json_of(*style.divide));
+    }
+    if (style.margin) {
+        builder.payload("__tolvMargin", json_of(*style.margin));
+    } else if (lowered.margin_box && target.needs_margin_box_hint()) {
+        builder.payload("__tolvMarginBox", "true");
+    }
+    if (runtime_opacity) {
+        builder.payload("__tolvOpacity", shortest_decimal(*runtime_opacity));
+    }
+    builder.payload("__tolvTag", context.element_class == ElementClass::Component
+                                     ? std::string(context.name)
+                                     : quoted(context.name));
+}
+
+} // namespace
+
+void append_element_key(std::string& key, const ElementContext& context) {
+    key += context.element_class == ElementClass::Component ? 'C' : 'H';
+    append_part(key, context.name);
+    const std::size_t count = context.declared.size();
+    key.append(reinterpret_cast<const char*>(&count), sizeof count);
+    for (const std::string_view name : context.declared) {
+        append_part(key, name);
+    }
+    key += static_cast<char>((context.text_literal ? 1 : 0) | (context.spread ? 2 : 0) |
+                             (context.rem_pinned ? 4 : 0));
+    char opacity[sizeof(double)];
+    std::memcpy(opacity, &context.inherited_opacity, sizeof opacity);
+    key.append(opacity, sizeof opacity);
+}
+
+ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
+                         const TailwindConfig& config, const EmitTarget& target,
+                         ValueExpressions& values, std::string& record) {
+    const bool component = context.element_class == ElementClass::Component;
+    const std::optional<std::string_view> host =
+        component ? std::nullopt : std::optional<std::string_view>(context.name);
+    const std::vector<std::string> declared(context.declared.begin(), context.declared.end());
+    ElementPlan plan;
+    plan.class_diagnostics = std::move(lowered.diagnostics);
+    plan.branch_diagnostics = std::move(lowered.branch_diagnostics);
+    StyleIr& style = lowered.style;
+    if (!component && config.preflight) {
+        apply_preflight(style, declared);
+    }
+    if (component && (style.transition || style.animation)) {
+        plan.element_diagnostics.push_back(motion_on_component_diagnostic());
+        style.transition.reset();
+        style.animation.reset();
+    }
+    const double saved_opacity = context.inherited_opacity;
+    const double effective_opacity = style.opacityAlpha.value_or(1.0) * saved_opacity;
+    const bool runtime_opacity = effective_opacity < 1.0 && style.runtimeClassValue;
+    if (!component && saved_opacity < 1.0) {
+        compose_inherited_opacity(style, host, declared, !runtime_opacity, saved_opacity);
+    }
+    if (style.text && style.text->decoration && contains(context.declared, "RichText")) {
+        plan.element_diagnostics.push_back(decoration_on_richtext_diagnostic());
+        style.text->decoration.reset();
+        if (!style.text->transform) {
+            style.text.reset();
+        }
+    }
+    bool runtime = lowered.runtime;
+    if (!component && !runtime && style.text && context.text_literal) {
+        plan.text = *style.text;
+        if (style.text->decoration) {
+            style.set_prop("RichText", "true");
+        }
+        style.text.reset();
+    }
+    runtime = runtime || style.text.has_value();
+    plan.runtime = runtime;
+    plan.provider_opacity = component && !runtime ? effective_opacity : 1.0;
+    if (runtime) {
+        class_value::hoist_helpers_shared_with_rules(style);
+    }
+    normalize_directional_corner_radii(style);
+    // Written twice, an attribute would not compile, and at run time the class's value would win.
+    remove_declared_props(style, declared, plan.element_diagnostics);
+    record.clear();
+    style.write_json(record);
+
+    const bool scale = rem_values_can_vary(config.theme.rem) && !context.rem_pinned;
+    PlanBuilder builder(plan, values, scale);
+    builder.helpers(style.base.helpers, runtime);
+    if (!runtime) {
+        for (const PropEntry& prop : style.base.props) {
+            builder.prop(prop);
+        }
+    } else {
+        plan_runtime_payload(builder, plan, style, lowered, context, config, target, scale,
+                             runtime_opacity ? std::optional(effective_opacity) : std::nullopt);
+    }
+    return plan;
+}
+
+} // namespace tolv::transform
