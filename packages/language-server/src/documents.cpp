@@ -6,8 +6,7 @@
 
 #include <tolv/text/hex_digits.hpp>
 #include <tolv/text/utf16.hpp>
-
-#include "lossy_utf8.hpp"
+#include <tolv/text/utf8.hpp>
 
 namespace tolv::lsp {
 
@@ -176,10 +175,10 @@ EditorOptions Document::editor_options(const std::optional<std::string>& project
     EditorOptions options;
     options.configJson = std::move(config_json);
     if (path) {
-        options.fileName = to_utf8_lossy(*path);
+        options.fileName = text::to_valid_utf8(*path);
     }
     if (project_root) {
-        options.projectRoot = to_utf8_lossy(*project_root);
+        options.projectRoot = text::to_valid_utf8(*project_root);
     }
     return options;
 }

@@ -21,17 +21,6 @@ constexpr std::size_t kMaxHeaderBytes = 8 * 1024;
 // An exit notification is a few dozen bytes; larger bodies are passed over without being kept.
 constexpr std::uint64_t kMaxInspectedBody = 1024 * 1024;
 
-bool is_valid_utf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const text::Utf8Char c = text::decode_utf8(text, at);
-        if (!c.valid) {
-            return false;
-        }
-        at += c.length;
-    }
-    return true;
-}
-
 bool equals_ascii_case_insensitive(std::string_view text, std::string_view lower) {
     return text.size() == lower.size() &&
            std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) {
@@ -152,7 +141,7 @@ bool ExitOnNotification::take_header() {
         return false;
     }
     const std::string_view header(scan_buffer_.data(), end);
-    const auto length = is_valid_utf8(header) ? announced_content_length(header) : std::nullopt;
+    const auto length = text::is_valid_utf8(header) ? announced_content_length(header) : std::nullopt;
     if (!length) {
         disable_inspection();
         return false;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "lossy_utf8.hpp"
+#include <tolv/text/utf8.hpp>
 
 namespace tolv::lsp {
 
@@ -64,28 +64,28 @@ std::string finite_number(std::string_view literal) {
 } // namespace
 
 std::string repair_json_text(std::string_view body) {
-    const std::string text = to_utf8_lossy(body);
+    const std::string valid = text::to_valid_utf8(body);
     std::string out;
-    out.reserve(text.size());
+    out.reserve(valid.size());
     bool in_string = false;
-    for (std::size_t at = 0; at < text.size();) {
-        const char c = text[at];
+    for (std::size_t at = 0; at < valid.size();) {
+        const char c = valid[at];
         if (c == '"') {
             in_string = !in_string;
         } else if (!in_string && (c == '-' || (c >= '0' && c <= '9'))) {
             std::size_t end = at;
-            while (end < text.size() && is_number_character(text[end])) {
+            while (end < valid.size() && is_number_character(valid[end])) {
                 ++end;
             }
-            out += finite_number(std::string_view(text).substr(at, end - at));
+            out += finite_number(std::string_view(valid).substr(at, end - at));
             at = end;
             continue;
         } else if (in_string && c == '\\') {
-            const std::optional<std::uint16_t> unit = escaped_unit(text, at);
+            const std::optional<std::uint16_t> unit = escaped_unit(valid, at);
             if (unit && is_high_surrogate(*unit)) {
-                const std::optional<std::uint16_t> next = escaped_unit(text, at + kEscapeLength);
+                const std::optional<std::uint16_t> next = escaped_unit(valid, at + kEscapeLength);
                 if (next && is_low_surrogate(*next)) {
-                    out.append(text, at, 2 * kEscapeLength);
+                    out.append(valid, at, 2 * kEscapeLength);
                     at += 2 * kEscapeLength;
                     continue;
                 }
@@ -96,7 +96,7 @@ std::string repair_json_text(std::string_view body) {
                 continue;
             }
             // Any other escape: its second character must not be read as a closing quote.
-            out.append(text, at, 2);
+            out.append(valid, at, 2);
             at += 2;
             continue;
         }
