@@ -378,6 +378,9 @@ class Reader {
     std::uint32_t deepest_ = 0;
 };
 
+// What a print adds to its text when nothing breaks a line: braces, a cast, spaces after colons.
+constexpr std::size_t kPrintSlack = 32;
+
 JsxVerbatim* make_verbatim(Arena& arena, std::string_view text,
                            const std::vector<std::uint32_t>& line_starts, std::uint32_t depth) {
     auto* verbatim = make<JsxVerbatim>(arena);
@@ -396,7 +399,10 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
         return std::nullopt;
     }
     std::vector<std::uint32_t> line_starts = {0};
-    std::string out = "{";
+    std::string out;
+    // Room for the print of a short text, so that copying it piece by piece does not reallocate.
+    out.reserve(text.size() + kPrintSlack);
+    out += '{';
     if (!as_never) {
         // The container is the node at depth 1, the value at 2.
         Reader json(text, out, line_starts);
@@ -431,6 +437,7 @@ JsxVerbatim* print_unparsed_json(Arena& arena, std::string_view json) {
     }
     std::vector<std::uint32_t> line_starts = {0};
     std::string out;
+    out.reserve(json.size() + kPrintSlack);
     Reader reader(json, out, line_starts);
     if (!reader.json_value(0, 1) || !reader.at_end()) {
         return nullptr;
