@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <variant>
 #include <vector>
@@ -113,12 +114,18 @@ void PropEntry::write_json(std::string& out) const {
         object.text("value", value);
         return;
     }
+    // Piece by piece rather than in a loop, so that the fixed pieces are copied without a call.
     char composed[kMaxComposed];
     char* to = composed;
-    for (const std::string_view piece :
-         {kName, std::string_view(name), kValue, std::string_view(value), kEnd}) {
-        to = std::copy(piece.begin(), piece.end(), to);
-    }
+    const auto put = [&to](std::string_view piece) {
+        std::memcpy(to, piece.data(), piece.size());
+        to += piece.size();
+    };
+    put(kName);
+    put(name);
+    put(kValue);
+    put(value);
+    put(kEnd);
     out.append(composed, size);
 }
 
