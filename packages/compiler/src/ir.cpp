@@ -11,9 +11,16 @@ namespace {
 // Drops every entry of `name` in one pass, keeping the order of the rest, then appends the new
 // entry, so the last setter wins and its property moves to the end. The entry is built first:
 // `name` may view the text of an entry that the erasure destroys.
+// Room for the entries of a typical element, made at the first, so that the list does not move
+// its texts at the second and third.
+constexpr std::size_t kTypicalEntries = 4;
+
 void set_entry(std::vector<PropEntry>& props, std::string_view name, std::string value) {
     PropEntry entry{std::string(name), std::move(value)};
     std::erase_if(props, [&entry](const PropEntry& old) { return old.name == entry.name; });
+    if (props.capacity() == 0) {
+        props.reserve(kTypicalEntries);
+    }
     props.push_back(std::move(entry));
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <variant>
 #include <vector>
@@ -59,8 +60,8 @@ class ObjectWriter {
         return out_;
     }
 
-    void text(std::string_view name, std::string_view value) {
-        json::write_json_string(key(name), value);
+    JsonPart text(std::string_view name, std::string_view value) {
+        return written(name, [&](std::string& out) { json::write_json_string(out, value); });
     }
     void number(std::string_view name, double value) { json::write_json_float(key(name), value); }
     void unsigned_number(std::string_view name, std::uint64_t value) {
@@ -68,15 +69,24 @@ class ObjectWriter {
     }
     void boolean(std::string_view name, bool value) { key(name) += value ? "true" : "false"; }
     template <typename Record>
-    void record(std::string_view name, const Record& value) {
-        value.write_json(key(name));
+    JsonPart record(std::string_view name, const Record& value) {
+        return written(name, [&](std::string& out) { value.write_json(out); });
     }
     template <typename Record>
-    void list(std::string_view name, const std::vector<Record>& values) {
-        write_array(key(name), values);
+    JsonPart list(std::string_view name, const std::vector<Record>& values) {
+        return written(name, [&](std::string& out) { write_array(out, values); });
     }
 
   private:
+    // Writes the member `name` with `write`, and returns where its value lies.
+    template <typename Write>
+    JsonPart written(std::string_view name, Write write) {
+        std::string& out = key(name);
+        const std::size_t offset = out.size();
+        write(out);
+        return {offset, out.size() - offset};
+    }
+
     // The longest key of the records.
     static constexpr std::size_t kMaxKey = 32;
 
@@ -104,12 +114,18 @@ void PropEntry::write_json(std::string& out) const {
         object.text("value", value);
         return;
     }
+    // Piece by piece rather than in a loop, so that the fixed pieces are copied without a call.
     char composed[kMaxComposed];
     char* to = composed;
-    for (const std::string_view piece :
-         {kName, std::string_view(name), kValue, std::string_view(value), kEnd}) {
-        to = std::copy(piece.begin(), piece.end(), to);
-    }
+    const auto put = [&to](std::string_view piece) {
+        std::memcpy(to, piece.data(), piece.size());
+        to += piece.size();
+    };
+    put(kName);
+    put(name);
+    put(kValue);
+    put(value);
+    put(kEnd);
     out.append(composed, size);
 }
 
@@ -205,24 +221,29 @@ void DivideSpec::write_json(std::string& out) const {
 }
 
 void StyleIr::write_json(std::string& out) const {
+    StyleIrJsonParts parts;
+    write_json(out, parts);
+}
+
+void StyleIr::write_json(std::string& out, StyleIrJsonParts& parts) const {
     ObjectWriter object(out);
     object.record("base", base);
-    object.list("runtimeRules", runtimeRules);
+    parts.runtime_rules = object.list("runtimeRules", runtimeRules);
     object.boolean("runtimeClassValue", runtimeClassValue);
     if (transition) {
-        object.record("transition", *transition);
+        parts.transition = object.record("transition", *transition);
     }
     if (animation) {
-        object.text("animation", *animation);
+        parts.animation = object.text("animation", *animation);
     }
     if (text) {
-        object.record("text", *text);
+        parts.text = object.record("text", *text);
     }
     if (margin) {
-        object.record("margin", *margin);
+        parts.margin = object.record("margin", *margin);
     }
     if (divide) {
-        object.record("divide", *divide);
+        parts.divide = object.record("divide", *divide);
     }
     if (opacityAlpha) {
         object.number("opacityAlpha", *opacityAlpha);

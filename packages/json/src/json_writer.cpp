@@ -1,7 +1,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include <tolv/json/json_writer.hpp>
@@ -112,8 +114,28 @@ constexpr std::array<bool, 256> kNeedsCare = [] {
     return table;
 }();
 
+// Whether any of the eight bytes of `word` needs care: the bit tricks are exact as a yes or no,
+// though not about which byte it is.
+bool word_needs_care(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    const auto has_zero_byte = [](std::uint64_t bytes) {
+        return ((bytes - kOnes) & ~bytes & kHighBits) != 0;
+    };
+    const bool below_space = ((word - kOnes * 0x20) & ~word & kHighBits) != 0;
+    return (word & kHighBits) != 0 || below_space || has_zero_byte(word ^ (kOnes * '"')) ||
+           has_zero_byte(word ^ (kOnes * '\\'));
+}
+
 std::size_t verbatim_prefix_length(std::string_view text) {
+    // Record texts are short runs of plain bytes: passed over eight at a time.
     std::size_t clean = 0;
+    for (std::uint64_t word = 0; text.size() - clean >= sizeof word; clean += sizeof word) {
+        std::memcpy(&word, text.data() + clean, sizeof word);
+        if (word_needs_care(word)) {
+            break;
+        }
+    }
     while (clean < text.size() && !kNeedsCare[static_cast<unsigned char>(text[clean])]) {
         ++clean;
     }

@@ -5,6 +5,7 @@
 // composite parts that element lowering turns into run-time payloads. Property values are Roblox
 // expression source texts. Field names follow the record's JSON keys.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -144,6 +145,25 @@ struct DivideSpec {
     void write_json(std::string& out) const;
 };
 
+// Where one member's value lies in a JSON text: its first byte and its length.
+struct JsonPart {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+
+    std::string_view in(std::string_view json) const { return json.substr(offset, size); }
+};
+
+// The values of the members of a written style record that an element also hands to the run
+// time on their own, each exactly as it is in the record; empty for an absent member.
+struct StyleIrJsonParts {
+    JsonPart runtime_rules;
+    JsonPart transition;
+    JsonPart animation;
+    JsonPart text;
+    JsonPart margin;
+    JsonPart divide;
+};
+
 struct StyleIr {
     StyleEffectBundle base;
     std::vector<RuntimeRule> runtimeRules;
@@ -171,6 +191,8 @@ struct StyleIr {
     // Compact JSON; absent optional parts are left out.
     std::string serialize() const;
     void write_json(std::string& out) const;
+    // The same, noting in `parts` where the members lie in `out`.
+    void write_json(std::string& out, StyleIrJsonParts& parts) const;
 };
 
 // One `UDim` axis as two number texts, kept apart until the axes are composed.

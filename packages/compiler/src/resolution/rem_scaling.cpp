@@ -118,10 +118,12 @@ bool carries_offset(std::string_view value) {
 }
 
 bool is_scalable_prop(std::string_view name) {
-    // Sizes part nearly all names at once: a run over them costs less than a search.
-    return std::any_of(kScalableProps.begin(), kScalableProps.end(), [&](std::string_view known) {
-        return known.size() == name.size() && known == name;
-    });
+    // Sizes and last letters part nearly all names at once: a run over them costs less than a
+    // search, and compares whole texts only where both agree.
+    return !name.empty() &&
+           std::any_of(kScalableProps.begin(), kScalableProps.end(), [&](std::string_view known) {
+               return known.size() == name.size() && known.back() == name.back() && known == name;
+           });
 }
 
 bool is_scalable_helper_prop(std::string_view tag, std::string_view name) {

@@ -45,15 +45,25 @@ constexpr auto host_restrictions = std::to_array<HostRestriction>({
     {F::CanvasSize, scrolling_host},
 });
 
+// The hosts of each family by its code, empty for a family that suits every host: every class
+// of every element asks.
+constexpr auto hosts_by_family = [] {
+    std::array<std::span<const std::string_view>, utility_family_count> hosts{};
+    for (const HostRestriction& restriction : host_restrictions) {
+        hosts[static_cast<std::size_t>(restriction.family)] = restriction.hosts;
+    }
+    return hosts;
+}();
+
 } // namespace
 
 bool is_utility_allowed_on_host(std::optional<std::string_view> host, UtilityFamily family) {
     if (!host) {
         return true;
     }
-    const auto restriction = std::ranges::find(host_restrictions, family, &HostRestriction::family);
-    return restriction == host_restrictions.end() ||
-           std::ranges::find(restriction->hosts, *host) != restriction->hosts.end();
+    const std::span<const std::string_view> hosts =
+        hosts_by_family[static_cast<std::size_t>(family)];
+    return hosts.empty() || std::ranges::find(hosts, *host) != hosts.end();
 }
 
 } // namespace tolv

@@ -378,6 +378,13 @@ class Reader {
     std::uint32_t deepest_ = 0;
 };
 
+// Room for the print of a text, so that copying it piece by piece does not reallocate: JSON
+// objects add a line break and indentation for each member, about as much as the text itself.
+std::size_t print_room(std::string_view text) {
+    constexpr std::size_t kSlack = 32; // braces, a cast
+    return 2 * text.size() + kSlack;
+}
+
 JsxVerbatim* make_verbatim(Arena& arena, std::string_view text,
                            const std::vector<std::uint32_t>& line_starts, std::uint32_t depth) {
     auto* verbatim = make<JsxVerbatim>(arena);
@@ -396,7 +403,9 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
         return std::nullopt;
     }
     std::vector<std::uint32_t> line_starts = {0};
-    std::string out = "{";
+    std::string out;
+    out.reserve(print_room(text));
+    out += '{';
     if (!as_never) {
         // The container is the node at depth 1, the value at 2.
         Reader json(text, out, line_starts);
@@ -431,6 +440,7 @@ JsxVerbatim* print_unparsed_json(Arena& arena, std::string_view json) {
     }
     std::vector<std::uint32_t> line_starts = {0};
     std::string out;
+    out.reserve(print_room(json));
     Reader reader(json, out, line_starts);
     if (!reader.json_value(0, 1) || !reader.at_end()) {
         return nullptr;

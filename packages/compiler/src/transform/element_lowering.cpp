@@ -447,7 +447,8 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
                          target->needs_margin_box_hint() ? MarginBox::Wanted : MarginBox::Unwanted);
     // A hash that collides keeps a plan one element early, which costs only memory.
     const bool shared =
-        !style.reread && !planned_once_.insert(std::hash<std::string>{}(plan_key_)).second;
+        !style.reread && (plans_.size() < kPlansKeptAtFirstSight ||
+                          !planned_once_.insert(std::hash<std::string>{}(plan_key_)).second);
     // Written into one buffer for the whole call, so each record is allocated once at its size.
     ElementPlan plan =
         plan_element(std::move(style), context, config, *target, values_, record_json_);

@@ -42,17 +42,6 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
-// Room for a typical payload's JSON, which is dropped once it has been printed.
-constexpr std::size_t kPayloadReserve = 512;
-
-template <class Record>
-std::string json_of(const Record& record) {
-    std::string out;
-    out.reserve(kPayloadReserve);
-    record.write_json(out);
-    return out;
-}
-
 bool helper_is_scaled(const HelperEntry& helper) {
     return std::any_of(helper.props.begin(), helper.props.end(), [&](const PropEntry& prop) {
         return is_scalable_helper_prop(helper.tag, prop.name) && carries_offset(prop.value);
@@ -90,8 +79,9 @@ class PlanBuilder {
             attr(prop, false, scale_ && is_scalable_prop(prop.name) && carries_offset(prop.value)));
     }
     void cast_prop(const PropEntry& prop) { plan_.attrs.push_back(attr(prop, true, false)); }
-    void payload(std::string_view name, std::string value) {
-        plan_.attrs.push_back(attr(PropEntry{std::string(name), std::move(value)}, false, false));
+    void payload(std::string_view name, std::string_view value) {
+        plan_.attrs.push_back(
+            PlannedAttr{create_value_attr(values_.arena(), name, values_.plain(value)), {}, {}});
     }
 
   private:
@@ -111,7 +101,9 @@ class PlanBuilder {
     bool scale_;
 };
 
+// The payloads of the record's members are their JSON in `record`, the record of `style`.
 void plan_runtime_payload(PlanBuilder& builder, ElementPlan& plan, const StyleIr& style,
+                          std::string_view record, const StyleIrJsonParts& parts,
                           const ClassNameStyle& lowered, const ElementContext& context,
                           const TailwindConfig& config, const EmitTarget& target, bool scale,
                           std::optional<double> runtime_opacity) {
@@ -129,28 +121,25 @@ void plan_runtime_payload(PlanBuilder& builder, ElementPlan& plan, const StyleIr
         builder.payload("__tolvRemPinned", "true");
     }
     if (!style.runtimeRules.empty()) {
-        std::string rules;
-        rules.reserve(kPayloadReserve);
-        write_runtime_rules_json(rules, style.runtimeRules);
-        builder.payload("__tolvRules", std::move(rules));
+        builder.payload("__tolvRules", parts.runtime_rules.in(record));
     }
     if (lowered.tests) {
         plan.tests_at = plan.attrs.size();
     }
     if (style.transition) {
-        builder.payload("__tolvTransition", json_of(*style.transition));
+        builder.payload("__tolvTransition", parts.transition.in(record));
     }
     if (style.animation) {
-        builder.payload("__tolvAnimation", quoted(*style.animation));
+        builder.payload("__tolvAnimation", parts.animation.in(record));
     }
     if (style.text) {
-        builder.payload("__tolvText", json_of(*style.text));
+        builder.payload("__tolvText", parts.text.in(record));
     }
     if (style.divide) {
-        builder.payload("__tolvDivide", json_of(*style.divide));
+        builder.payload("__tolvDivide", parts.divide.in(record));
     }
     if (style.margin) {
-        builder.payload("__tolvMargin", json_of(*style.margin));
+        builder.payload("__tolvMargin", parts.margin.in(record));
     } else if (lowered.margin_box && target.needs_margin_box_hint()) {
         builder.payload("__tolvMarginBox", "true");
     }
@@ -229,7 +218,8 @@ ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
     // Written twice, an attribute would not compile, and at run time the class's value would win.
     remove_declared_props(style, declared, plan.element_diagnostics);
     record.clear();
-    style.write_json(record);
+    StyleIrJsonParts parts;
+    style.write_json(record, parts);
 
     const bool scale = rem_values_can_vary(config.theme.rem) && !context.rem_pinned;
     PlanBuilder builder(plan, values, scale);
@@ -239,7 +229,8 @@ ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
             builder.prop(prop);
         }
     } else {
-        plan_runtime_payload(builder, plan, style, lowered, context, config, target, scale,
+        plan_runtime_payload(builder, plan, style, record, parts, lowered, context, config, target,
+                             scale,
                              runtime_opacity ? std::optional(effective_opacity) : std::nullopt);
     }
     return plan;

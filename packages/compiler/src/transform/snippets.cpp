@@ -90,20 +90,15 @@ syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text)
     return parsed.root->as<syntax::Module>().body;
 }
 
-const std::pair<const std::string_view, ValueExpressions::Template>&
+const std::pair<const ValueExpressions::HashedText, ValueExpressions::Template>&
 ValueExpressions::template_of(std::string_view key, bool cast, std::size_t site) {
-    auto& templates = templates_[cast ? 1 : 0];
-    auto found = templates.find(key);
-    if (found == templates.end()) {
-        const Template printed = print_template(key, cast, site);
-        found = templates.emplace(arena_.copy(key), printed).first;
-    }
-    return *found;
+    return find_or_make(templates_[cast ? 1 : 0], key,
+                        [&] { return print_template(key, cast, site); });
 }
 
 ValueExpressions::Numbered ValueExpressions::numbered(std::string_view zero_sited, bool cast) {
-    const auto& [text, printed] = template_of(zero_sited, cast, zero_sited.size() - 2);
-    return Numbered{text, cast, printed};
+    const auto& [key, printed] = template_of(zero_sited, cast, zero_sited.size() - 2);
+    return Numbered{key.text, cast, printed};
 }
 
 syntax::Node* ValueExpressions::at_site(const Numbered& value, std::uint64_t site) {
@@ -126,13 +121,8 @@ syntax::Node* ValueExpressions::build(std::string_view value, bool cast) {
             return with_site(printed, value.substr(*site, value.size() - *site - 1));
         }
     }
-    auto& values = values_[cast ? 1 : 0];
-    auto found = values.find(value);
-    if (found == values.end()) {
-        syntax::Node* printed = print_value(value, cast);
-        found = values.emplace(arena_.copy(value), printed).first;
-    }
-    return found->second;
+    return find_or_make(values_[cast ? 1 : 0], value, [&] { return print_value(value, cast); })
+        .second;
 }
 
 syntax::Node* ValueExpressions::print_value(std::string_view value, bool cast) {

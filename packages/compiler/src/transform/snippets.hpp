@@ -12,6 +12,8 @@
 // No builder fails: a text that does not parse still yields a node (expressions) or an empty
 // list (module items), and the caller decides what that means.
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +64,25 @@ class ValueExpressions {
         std::size_t site = 0;
     };
 
+    // A text with its hash, worked out once for the look-up and the insertion that follows a
+    // miss: payload texts run to hundreds of bytes.
+    struct HashedText {
+        std::string_view text;
+        std::size_t hash = 0;
+
+        explicit HashedText(std::string_view text)
+            : text(text), hash(std::hash<std::string_view>{}(text)) {}
+        HashedText(std::string_view text, std::size_t hash) : text(text), hash(hash) {}
+        friend bool operator==(const HashedText& a, const HashedText& b) {
+            return a.hash == b.hash && a.text == b.text;
+        }
+    };
+    struct StoredHash {
+        std::size_t operator()(const HashedText& key) const noexcept { return key.hash; }
+    };
+    template <class Value>
+    using TextMap = std::unordered_map<HashedText, Value, StoredHash>;
+
   public:
     // A value whose call site number differs from use to use, held for its uses.
     struct Numbered {
@@ -78,16 +99,30 @@ class ValueExpressions {
   private:
     syntax::Node* build(std::string_view value, bool cast);
     // The template of `key` (a text whose site number, at `site`, is 0), printed once.
-    const std::pair<const std::string_view, Template>& template_of(std::string_view key, bool cast,
-                                                                   std::size_t site);
+    const std::pair<const HashedText, Template>& template_of(std::string_view key, bool cast,
+                                                             std::size_t site);
     Template print_template(std::string_view key, bool cast, std::size_t site);
     syntax::Node* print_value(std::string_view value, bool cast);
     syntax::Node* with_site(const Template& printed, std::string_view digits);
 
+    // The entry of `key` in `map`, whose value `make` gives on a miss; the key is kept in the
+    // arena.
+    template <class Value, class Make>
+    typename TextMap<Value>::value_type& find_or_make(TextMap<Value>& map, std::string_view key,
+                                                      Make make) {
+        const HashedText hashed(key);
+        auto found = map.find(hashed);
+        if (found == map.end()) {
+            Value made = make();
+            found = map.emplace(HashedText(arena_.copy(key), hashed.hash), made).first;
+        }
+        return *found;
+    }
+
     syntax::Arena& arena_;
     // By cast (0: plain, 1: cast), then by text.
-    std::unordered_map<std::string_view, Template> templates_[2];
-    std::unordered_map<std::string_view, syntax::Node*> values_[2];
+    TextMap<Template> templates_[2];
+    TextMap<syntax::Node*> values_[2];
     std::string key_;
 };
 

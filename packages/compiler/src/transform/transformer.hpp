@@ -111,8 +111,11 @@ class TolvTransformer final : public syntax::MutVisitor {
     ValueExpressions values_;
     class_value::ClassResolutions resolutions_;
     std::unordered_map<std::string, ElementPlan> plans_;
-    // The hashes of the plan keys seen once: a plan is kept from its key's second element on, so
-    // a module of elements that never repeat (each with its own class) keeps no plans.
+    // Plans are kept from their key's first element while they are this few, which spares a
+    // module's second copy of an element its planning; past that, from the key's second element
+    // on, so a large module of elements that never repeat (each with its own class) keeps no more.
+    static constexpr std::size_t kPlansKeptAtFirstSight = 1024;
+    // The hashes of the plan keys seen once since then.
     std::unordered_set<std::size_t> planned_once_;
     std::string plan_key_;
     std::string record_json_;

@@ -96,7 +96,7 @@ TEST(StyleIrJson, NewRecordWritesOnlyTheRequiredKeys) {
         R"j({"base":{"props":[],"helpers":[]},"runtimeRules":[],"runtimeClassValue":false})j");
 }
 
-TEST(StyleIrJson, EveryOptionalPartInOrder) {
+StyleIr record_with_every_part() {
     StyleIr ir;
     ir.set_prop("BackgroundColor3", "Color3.fromRGB(255, 255, 255)");
     ir.set_helper_prop("uicorner", "CornerRadius", "new UDim(0, 4)");
@@ -111,6 +111,11 @@ TEST(StyleIrJson, EveryOptionalPartInOrder) {
     ir.margin = MarginSpec{-16.0, 0.5, 1.0, 0.0};
     ir.divide = DivideSpec{"y", 1.0, "Color3.fromRGB(0, 0, 0)", 0.75};
     ir.opacityAlpha = 0.5;
+    return ir;
+}
+
+TEST(StyleIrJson, EveryOptionalPartInOrder) {
+    const StyleIr ir = record_with_every_part();
     const std::string expected =
         R"j({"base":{"props":[{"name":"BackgroundColor3","value":"Color3.fromRGB(255, 255, 255)"}],)j"
         R"j("helpers":[{"tag":"uicorner","props":[{"name":"CornerRadius","value":"new UDim(0, 4)"}]}]},)j"
@@ -124,6 +129,31 @@ TEST(StyleIrJson, EveryOptionalPartInOrder) {
         R"j("divide":{"axis":"y","thickness":1.0,"color":"Color3.fromRGB(0, 0, 0)","transparency":0.75},)j"
         R"j("opacityAlpha":0.5})j";
     EXPECT_EQ(ir.serialize(), expected);
+}
+
+// The run time gets these members as payloads cut out of the record, so each part must be the
+// member exactly as it is written alone, wherever the record starts in the text.
+TEST(StyleIrJson, PartsAreTheMembersAsWrittenAlone) {
+    const StyleIr ir = record_with_every_part();
+    std::string out = "[";
+    StyleIrJsonParts parts;
+    ir.write_json(out, parts);
+    EXPECT_EQ(out.substr(1), ir.serialize());
+    EXPECT_EQ(parts.runtime_rules.in(out), json_of_rules(ir.runtimeRules));
+    EXPECT_EQ(parts.transition.in(out), json_of(*ir.transition));
+    EXPECT_EQ(parts.animation.in(out), R"("spin")");
+    EXPECT_EQ(parts.text.in(out), json_of(*ir.text));
+    EXPECT_EQ(parts.margin.in(out), json_of(*ir.margin));
+    EXPECT_EQ(parts.divide.in(out), json_of(*ir.divide));
+
+    std::string bare;
+    StyleIrJsonParts absent;
+    StyleIr{}.write_json(bare, absent);
+    EXPECT_EQ(absent.runtime_rules.in(bare), "[]");
+    for (const JsonPart part :
+         {absent.transition, absent.animation, absent.text, absent.margin, absent.divide}) {
+        EXPECT_TRUE(part.in(bare).empty());
+    }
 }
 
 TEST(StyleIrJson, PartialOptionalsAndNonFiniteFloats) {

@@ -74,6 +74,25 @@ TEST(Writer, IllFormedUtf8BecomesReplacementCharacters) {
                    "\xF0\x9F\x98\x80\xEF\xBF\xBD\"");
 }
 
+// Plain bytes are passed over several at a time: each byte that needs care must be found
+// wherever it stands, alone or after another such byte.
+TEST(Writer, EveryByteThatNeedsCareIsFoundAtEveryOffset) {
+    const std::string plain = "abcdefghijklmnopqrstuvwxyz~ !#[]{}\x7f";
+    EXPECT_TRUE(is_verbatim_json_string(plain));
+    for (const char care : {'"', '\\', '\0', '\x1f', '\n', '\x80', '\xff'}) {
+        for (std::size_t at = 0; at < 20; ++at) {
+            std::string text = plain.substr(0, 20);
+            text[at] = care;
+            EXPECT_FALSE(is_verbatim_json_string(text)) << int(care) << " at " << at;
+            text[(at + 5) % 20] = '\x01';
+            EXPECT_FALSE(is_verbatim_json_string(text)) << int(care) << " and 1 at " << at;
+        }
+    }
+    std::string out;
+    write_json_string(out, "0123456789abcdef\"x");
+    EXPECT_EQ(out, R"("0123456789abcdef\"x")");
+}
+
 TEST(Writer, EmptyString) {
     std::string out;
     write_json_string(out, "");
