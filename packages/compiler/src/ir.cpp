@@ -90,6 +90,11 @@ void StyleIr::set_helper_prop(std::string_view tag, std::string_view name, std::
 }
 
 void StyleIr::remove_prop(std::string_view name) {
+    const auto first = std::find_if(base.props.begin(), base.props.end(),
+                                    [name](const PropEntry& entry) { return entry.name == name; });
+    if (first == base.props.end()) {
+        return; // the usual case, which needs no copy
+    }
     // A copy, because `name` may view the text of an entry that the erasure moves over.
     const std::string removed(name);
     std::erase_if(base.props, [&removed](const PropEntry& entry) { return entry.name == removed; });

@@ -224,6 +224,9 @@ ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
     const bool scale = rem_values_can_vary(config.theme.rem) && !context.rem_pinned;
     PlanBuilder builder(plan, values, scale);
     builder.helpers(style.base.helpers, runtime);
+    // A run-time host also takes its payloads, at most this many.
+    constexpr std::size_t kPayloadRoom = 10;
+    plan.attrs.reserve(style.base.props.size() + (runtime ? kPayloadRoom : 0));
     if (!runtime) {
         for (const PropEntry& prop : style.base.props) {
             builder.prop(prop);
