@@ -97,7 +97,7 @@ struct ClassNameStyle {
     bool margin_box = false;
     // The style's rules refer to the tests of the collapse.
     bool tests = false;
-    // Part of the value stays in a `className` for the run time.
+    // Some of the value stays in a `className` for the run time.
     bool keeps_class_name = false;
     // Branch lowering gave up and the value was read again without branches: the style is this
     // element's alone.
