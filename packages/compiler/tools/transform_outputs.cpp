@@ -20,6 +20,8 @@
 
 #include <tolv/transform.hpp>
 
+#include "diagnostic_json.hpp"
+
 namespace {
 
 std::string read_file(const std::string& path) {
@@ -32,18 +34,6 @@ bool failed(const tolv::TransformResult& result) {
                        [](const tolv::Diagnostic& d) { return d.level == "error"; });
 }
 
-nlohmann::ordered_json diagnostic_json(const tolv::Diagnostic& diagnostic) {
-    nlohmann::ordered_json json = {
-        {"level", diagnostic.level}, {"code", diagnostic.code}, {"message", diagnostic.message}};
-    if (diagnostic.token) {
-        json["token"] = *diagnostic.token;
-    }
-    if (diagnostic.range) {
-        json["range"] = {{"start", diagnostic.range->start}, {"end", diagnostic.range->end}};
-    }
-    return json;
-}
-
 nlohmann::ordered_json report_json(const tolv::TransformResult& result, const std::string& name,
                                    const std::string& config_json) {
     nlohmann::ordered_json report;
@@ -54,7 +44,7 @@ nlohmann::ordered_json report_json(const tolv::TransformResult& result, const st
     report["configJson"] = config_json;
     report["diagnostics"] = nlohmann::ordered_json::array();
     for (const tolv::Diagnostic& diagnostic : result.diagnostics) {
-        report["diagnostics"].push_back(diagnostic_json(diagnostic));
+        report["diagnostics"].push_back(tolv::tools::diagnostic_json(diagnostic));
     }
     report["changed"] = result.changed;
     report["ir"] = result.ir;

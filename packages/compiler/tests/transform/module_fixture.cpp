@@ -9,6 +9,7 @@
 
 #include <tolv/transform.hpp>
 
+#include "../../tools/diagnostic_json.hpp"
 #include "test_files.hpp"
 
 namespace tolv::transform {
@@ -99,18 +100,6 @@ void write_json(std::string& out, const Json& value, const std::string& indent =
     out += indent + (value.is_object() ? "}" : "]");
 }
 
-Json diagnostic_json(const Diagnostic& diagnostic) {
-    Json json = {
-        {"level", diagnostic.level}, {"code", diagnostic.code}, {"message", diagnostic.message}};
-    if (diagnostic.token) {
-        json["token"] = *diagnostic.token;
-    }
-    if (diagnostic.range) {
-        json["range"] = {{"start", diagnostic.range->start}, {"end", diagnostic.range->end}};
-    }
-    return json;
-}
-
 Diagnostic diagnostic_of(const Json& json) {
     Diagnostic diagnostic{json.at("level"), json.at("code"), json.at("message"), std::nullopt,
                           std::nullopt};
@@ -177,7 +166,7 @@ void write_expected_module(const std::string& name, const ExpectedModule& expect
                    {"needsRuntimeHost", expected.needs_runtime_host},
                    {"diagnostics", Json::array()}};
     for (const Diagnostic& diagnostic : expected.diagnostics) {
-        result["diagnostics"].push_back(diagnostic_json(diagnostic));
+        result["diagnostics"].push_back(tools::diagnostic_json(diagnostic));
     }
     // Records are written out in full so that a changed property shows as one changed line.
     result["ir"] = Json::array();
