@@ -183,7 +183,9 @@ struct LexError {
 
 class Lexer {
   public:
-    // The text must outlive the lexer (the parser keeps it in the arena).
+    // The text must outlive the lexer (the parser keeps it in the arena) and be followed by a
+    // '\0' byte, as a std::string's is: scanning loops stop at that mark instead of testing
+    // every byte's offset against the end.
     explicit Lexer(std::string_view text);
 
     const Token& token() const { return token_; }
@@ -230,8 +232,11 @@ class Lexer {
 
   private:
     void skip_trivia();
+    // At a '/' or a non-ASCII byte: skips the comment or space there, if it is one.
+    bool skip_comment_or_unicode_space();
     void scan_jsx_string();
     void scan_identifier_rest(std::uint32_t start);
+    void scan_identifier_tail(std::uint32_t start, std::uint32_t at);
     void scan_number();
     void scan_string(char quote);
     void scan_template_part(std::uint32_t content_start, bool head);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -1422,9 +1423,13 @@ ParseResult run_parse(std::string_view text, Arena& arena, const ParseOptions& o
         result.fatal = ParseError{std::string(kInputTooLargeMessage), {0, 0}};
         return result;
     }
-    const std::string_view owned = arena.copy(text);
-    detail::Parser parser(owned.data() == nullptr ? std::string_view("", 0) : owned, arena,
-                          options);
+    // The lexer reads the byte after the text as its end mark, so the copy gets a '\0' there.
+    char* const owned = arena.allocate_array<char>(text.size() + 1);
+    if (!text.empty()) {
+        std::memcpy(owned, text.data(), text.size());
+    }
+    owned[text.size()] = '\0';
+    detail::Parser parser(std::string_view(owned, text.size()), arena, options);
     try {
         Node* root = parse(parser);
         parser.check_tree_depth(root);
