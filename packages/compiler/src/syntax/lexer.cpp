@@ -109,10 +109,12 @@ constexpr auto kStringStop = [] {
     return table;
 }();
 
-// The bytes a run of JSX text stops at.
+// The bytes a run of JSX text stops at: its ends, and the ones the parser looks at closer.
 constexpr auto kJsxTextStop = [] {
     std::array<bool, 256> table{};
-    table['\0'] = table['<'] = table['{'] = true;
+    for (const char c : {'\0', '<', '{', '&', '>', '}'}) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
     return table;
 }();
 
@@ -296,8 +298,23 @@ Kw find_keyword(const PackedWord& packed) {
     }
 }
 
+// For each first letter, the lengths of the keywords that start with it, as bits: most names
+// are no keyword and are turned away here before they are packed and hashed.
+constexpr auto kKeywordLengthsByLetter = [] {
+    std::array<std::uint16_t, 26> table{};
+    for (const KeywordEntry& entry : kKeywords) {
+        table[static_cast<std::size_t>(entry.word[0] - 'a')] |=
+            static_cast<std::uint16_t>(1U << entry.word.size());
+    }
+    return table;
+}();
+
 bool may_be_keyword(std::string_view text, std::size_t start, std::size_t length) {
-    return length >= 2 && length <= kMaxKeywordLength && text[start] >= 'a' && text[start] <= 'z';
+    if (length < 2 || length > kMaxKeywordLength || text[start] < 'a' || text[start] > 'z') {
+        return false;
+    }
+    const auto letter = static_cast<std::size_t>(text[start] - 'a');
+    return (kKeywordLengthsByLetter[letter] >> length & 1U) != 0;
 }
 
 // `keyword_of` for the word at `start` of a text: with sixteen bytes left it is read in two
@@ -1069,9 +1086,11 @@ void Lexer::scan_jsx_child(std::uint32_t pos) {
         while (!kJsxTextStop[static_cast<unsigned char>(bytes[at])]) {
             ++at;
         }
-        if (bytes[at] != '\0' || at >= size) {
+        const char c = bytes[at];
+        if (c == '<' || c == '{' || at >= size) {
             break;
         }
+        token_.escaped = token_.escaped || c != '\0';
         ++at;
     }
     pos_ = at;

@@ -220,20 +220,22 @@ Node* Parser::parse_jsx_expr_container(bool as_child) {
 Node* Parser::parse_jsx_text() {
     auto* text = node_at<JsxText>(tok().start);
     text->raw = token_text();
-    for (std::uint32_t i = 0; i < text->raw.size(); ++i) {
-        const char c = text->raw[i];
-        if (c == '>' || c == '}') {
-            const std::uint32_t at = text->span.start + i;
-            error(c == '>' ? "Unexpected token. Did you mean `{'>'}` or `&gt;`?"
-                           : "Unexpected token. Did you mean `{'}'}` or `&rbrace;`?",
-                  {at, at + 1});
+    text->value = text->raw;
+    // The lexer marks the text that holds '&', '>' or '}'; the rest needs no second look.
+    if (tok().escaped) {
+        for (std::uint32_t i = 0; i < text->raw.size(); ++i) {
+            const char c = text->raw[i];
+            if (c == '>' || c == '}') {
+                const std::uint32_t at = text->span.start + i;
+                error(c == '>' ? "Unexpected token. Did you mean `{'>'}` or `&gt;`?"
+                               : "Unexpected token. Did you mean `{'}'}` or `&rbrace;`?",
+                      {at, at + 1});
+            }
         }
-    }
-    if (text->raw.find('&') == std::string_view::npos) {
-        text->value = text->raw;
-    } else {
-        decode_jsx_entities(text->raw, scratch_);
-        text->value = copy(scratch_);
+        if (text->raw.find('&') != std::string_view::npos) {
+            decode_jsx_entities(text->raw, scratch_);
+            text->value = copy(scratch_);
+        }
     }
     scan_jsx_child_after_token();
     return finish(text);
