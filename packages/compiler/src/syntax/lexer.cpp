@@ -679,6 +679,23 @@ bool Lexer::skip_comment_or_unicode_space() {
     return true;
 }
 
+bool Lexer::arrow_may_follow() const {
+    const char* const bytes = text_.data();
+    std::uint32_t at = pos_;
+    while (bytes[at] == ' ') {
+        ++at;
+    }
+    switch (class_of(bytes[at])) {
+    case ByteClass::Space:
+    case ByteClass::Newline:
+    case ByteClass::Slash:
+    case ByteClass::NonAscii:
+        return true; // trivia may come first: only a full read can tell
+    default:
+        return bytes[at] == '=' && bytes[at + 1] == '>';
+    }
+}
+
 void Lexer::next() {
     token_.newline_before = false;
     token_.escaped = false;

@@ -217,6 +217,9 @@ class Lexer {
     // Reads a new token from `pos` as the start of a token in the ordinary goal.
     void reset(std::uint32_t pos, bool newline_before = false);
 
+    // False when the next token cannot be '=>', as a quick test before a full look-ahead.
+    bool arrow_may_follow() const;
+
     // The end of the current token (where the next scan starts).
     std::uint32_t pos() const { return pos_; }
 

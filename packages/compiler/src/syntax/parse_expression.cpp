@@ -168,7 +168,8 @@ Node* Parser::parse_assignment(bool allow_return_type) {
         if (is_async) {
             next();
         }
-        if (is_async || (peek().kind == Tok::Arrow && !peek().newline_before)) {
+        if (is_async ||
+            (lex_.arrow_may_follow() && peek().kind == Tok::Arrow && !peek().newline_before)) {
             auto* arrow = node_at<ArrowFn>(start);
             arrow->is_async = is_async;
             auto* param = node_at<Param>(tok().start);
