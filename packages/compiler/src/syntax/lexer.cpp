@@ -36,10 +36,12 @@ constexpr auto kAsciiIdContinue = [] {
 
 // What a byte means where trivia or a token may start, so that one look-up picks the path.
 enum class ByteClass : std::uint8_t {
-    Other, // '\0' (the end mark) and bytes no token starts with
+    // The classes that may start trivia come first (see may_start_trivia).
     Space,
     Newline,
     Slash,
+    NonAscii,
+    Other,   // '\0' (the end mark) and bytes no token starts with
     IdStart, // also '\\', which starts an escaped name
     Digit,
     Dot,
@@ -48,8 +50,11 @@ enum class ByteClass : std::uint8_t {
     Hash,
     Single,      // always a token of its own: see kSingleToken
     Punctuation, // may start a longer operator
-    NonAscii,
 };
+
+constexpr bool may_start_trivia(ByteClass kind) {
+    return kind <= ByteClass::NonAscii;
+}
 
 // The tokens that are one character whatever follows. '>' is one of them: the expression
 // grammar joins '>>', '>=' ... with rescan_greater, so that type argument lists can close one
@@ -73,6 +78,7 @@ constexpr auto kSingleToken = [] {
 
 constexpr auto kByteClass = [] {
     std::array<ByteClass, 256> table{};
+    table.fill(ByteClass::Other);
     for (unsigned c = 0; c < 256; ++c) {
         const auto byte = static_cast<unsigned char>(c);
         if (c >= 0x80) {
@@ -700,10 +706,19 @@ void Lexer::next() {
     token_.newline_before = false;
     token_.escaped = false;
     token_.kw = Kw::None;
-    skip_trivia();
+    // Most tokens follow the previous one directly or after a single space.
+    ByteClass kind = class_of(text_.data()[pos_]);
+    if (kind == ByteClass::Space && text_.data()[pos_ + 1] != ' ') {
+        ++pos_;
+        kind = class_of(text_.data()[pos_]);
+    }
+    if (may_start_trivia(kind)) {
+        skip_trivia();
+        kind = class_of(text_.data()[pos_]);
+    }
     token_.start = pos_;
     const char c = text_.data()[pos_];
-    switch (class_of(c)) {
+    switch (kind) {
     case ByteClass::IdStart:
     case ByteClass::NonAscii:
         scan_identifier_rest(pos_);
