@@ -603,12 +603,16 @@ std::optional<LiteralError> numeric_literal_error(std::string_view raw) {
     return std::nullopt;
 }
 
-Lexer::Lexer(std::string_view text) : text_(text) {
+Lexer::Lexer(std::string_view text, LexErrorHandler on_error) : text_(text), on_error_(on_error) {
     assert(text.data() != nullptr && text.data()[text.size()] == '\0');
 }
 
 void Lexer::fail(const char* message, std::uint32_t start, std::uint32_t end) {
-    throw LexError{message, start, end};
+    const LexError error{message, start, end};
+    if (on_error_ != nullptr) {
+        on_error_(error);
+    }
+    throw error;
 }
 
 void Lexer::reset(std::uint32_t pos, bool newline_before) {

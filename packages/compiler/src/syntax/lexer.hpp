@@ -182,12 +182,16 @@ struct LexError {
     std::uint32_t end;
 };
 
+// Receives each lexical error; it must not return (it throws). Without one, the lexer throws
+// the LexError itself.
+using LexErrorHandler = void (*)(const LexError& error);
+
 class Lexer {
   public:
     // The text must outlive the lexer (the parser keeps it in the arena) and be followed by a
     // '\0' byte, as a std::string's is: scanning loops stop at that mark instead of testing
     // every byte's offset against the end.
-    explicit Lexer(std::string_view text);
+    explicit Lexer(std::string_view text, LexErrorHandler on_error = nullptr);
 
     const Token& token() const { return token_; }
     std::string_view text() const { return text_; }
@@ -248,6 +252,7 @@ class Lexer {
     [[noreturn]] void fail(const char* message, std::uint32_t start, std::uint32_t end);
 
     std::string_view text_;
+    LexErrorHandler on_error_;
     std::uint32_t pos_ = 0;
     Token token_;
 };

@@ -110,14 +110,6 @@ constexpr int kRelationalPrecedence = 8;
 
 } // namespace
 
-void Parser::rescan(void (Lexer::*rescan)()) {
-    try {
-        (lex_.*rescan)();
-    } catch (const LexError& e) {
-        fatal(e.message, {e.start, e.end});
-    }
-}
-
 Node* Parser::parse_expression() {
     const std::uint32_t start = tok().start;
     Node* first = parse_assignment();
@@ -194,7 +186,7 @@ Node* Parser::parse_assignment(bool allow_return_type) {
         return finish(cond);
     }
     if (at(Tok::Gt)) {
-        rescan(&Lexer::rescan_greater);
+        lex_.rescan_greater();
     }
     if (const auto op = assign_op_of(kind())) {
         if (*op == AssignOp::Assign && (left->is<ArrayLit>() || left->is<ObjectLit>()) &&
@@ -488,7 +480,7 @@ Node* Parser::parse_binary(int min_precedence) {
     // loop; only a tighter one on the right recurses, at most once per precedence level.
     while (true) {
         if (at(Tok::Gt)) {
-            rescan(&Lexer::rescan_greater);
+            lex_.rescan_greater();
         }
         if ((at_kw(Kw::As) || at_kw(Kw::Satisfies)) && !tok().newline_before) {
             if (kRelationalPrecedence <= min_precedence) {
@@ -854,7 +846,7 @@ bool Parser::type_args_may_close() {
             case Tok::Gt:
                 if (angles.size() > level_start()) {
                     settle(angles.size() - 1, look_ahead([&] {
-                               rescan(&Lexer::rescan_greater);
+                               lex_.rescan_greater();
                                if (!at(Tok::Gt)) {
                                    return false;
                                }
@@ -917,7 +909,7 @@ bool Parser::try_parse_type_args_in_expression(NodeList& out) {
         if (!at(Tok::Gt)) {
             fatal_here("'>' expected.");
         }
-        rescan(&Lexer::rescan_greater);
+        lex_.rescan_greater();
         if (!at(Tok::Gt)) {
             fatal_here("'>' expected.");
         }
@@ -1393,13 +1385,13 @@ Node* Parser::parse_template(bool tagged, bool in_type) {
         if (!at(Tok::RBrace)) {
             fatal_here("'}' expected.");
         }
-        rescan(&Lexer::rescan_template_continuation);
+        lex_.rescan_template_continuation();
     }
     return finish(tpl);
 }
 
 Node* Parser::parse_regex() {
-    rescan(&Lexer::rescan_regex);
+    lex_.rescan_regex();
     auto* regex = node_at<RegexLit>(tok().start);
     const std::string_view raw = token_text();
     const std::size_t close = raw.rfind('/');

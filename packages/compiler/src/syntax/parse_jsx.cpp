@@ -152,11 +152,7 @@ Node* Parser::parse_jsx_attr() {
     attr->name = name;
     if (at(Tok::Eq)) {
         prev_end_ = tok().end;
-        try {
-            lex_.next_jsx_attribute_value();
-        } catch (const LexError& e) {
-            fatal(e.message, {e.start, e.end});
-        }
+        lex_.next_jsx_attribute_value();
         attr->value = parse_jsx_attr_value();
     }
     return finish(attr);

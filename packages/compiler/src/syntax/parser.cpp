@@ -65,19 +65,20 @@ DepthGuard::DepthGuard(Parser& parser) : parser_(parser) {
     parser_.count_chain(0, {});
 }
 
-Parser::Parser(std::string_view text, Arena& arena, const ParseOptions& options)
-    : text_(text), arena_(arena), options_(options), lex_(text) {
-    options_.max_depth = std::min(options_.max_depth, kMaxParseDepth);
-    ctx_.in_ambient = options.ambient;
+namespace {
+
+// Lexical errors stop the parse like the parser's own fatal ones, and speculation recovers from
+// both alike.
+[[noreturn]] void throw_as_fatal(const LexError& error) {
+    throw Fatal{ParseError{error.message, {error.start, error.end}}};
 }
 
-void Parser::next() {
-    prev_end_ = tok().end;
-    try {
-        lex_.next();
-    } catch (const LexError& e) {
-        fatal(e.message, {e.start, e.end});
-    }
+} // namespace
+
+Parser::Parser(std::string_view text, Arena& arena, const ParseOptions& options)
+    : text_(text), arena_(arena), options_(options), lex_(text, throw_as_fatal) {
+    options_.max_depth = std::min(options_.max_depth, kMaxParseDepth);
+    ctx_.in_ambient = options.ambient;
 }
 
 bool Parser::eat(Tok k) {
@@ -337,22 +338,14 @@ Module* Parser::parse_module() {
         start = static_cast<std::uint32_t>(end == std::string_view::npos ? text_.size() : end);
         module->hashbang = text_.substr(0, start);
     }
-    try {
-        lex_.reset(start);
-    } catch (const LexError& e) {
-        fatal(e.message, {e.start, e.end});
-    }
+    lex_.reset(start);
     parse_statement_list(module->body, Tok::Eof);
     module->span = {0, static_cast<std::uint32_t>(text_.size())};
     return module;
 }
 
 Node* Parser::parse_single_expression() {
-    try {
-        lex_.reset(0);
-    } catch (const LexError& e) {
-        fatal(e.message, {e.start, e.end});
-    }
+    lex_.reset(0);
     Node* expr = parse_expression();
     if (!at(Tok::Eof)) {
         fatal_here("Unexpected token after the expression.");

@@ -62,7 +62,10 @@ class Parser {
     bool at_binding_ident() const {
         return kind() == Tok::Ident && (tok().kw == Kw::None || tok().kw > Kw::LastReserved);
     }
-    void next();
+    void next() {
+        prev_end_ = tok().end;
+        lex_.next();
+    }
     bool eat(Tok k);
     bool eat_kw(Kw k);
     void expect(Tok k);
@@ -226,7 +229,6 @@ class Parser {
     Node* parse_object_member();
     Node* parse_template(bool tagged, bool in_type);
     bool can_follow_type_args();
-    void rescan(void (Lexer::*rescan)()); // runs a lexer rescan, lexical errors made fatal
     Node* parse_regex();
     void parse_arguments(NodeList& args);
     bool type_args_may_follow(); // at '<'
