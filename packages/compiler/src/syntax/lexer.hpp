@@ -196,7 +196,7 @@ class Lexer {
     const Token& token() const { return token_; }
     std::string_view text() const { return text_; }
     std::string_view token_text() const {
-        return text_.substr(token_.start, token_.end - token_.start);
+        return {text_.data() + token_.start, token_.end - token_.start};
     }
 
     // Reads the next token. Lexical errors are thrown as LexError.

@@ -58,13 +58,6 @@ std::string token_description(Tok kind) {
 
 } // namespace
 
-DepthGuard::DepthGuard(Parser& parser) : parser_(parser) {
-    if (++parser_.depth_ > parser_.options_.max_depth) {
-        parser_.too_deep({parser_.tok().start, parser_.tok().end});
-    }
-    parser_.count_chain(0, {});
-}
-
 namespace {
 
 // Lexical errors stop the parse like the parser's own fatal ones, and speculation recovers from
@@ -216,7 +209,7 @@ Ident* Parser::parse_ident_name() {
         fatal_here("Identifier expected.");
     }
     auto* id = node_at<Ident>(tok().start);
-    id->name = ident_value(tok());
+    id->name = tok().escaped ? ident_value(tok()) : token_text();
     next();
     return finish(id);
 }

@@ -341,7 +341,13 @@ class Parser {
 // Counts one level of nesting while alive and stops the parse beyond the limit.
 class DepthGuard {
   public:
-    explicit DepthGuard(Parser& parser);
+    // Inline: every level of the expression grammar opens one.
+    explicit DepthGuard(Parser& parser) : parser_(parser) {
+        if (++parser_.depth_ > parser_.options_.max_depth) {
+            parser_.too_deep({parser_.tok().start, parser_.tok().end});
+        }
+        parser_.count_chain(0, {});
+    }
     ~DepthGuard() { --parser_.depth_; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
