@@ -74,14 +74,6 @@ Parser::Parser(std::string_view text, Arena& arena, const ParseOptions& options)
     ctx_.in_ambient = options.ambient;
 }
 
-bool Parser::eat(Tok k) {
-    if (at(k)) {
-        next();
-        return true;
-    }
-    return false;
-}
-
 bool Parser::eat_kw(Kw k) {
     if (at_kw(k)) {
         next();
@@ -90,13 +82,11 @@ bool Parser::eat_kw(Kw k) {
     return false;
 }
 
-void Parser::expect(Tok k) {
-    if (!eat(k)) {
-        if (k == Tok::Ident) {
-            fatal_here("Identifier expected.");
-        }
-        fatal_here(token_description(k) + " expected.");
+void Parser::fail_expected(Tok k) {
+    if (k == Tok::Ident) {
+        fatal_here("Identifier expected.");
     }
+    fatal_here(token_description(k) + " expected.");
 }
 
 void Parser::expect_kw(Kw k) {

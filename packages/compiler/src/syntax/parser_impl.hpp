@@ -66,9 +66,20 @@ class Parser {
         prev_end_ = tok().end;
         lex_.next();
     }
-    bool eat(Tok k);
+    bool eat(Tok k) {
+        if (!at(k)) {
+            return false;
+        }
+        next();
+        return true;
+    }
     bool eat_kw(Kw k);
-    void expect(Tok k);
+    void expect(Tok k) {
+        if (!eat(k)) {
+            fail_expected(k);
+        }
+    }
+    [[noreturn]] void fail_expected(Tok k);
     void expect_kw(Kw k);
     // Closes a type argument or parameter list: takes one '>' off the current token.
     void expect_closing_angle();
