@@ -324,8 +324,9 @@ bool may_be_keyword(std::string_view text, std::size_t start, std::size_t length
 }
 
 // `keyword_of` for the word at `start` of a text: with sixteen bytes left it is read in two
-// loads and masked to its length instead of byte by byte.
-Kw keyword_in(std::string_view text, std::size_t start, std::size_t length) {
+// loads and masked to its length instead of byte by byte. Inline in the name scan, where most
+// words leave at the first test.
+inline Kw keyword_in(std::string_view text, std::size_t start, std::size_t length) {
     if (!may_be_keyword(text, start, length)) {
         return Kw::None;
     }
