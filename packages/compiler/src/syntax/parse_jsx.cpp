@@ -237,6 +237,23 @@ Node* Parser::parse_jsx_text() {
     return finish(text);
 }
 
+bool Parser::at_jsx_closing_slash() {
+    // The byte after the '<' tells when no trivia comes first: a letter starts a tag name, a
+    // lone '/' (not '//', '/*' or '/=') closes the parent.
+    const char* const after = text_.data() + tok().end;
+    const auto letter = static_cast<unsigned char>(after[0] | 0x20);
+    if (letter >= 'a' && letter <= 'z') {
+        return false;
+    }
+    if (after[0] == '/' && after[1] != '/' && after[1] != '*' && after[1] != '=') {
+        return true;
+    }
+    return look_ahead([&] {
+        next();
+        return at(Tok::Slash);
+    });
+}
+
 void Parser::parse_jsx_children(NodeList& children, Span owner) {
     while (true) {
         switch (kind()) {
@@ -247,11 +264,7 @@ void Parser::parse_jsx_children(NodeList& children, Span owner) {
             children.push_back(arena_, parse_jsx_expr_container(true));
             break;
         case Tok::Lt: {
-            const bool closing = look_ahead([&] {
-                next();
-                return at(Tok::Slash);
-            });
-            if (closing) {
+            if (at_jsx_closing_slash()) {
                 next();
                 next();
                 return;

@@ -319,6 +319,7 @@ class Parser {
     Node* parse_jsx_attr_value();
     void parse_jsx_children(NodeList& children, Span owner);
     void scan_jsx_child_after_token();
+    bool at_jsx_closing_slash(); // at the '<' of a JSX child: does a closing tag start here?
     Ident* parse_jsx_ident();
     Node* parse_jsx_expr_container(bool as_child);
     Node* parse_jsx_text();
