@@ -225,7 +225,40 @@ Node* Parser::parse_string_lit() {
 
 namespace {
 
+// A literal of at most fifteen decimal digits and at most one '.' (`12`, `0.5`) is an integer
+// below 2^53 over a power of ten up to 10^15, both exact: one division rounds it correctly, as
+// strtod does. Other literals (separators, exponents, prefixes, legacy octals) give nothing.
+std::optional<double> plain_decimal_value(std::string_view raw) {
+    constexpr std::size_t kMaxDigits = 15;
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (raw.size() > kMaxDigits + 1 || (raw.size() > 1 && raw[0] == '0' && is_digit(raw[1]))) {
+        return std::nullopt;
+    }
+    std::uint64_t mantissa = 0;
+    double scale = 1;
+    std::size_t digits = 0;
+    bool fraction = false;
+    for (const char c : raw) {
+        if (c == '.' && !fraction) {
+            fraction = true;
+        } else if (is_digit(c)) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            scale = fraction ? scale * 10 : scale;
+            ++digits;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > kMaxDigits) {
+        return std::nullopt;
+    }
+    return static_cast<double>(mantissa) / scale;
+}
+
 double number_value(std::string_view raw) {
+    if (const auto plain = plain_decimal_value(raw)) {
+        return *plain;
+    }
     std::string digits;
     digits.reserve(raw.size());
     for (char c : raw) {

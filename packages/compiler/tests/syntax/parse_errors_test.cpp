@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -557,6 +558,18 @@ TEST(ParseModes, NulBytesInsideStringsCommentsAndJsxTextAreKept) {
     EXPECT_EQ(testing::dump(result.root), "Module(ExprStmt(Assign(x, ArrayLit(\"" +
                                               std::string("a\0b", 3) + "\", JsxElement(a, Text'" +
                                               std::string("c\0d", 3) + "', a)))))");
+}
+
+// Short decimals take a shortcut past strtod; both must give the same correctly rounded double.
+TEST(ParseModes, DecimalLiteralsKeepTheCorrectlyRoundedValue) {
+    for (const char* raw : {"0", "7", "0.1", "0.3", "1.15", ".5", "5.", "0.000000000000001",
+                            "123456789012345", "1234567890123456", "9007199254740993",
+                            "3.14159265358979", "1.7976931348623157", "2.2250738585072014"}) {
+        Arena arena;
+        const ParseResult result = parse_expression(raw, arena);
+        ASSERT_TRUE(result.ok()) << raw;
+        EXPECT_EQ(result.root->as<NumberLit>().value, std::strtod(raw, nullptr)) << raw;
+    }
 }
 
 TEST(ParseModes, LoneSurrogateEscapeKeepsItsGeneralisedForm) {
