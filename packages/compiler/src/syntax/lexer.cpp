@@ -5,6 +5,7 @@
 #include <bit>
 #include <cassert>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <unicode/uchar.h>
 
@@ -25,9 +26,11 @@ constexpr bool is_ascii_id_continue(unsigned char c) {
     return is_ascii_id_start(c) || (c >= '0' && c <= '9');
 }
 
+using ByteSet = std::array<bool, 256>;
+
 // One look-up per byte for the run of plain ASCII that makes up nearly every name.
 constexpr auto kAsciiIdContinue = [] {
-    std::array<bool, 256> table{};
+    ByteSet table{};
     for (unsigned c = 0; c < 0x80; ++c) {
         table[c] = is_ascii_id_continue(static_cast<unsigned char>(c));
     }
@@ -106,23 +109,29 @@ constexpr auto kByteClass = [] {
     return table;
 }();
 
-// The bytes a string literal's plain run stops at (the end mark '\0' among them).
-constexpr auto kStringStop = [] {
-    std::array<bool, 256> table{};
-    for (const char c : {'\0', '"', '\'', '\\', '\n', '\r'}) {
-        table[static_cast<unsigned char>(c)] = true;
+constexpr ByteSet all_bytes_but(std::initializer_list<char> excluded) {
+    ByteSet set{};
+    set.fill(true);
+    for (const char c : excluded) {
+        set[static_cast<unsigned char>(c)] = false;
     }
-    return table;
-}();
+    return set;
+}
 
-// The bytes a run of JSX text stops at: its ends, and the ones the parser looks at closer.
-constexpr auto kJsxTextStop = [] {
-    std::array<bool, 256> table{};
-    for (const char c : {'\0', '<', '{', '&', '>', '}'}) {
-        table[static_cast<unsigned char>(c)] = true;
+// The plain bytes of a string literal, and of JSX text (without the bytes the parser looks at
+// closer). The end mark '\0' is in neither.
+constexpr ByteSet kStringRun = all_bytes_but({'\0', '"', '\'', '\\', '\n', '\r'});
+constexpr ByteSet kJsxTextRun = all_bytes_but({'\0', '<', '{', '&', '>', '}'});
+
+// The end of the run of bytes in `run` from `at`. The end mark after the text ends every run, so
+// the loop tests no offsets, and a pointer keeps it to one increment per byte.
+std::uint32_t run_end(const char* bytes, std::uint32_t at, const ByteSet& run) {
+    const char* end = bytes + at;
+    while (run[static_cast<unsigned char>(*end)]) {
+        ++end;
     }
-    return table;
-}();
+    return static_cast<std::uint32_t>(end - bytes);
+}
 
 ByteClass class_of(char c) {
     return kByteClass[static_cast<unsigned char>(c)];
@@ -777,11 +786,7 @@ void Lexer::scan_identifier_rest(std::uint32_t start) {
     const char* const bytes = text_.data();
     std::uint32_t at = start;
     if (is_ascii_id_start(static_cast<unsigned char>(bytes[at]))) {
-        // The end mark stops this run within bounds.
-        ++at;
-        while (kAsciiIdContinue[static_cast<unsigned char>(bytes[at])]) {
-            ++at;
-        }
+        at = run_end(bytes, at + 1, kAsciiIdContinue);
         const auto c = static_cast<unsigned char>(bytes[at]);
         if (c < 0x80 && c != '\\') {
             token_.kind = Tok::Ident;
@@ -920,10 +925,7 @@ void Lexer::scan_string(char quote) {
     std::uint32_t at = start + 1;
     bool escaped = false;
     while (true) {
-        // The end mark stops this run within bounds.
-        while (!kStringStop[static_cast<unsigned char>(bytes[at])]) {
-            ++at;
-        }
+        at = run_end(bytes, at, kStringRun);
         if (at >= size) {
             fail("Unterminated string literal.", start, size);
         }
@@ -1118,11 +1120,9 @@ void Lexer::scan_jsx_child(std::uint32_t pos) {
     }
     const char* const bytes = text_.data();
     std::uint32_t at = pos_;
-    // The end mark '\0' stops the run within bounds; a '\0' inside the text is JSX text.
+    // A '\0' inside the text is JSX text; only the end mark ends it.
     while (true) {
-        while (!kJsxTextStop[static_cast<unsigned char>(bytes[at])]) {
-            ++at;
-        }
+        at = run_end(bytes, at, kJsxTextRun);
         const char c = bytes[at];
         if (c == '<' || c == '{' || at >= size) {
             break;
