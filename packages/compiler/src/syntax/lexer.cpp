@@ -633,14 +633,14 @@ void Lexer::reset(std::uint32_t pos, bool newline_before) {
 
 void Lexer::skip_trivia() {
     const char* const bytes = text_.data();
-    std::uint32_t at = pos_;
+    const char* at = bytes + pos_;
     while (true) {
-        switch (class_of(bytes[at])) {
+        switch (class_of(*at)) {
         case ByteClass::Space:
             // Indentation comes in runs of spaces.
             do {
                 ++at;
-            } while (bytes[at] == ' ');
+            } while (*at == ' ');
             continue;
         case ByteClass::Newline:
             token_.newline_before = true;
@@ -648,14 +648,14 @@ void Lexer::skip_trivia() {
             continue;
         case ByteClass::Slash:
         case ByteClass::NonAscii:
-            pos_ = at;
+            pos_ = static_cast<std::uint32_t>(at - bytes);
             if (!skip_comment_or_unicode_space()) {
                 return;
             }
-            at = pos_;
+            at = bytes + pos_;
             continue;
         default:
-            pos_ = at;
+            pos_ = static_cast<std::uint32_t>(at - bytes);
             return;
         }
     }
