@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <unicode/uchar.h>
+#include <utility>
 
 #include <tolv/text/utf8.hpp>
 
@@ -63,19 +64,15 @@ constexpr bool may_start_trivia(ByteClass kind) {
 // grammar joins '>>', '>=' ... with rescan_greater, so that type argument lists can close one
 // '>' at a time.
 constexpr auto kSingleToken = [] {
+    constexpr std::pair<char, Tok> kSingles[] = {
+        {'{', Tok::LBrace},   {'}', Tok::RBrace},   {'(', Tok::LParen}, {')', Tok::RParen},
+        {'[', Tok::LBracket}, {']', Tok::RBracket}, {';', Tok::Semi},   {',', Tok::Comma},
+        {':', Tok::Colon},    {'~', Tok::Tilde},    {'@', Tok::At},     {'>', Tok::Gt},
+    };
     std::array<Tok, 256> table{};
-    table['{'] = Tok::LBrace;
-    table['}'] = Tok::RBrace;
-    table['('] = Tok::LParen;
-    table[')'] = Tok::RParen;
-    table['['] = Tok::LBracket;
-    table[']'] = Tok::RBracket;
-    table[';'] = Tok::Semi;
-    table[','] = Tok::Comma;
-    table[':'] = Tok::Colon;
-    table['~'] = Tok::Tilde;
-    table['@'] = Tok::At;
-    table['>'] = Tok::Gt;
+    for (const auto& [c, kind] : kSingles) {
+        table[static_cast<unsigned char>(c)] = kind;
+    }
     return table;
 }();
 
