@@ -696,21 +696,21 @@ bool Lexer::skip_comment_or_unicode_space() {
     return true;
 }
 
-bool Lexer::arrow_may_follow() const {
-    const char* const bytes = text_.data();
-    std::uint32_t at = pos_;
-    while (bytes[at] == ' ') {
+bool Lexer::may_follow(std::string_view start) const {
+    const char* at = text_.data() + pos_;
+    while (*at == ' ') {
         ++at;
     }
-    switch (class_of(bytes[at])) {
-    case ByteClass::Space:
-    case ByteClass::Newline:
-    case ByteClass::Slash:
-    case ByteClass::NonAscii:
-        return true; // trivia may come first: only a full read can tell
-    default:
-        return bytes[at] == '=' && bytes[at + 1] == '>';
+    if (may_start_trivia(class_of(*at))) {
+        return true; // only a full read can tell
     }
+    // The end mark differs from every byte of `start`, so the comparison stays in bounds.
+    for (const char c : start) {
+        if (*at++ != c) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Lexer::next() {

@@ -221,8 +221,9 @@ class Lexer {
     // Reads a new token from `pos` as the start of a token in the ordinary goal.
     void reset(std::uint32_t pos, bool newline_before = false);
 
-    // False when the next token cannot be '=>', as a quick test before a full look-ahead.
-    bool arrow_may_follow() const;
+    // False when the next token cannot start with `start` (which holds no '\0'), as a quick
+    // test before a full look-ahead: the bytes after the current token, past spaces, differ.
+    bool may_follow(std::string_view start) const;
 
     // The end of the current token (where the next scan starts).
     std::uint32_t pos() const { return pos_; }

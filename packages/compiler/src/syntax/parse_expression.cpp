@@ -161,7 +161,7 @@ Node* Parser::parse_assignment(bool allow_return_type) {
             next();
         }
         if (is_async ||
-            (lex_.arrow_may_follow() && peek().kind == Tok::Arrow && !peek().newline_before)) {
+            (lex_.may_follow("=>") && peek().kind == Tok::Arrow && !peek().newline_before)) {
             auto* arrow = node_at<ArrowFn>(start);
             arrow->is_async = is_async;
             auto* param = node_at<Param>(tok().start);
