@@ -343,15 +343,9 @@ Node* Parser::parse_yield() {
     return finish(yield);
 }
 
-bool Parser::arrow_may_start() {
-    if (at(Tok::LParen) || at(Tok::Lt)) {
-        return true;
-    }
-    if (at_kw(Kw::Async)) {
-        const Token after = peek();
-        return !after.newline_before && (after.kind == Tok::LParen || after.kind == Tok::Lt);
-    }
-    return false;
+bool Parser::async_arrow_may_start() {
+    const Token after = peek();
+    return !after.newline_before && (after.kind == Tok::LParen || after.kind == Tok::Lt);
 }
 
 Node* Parser::try_parse_arrow(bool allow_return_type) {

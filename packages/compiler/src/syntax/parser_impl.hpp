@@ -247,7 +247,11 @@ class Parser {
     bool try_parse_type_args_in_expression(NodeList& out);
     Node* try_parse_arrow(bool allow_return_type);
     Node* parse_arrow_body(ArrowFn* arrow, bool allow_return_type);
-    bool arrow_may_start();
+    // Inline, as every assignment expression asks; only `async` needs a look-ahead.
+    bool arrow_may_start() {
+        return at(Tok::LParen) || at(Tok::Lt) || (at_kw(Kw::Async) && async_arrow_may_start());
+    }
+    bool async_arrow_may_start();
     Node* parse_yield();
     bool await_is_expression();
     Node* to_pattern(Node* expr, bool binding);
