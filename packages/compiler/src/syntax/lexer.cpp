@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <unicode/uchar.h>
+#include <utility>
 
 #include <tolv/text/utf8.hpp>
 
@@ -24,14 +27,112 @@ constexpr bool is_ascii_id_continue(unsigned char c) {
     return is_ascii_id_start(c) || (c >= '0' && c <= '9');
 }
 
+using ByteSet = std::array<bool, 256>;
+
 // One look-up per byte for the run of plain ASCII that makes up nearly every name.
 constexpr auto kAsciiIdContinue = [] {
-    std::array<bool, 256> table{};
+    ByteSet table{};
     for (unsigned c = 0; c < 0x80; ++c) {
         table[c] = is_ascii_id_continue(static_cast<unsigned char>(c));
     }
     return table;
 }();
+
+// What a byte means where trivia or a token may start, so that one look-up picks the path.
+enum class ByteClass : std::uint8_t {
+    // The classes that may start trivia come first (see may_start_trivia).
+    Space,
+    Newline,
+    Slash,
+    NonAscii,
+    Other,   // '\0' (the end mark) and bytes no token starts with
+    IdStart, // also '\\', which starts an escaped name
+    Digit,
+    Dot,
+    Quote,
+    Backtick,
+    Hash,
+    Single,      // always a token of its own: see kSingleToken
+    Punctuation, // may start a longer operator
+};
+
+constexpr bool may_start_trivia(ByteClass kind) {
+    return kind <= ByteClass::NonAscii;
+}
+
+// The tokens that are one character whatever follows. '>' is one of them: the expression
+// grammar joins '>>', '>=' ... with rescan_greater, so that type argument lists can close one
+// '>' at a time.
+constexpr auto kSingleToken = [] {
+    constexpr std::pair<char, Tok> kSingles[] = {
+        {'{', Tok::LBrace},   {'}', Tok::RBrace},   {'(', Tok::LParen}, {')', Tok::RParen},
+        {'[', Tok::LBracket}, {']', Tok::RBracket}, {';', Tok::Semi},   {',', Tok::Comma},
+        {':', Tok::Colon},    {'~', Tok::Tilde},    {'@', Tok::At},     {'>', Tok::Gt},
+    };
+    std::array<Tok, 256> table{};
+    for (const auto& [c, kind] : kSingles) {
+        table[static_cast<unsigned char>(c)] = kind;
+    }
+    return table;
+}();
+
+constexpr auto kByteClass = [] {
+    std::array<ByteClass, 256> table{};
+    table.fill(ByteClass::Other);
+    for (unsigned c = 0; c < 256; ++c) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c >= 0x80) {
+            table[c] = ByteClass::NonAscii;
+        } else if (is_ascii_id_start(byte) || c == '\\') {
+            table[c] = ByteClass::IdStart;
+        } else if (c >= '0' && c <= '9') {
+            table[c] = ByteClass::Digit;
+        } else if (kSingleToken[c] != Tok::Eof) {
+            table[c] = ByteClass::Single;
+        }
+    }
+    for (const char c : {' ', '\t', '\v', '\f'}) {
+        table[static_cast<unsigned char>(c)] = ByteClass::Space;
+    }
+    table['\n'] = table['\r'] = ByteClass::Newline;
+    table['/'] = ByteClass::Slash;
+    table['.'] = ByteClass::Dot;
+    table['"'] = table['\''] = ByteClass::Quote;
+    table['`'] = ByteClass::Backtick;
+    table['#'] = ByteClass::Hash;
+    for (const char c : {'<', '=', '!', '+', '-', '*', '%', '^', '&', '|', '?'}) {
+        table[static_cast<unsigned char>(c)] = ByteClass::Punctuation;
+    }
+    return table;
+}();
+
+constexpr ByteSet all_bytes_but(std::initializer_list<char> excluded) {
+    ByteSet set{};
+    set.fill(true);
+    for (const char c : excluded) {
+        set[static_cast<unsigned char>(c)] = false;
+    }
+    return set;
+}
+
+// The plain bytes of a string literal, and of JSX text (without the bytes the parser looks at
+// closer). The end mark '\0' is in neither.
+constexpr ByteSet kStringRun = all_bytes_but({'\0', '"', '\'', '\\', '\n', '\r'});
+constexpr ByteSet kJsxTextRun = all_bytes_but({'\0', '<', '{', '&', '>', '}'});
+
+// The end of the run of bytes in `run` from `at`. The end mark after the text ends every run, so
+// the loop tests no offsets, and a pointer keeps it to one increment per byte.
+std::uint32_t run_end(const char* bytes, std::uint32_t at, const ByteSet& run) {
+    const char* end = bytes + at;
+    while (run[static_cast<unsigned char>(*end)]) {
+        ++end;
+    }
+    return static_cast<std::uint32_t>(end - bytes);
+}
+
+ByteClass class_of(char c) {
+    return kByteClass[static_cast<unsigned char>(c)];
+}
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -209,13 +310,29 @@ Kw find_keyword(const PackedWord& packed) {
     }
 }
 
+// For each first letter, the lengths of the keywords that start with it, as bits: most names
+// are no keyword and are turned away here before they are packed and hashed.
+constexpr auto kKeywordLengthsByLetter = [] {
+    std::array<std::uint16_t, 26> table{};
+    for (const KeywordEntry& entry : kKeywords) {
+        table[static_cast<std::size_t>(entry.word[0] - 'a')] |=
+            static_cast<std::uint16_t>(1U << entry.word.size());
+    }
+    return table;
+}();
+
 bool may_be_keyword(std::string_view text, std::size_t start, std::size_t length) {
-    return length >= 2 && length <= kMaxKeywordLength && text[start] >= 'a' && text[start] <= 'z';
+    if (length < 2 || length > kMaxKeywordLength || text[start] < 'a' || text[start] > 'z') {
+        return false;
+    }
+    const auto letter = static_cast<std::size_t>(text[start] - 'a');
+    return (kKeywordLengthsByLetter[letter] >> length & 1U) != 0;
 }
 
 // `keyword_of` for the word at `start` of a text: with sixteen bytes left it is read in two
-// loads and masked to its length instead of byte by byte.
-Kw keyword_in(std::string_view text, std::size_t start, std::size_t length) {
+// loads and masked to its length instead of byte by byte. Inline in the name scan, where most
+// words leave at the first test.
+inline Kw keyword_in(std::string_view text, std::size_t start, std::size_t length) {
     if (!may_be_keyword(text, start, length)) {
         return Kw::None;
     }
@@ -493,10 +610,16 @@ std::optional<LiteralError> numeric_literal_error(std::string_view raw) {
     return std::nullopt;
 }
 
-Lexer::Lexer(std::string_view text) : text_(text) {}
+Lexer::Lexer(std::string_view text, LexErrorHandler on_error) : text_(text), on_error_(on_error) {
+    assert(text.data() != nullptr && text.data()[text.size()] == '\0');
+}
 
 void Lexer::fail(const char* message, std::uint32_t start, std::uint32_t end) {
-    throw LexError{message, start, end};
+    const LexError error{message, start, end};
+    if (on_error_ != nullptr) {
+        on_error_(error);
+    }
+    throw error;
 }
 
 void Lexer::reset(std::uint32_t pos, bool newline_before) {
@@ -506,92 +629,132 @@ void Lexer::reset(std::uint32_t pos, bool newline_before) {
 }
 
 void Lexer::skip_trivia() {
-    const auto size = static_cast<std::uint32_t>(text_.size());
-    while (pos_ < size) {
-        const char c = text_[pos_];
-        switch (c) {
-        case ' ':
-        case '\t':
-        case '\v':
-        case '\f':
-            ++pos_;
+    const char* const bytes = text_.data();
+    const char* at = bytes + pos_;
+    while (true) {
+        switch (class_of(*at)) {
+        case ByteClass::Space:
+            // Indentation comes in runs of spaces.
+            do {
+                ++at;
+            } while (*at == ' ');
             continue;
-        case '\n':
-        case '\r':
+        case ByteClass::Newline:
             token_.newline_before = true;
-            ++pos_;
+            ++at;
             continue;
-        case '/':
-            if (pos_ + 1 < size && text_[pos_ + 1] == '/') {
-                pos_ += 2;
-                while (pos_ < size && text_[pos_] != '\n' && text_[pos_] != '\r') {
-                    ++pos_;
-                }
-                continue;
+        case ByteClass::Slash:
+        case ByteClass::NonAscii:
+            pos_ = static_cast<std::uint32_t>(at - bytes);
+            if (!skip_comment_or_unicode_space()) {
+                return;
             }
-            if (pos_ + 1 < size && text_[pos_ + 1] == '*') {
-                const std::uint32_t start = pos_;
-                const std::size_t close = text_.find("*/", pos_ + 2);
-                if (close == std::string_view::npos) {
-                    fail("'*/' expected.", start, size);
-                }
-                const std::string_view body = text_.substr(pos_, close - pos_);
-                if (body.find_first_of("\n\r") != std::string_view::npos ||
-                    body.find("\xE2\x80\xA8") != std::string_view::npos ||
-                    body.find("\xE2\x80\xA9") != std::string_view::npos) {
-                    token_.newline_before = true;
-                }
-                pos_ = static_cast<std::uint32_t>(close + 2);
-                continue;
-            }
-            return;
+            at = bytes + pos_;
+            continue;
         default:
-            if (static_cast<unsigned char>(c) >= 0x80) {
-                const text::Utf8Char ch = text::decode_utf8_sequence(text_, pos_);
-                if (ch.code == kLineSeparator || ch.code == kParagraphSeparator) {
-                    token_.newline_before = true;
-                } else if (!is_unicode_space(ch.code)) {
-                    return;
-                }
-                pos_ += static_cast<std::uint32_t>(ch.length);
-                continue;
-            }
+            pos_ = static_cast<std::uint32_t>(at - bytes);
             return;
         }
     }
+}
+
+bool Lexer::skip_comment_or_unicode_space() {
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    if (text_[pos_] == '/') {
+        // The end mark keeps reading the byte after a '/' in bounds.
+        const char second = text_.data()[pos_ + 1];
+        if (second == '/') {
+            pos_ += 2;
+            while (pos_ < size && text_[pos_] != '\n' && text_[pos_] != '\r') {
+                ++pos_;
+            }
+            return true;
+        }
+        if (second != '*') {
+            return false;
+        }
+        const std::size_t close = text_.find("*/", pos_ + 2);
+        if (close == std::string_view::npos) {
+            fail("'*/' expected.", pos_, size);
+        }
+        const std::string_view body = text_.substr(pos_, close - pos_);
+        if (body.find_first_of("\n\r") != std::string_view::npos ||
+            body.find("\xE2\x80\xA8") != std::string_view::npos ||
+            body.find("\xE2\x80\xA9") != std::string_view::npos) {
+            token_.newline_before = true;
+        }
+        pos_ = static_cast<std::uint32_t>(close + 2);
+        return true;
+    }
+    const text::Utf8Char ch = text::decode_utf8_sequence(text_, pos_);
+    if (ch.code == kLineSeparator || ch.code == kParagraphSeparator) {
+        token_.newline_before = true;
+    } else if (!is_unicode_space(ch.code)) {
+        return false;
+    }
+    pos_ += static_cast<std::uint32_t>(ch.length);
+    return true;
+}
+
+bool Lexer::may_follow(std::string_view start) const {
+    const char* at = text_.data() + pos_;
+    while (*at == ' ') {
+        ++at;
+    }
+    if (may_start_trivia(class_of(*at))) {
+        return true; // only a full read can tell
+    }
+    // The end mark differs from every byte of `start`, so the comparison stays in bounds.
+    for (const char c : start) {
+        if (*at++ != c) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Lexer::next() {
     token_.newline_before = false;
     token_.escaped = false;
     token_.kw = Kw::None;
-    skip_trivia();
-    token_.start = pos_;
-    if (pos_ >= text_.size()) {
-        token_.kind = Tok::Eof;
-        token_.end = pos_;
-        return;
+    // Most tokens follow the previous one directly or after a single space.
+    ByteClass kind = class_of(text_.data()[pos_]);
+    if (kind == ByteClass::Space && text_.data()[pos_ + 1] != ' ') {
+        ++pos_;
+        kind = class_of(text_.data()[pos_]);
     }
-    const auto c = static_cast<unsigned char>(text_[pos_]);
-    if (is_ascii_id_start(c) || c == '\\' || c >= 0x80) {
+    if (may_start_trivia(kind)) {
+        skip_trivia();
+        kind = class_of(text_.data()[pos_]);
+    }
+    token_.start = pos_;
+    const char c = text_.data()[pos_];
+    switch (kind) {
+    case ByteClass::IdStart:
+    case ByteClass::NonAscii:
         scan_identifier_rest(pos_);
         return;
-    }
-    if (is_digit(static_cast<char>(c)) ||
-        (c == '.' && pos_ + 1 < text_.size() && is_digit(text_[pos_ + 1]))) {
+    case ByteClass::Single:
+        token_.kind = kSingleToken[static_cast<unsigned char>(c)];
+        token_.end = ++pos_;
+        return;
+    case ByteClass::Digit:
         scan_number();
         return;
-    }
-    switch (c) {
-    case '"':
-    case '\'':
-        scan_string(static_cast<char>(c));
+    case ByteClass::Dot:
+        if (is_digit(text_.data()[pos_ + 1])) {
+            scan_number();
+            return;
+        }
+        break;
+    case ByteClass::Quote:
+        scan_string(c);
         return;
-    case '`':
+    case ByteClass::Backtick:
         ++pos_;
         scan_template_part(pos_, true);
         return;
-    case '#': {
+    case ByteClass::Hash: {
         const std::uint32_t at = pos_ + 1;
         if (at < text_.size()) {
             if (is_id_start(text::decode_utf8(text_, at).code) || text_[at] == '\\') {
@@ -603,24 +766,42 @@ void Lexer::next() {
         }
         fail("Invalid character.", pos_, pos_ + 1);
     }
+    case ByteClass::Other:
+        if (pos_ >= text_.size()) {
+            token_.kind = Tok::Eof;
+            token_.end = pos_;
+            return;
+        }
+        break;
     default:
-        scan_punctuation();
+        break;
     }
+    scan_punctuation();
 }
 
 void Lexer::scan_identifier_rest(std::uint32_t start) {
-    const std::uint32_t token_start = token_.start;
+    const char* const bytes = text_.data();
     std::uint32_t at = start;
-    bool first = true;
+    if (is_ascii_id_start(static_cast<unsigned char>(bytes[at]))) {
+        at = run_end(bytes, at + 1, kAsciiIdContinue);
+        const auto c = static_cast<unsigned char>(bytes[at]);
+        if (c < 0x80 && c != '\\') {
+            token_.kind = Tok::Ident;
+            token_.end = at;
+            token_.escaped = false;
+            token_.kw = keyword_in(text_, start, at - start);
+            pos_ = at;
+            return;
+        }
+    }
+    scan_identifier_tail(start, at);
+}
+
+void Lexer::scan_identifier_tail(std::uint32_t start, std::uint32_t at) {
+    const std::uint32_t token_start = token_.start;
+    bool first = at == start;
     bool escaped = false;
     const auto size = static_cast<std::uint32_t>(text_.size());
-    if (at < size && is_ascii_id_start(static_cast<unsigned char>(text_[at]))) {
-        ++at;
-        while (at < size && kAsciiIdContinue[static_cast<unsigned char>(text_[at])]) {
-            ++at;
-        }
-        first = false;
-    }
     while (at < size) {
         const auto c = static_cast<unsigned char>(text_[at]);
         if (c < 0x80 && c != '\\') {
@@ -737,34 +918,39 @@ void Lexer::scan_number() {
 void Lexer::scan_string(char quote) {
     const std::uint32_t start = pos_;
     const auto size = static_cast<std::uint32_t>(text_.size());
-    ++pos_;
+    const char* const bytes = text_.data();
+    std::uint32_t at = start + 1;
     bool escaped = false;
     while (true) {
-        if (pos_ >= size) {
-            // A backslash as the last character steps past the end.
+        at = run_end(bytes, at, kStringRun);
+        if (at >= size) {
             fail("Unterminated string literal.", start, size);
         }
-        const char c = text_[pos_];
+        const char c = bytes[at];
         if (c == quote) {
-            ++pos_;
+            ++at;
             break;
         }
         if (c == '\\') {
             escaped = true;
-            pos_ += 2;
-            if (pos_ <= size && text_[pos_ - 1] == '\r' && pos_ < size && text_[pos_] == '\n') {
-                ++pos_;
+            if (at + 1 == size) {
+                fail("Unterminated string literal.", start, size);
+            }
+            at += 2;
+            if (bytes[at - 1] == '\r' && bytes[at] == '\n') {
+                ++at;
             }
             continue;
         }
         if (c == '\n' || c == '\r') {
-            fail("Unterminated string literal.", start, pos_);
+            fail("Unterminated string literal.", start, at);
         }
-        ++pos_;
+        ++at;
     }
+    pos_ = at;
     token_.kind = Tok::String;
     token_.escaped = escaped;
-    token_.end = pos_;
+    token_.end = at;
 }
 
 void Lexer::scan_template_part(std::uint32_t content_start, bool head) {
@@ -929,19 +1115,27 @@ void Lexer::scan_jsx_child(std::uint32_t pos) {
         token_.end = ++pos_;
         return;
     }
-    while (pos_ < size && text_[pos_] != '<' && text_[pos_] != '{') {
-        ++pos_;
+    const char* const bytes = text_.data();
+    std::uint32_t at = pos_;
+    // A '\0' inside the text is JSX text; only the end mark ends it.
+    while (true) {
+        at = run_end(bytes, at, kJsxTextRun);
+        const char c = bytes[at];
+        if (c == '<' || c == '{' || at >= size) {
+            break;
+        }
+        token_.escaped = token_.escaped || c != '\0';
+        ++at;
     }
+    pos_ = at;
     token_.kind = Tok::JsxText;
     token_.end = pos_;
 }
 
 void Lexer::scan_punctuation() {
-    const auto size = static_cast<std::uint32_t>(text_.size());
     const std::uint32_t start = pos_;
-    auto at = [&](std::uint32_t offset) -> char {
-        return start + offset < size ? text_[start + offset] : '\0';
-    };
+    // A byte is read only after the one before it matched, so the end mark keeps it in bounds.
+    auto at = [&](std::uint32_t offset) { return text_.data()[start + offset]; };
     Tok kind;
     std::uint32_t length = 1;
     auto pick = [&](Tok one, char second, Tok two, Tok two_eq = Tok::Eof) {
@@ -956,39 +1150,6 @@ void Lexer::scan_punctuation() {
         }
     };
     switch (text_[start]) {
-    case '{':
-        kind = Tok::LBrace;
-        break;
-    case '}':
-        kind = Tok::RBrace;
-        break;
-    case '(':
-        kind = Tok::LParen;
-        break;
-    case ')':
-        kind = Tok::RParen;
-        break;
-    case '[':
-        kind = Tok::LBracket;
-        break;
-    case ']':
-        kind = Tok::RBracket;
-        break;
-    case ';':
-        kind = Tok::Semi;
-        break;
-    case ',':
-        kind = Tok::Comma;
-        break;
-    case ':':
-        kind = Tok::Colon;
-        break;
-    case '~':
-        kind = Tok::Tilde;
-        break;
-    case '@':
-        kind = Tok::At;
-        break;
     case '.':
         if (at(1) == '.' && at(2) == '.') {
             kind = Tok::Ellipsis;
@@ -1004,11 +1165,6 @@ void Lexer::scan_punctuation() {
         } else {
             pick(Tok::Lt, '=', Tok::LtEq);
         }
-        break;
-    case '>':
-        // Always a single '>': the expression grammar joins '>>', '>=' ... with rescan_greater,
-        // so that type argument lists can close one '>' at a time.
-        kind = Tok::Gt;
         break;
     case '=':
         if (at(1) == '=') {

@@ -170,7 +170,8 @@ struct Token {
     Tok kind = Tok::Eof;
     Kw kw = Kw::None;
     bool newline_before = false; // a line terminator lies between the previous token and this
-    bool escaped = false;        // identifier or string written with escapes
+    // An identifier or string written with escapes; JSX text that holds '&', '>' or '}'.
+    bool escaped = false;
     std::uint32_t start = 0;
     std::uint32_t end = 0;
 };
@@ -181,15 +182,21 @@ struct LexError {
     std::uint32_t end;
 };
 
+// Receives each lexical error; it must not return (it throws). Without one, the lexer throws
+// the LexError itself.
+using LexErrorHandler = void (*)(const LexError& error);
+
 class Lexer {
   public:
-    // The text must outlive the lexer (the parser keeps it in the arena).
-    explicit Lexer(std::string_view text);
+    // The text must outlive the lexer (the parser keeps it in the arena) and be followed by a
+    // '\0' byte, as a std::string's is: scanning loops stop at that mark instead of testing
+    // every byte's offset against the end.
+    explicit Lexer(std::string_view text, LexErrorHandler on_error = nullptr);
 
     const Token& token() const { return token_; }
     std::string_view text() const { return text_; }
     std::string_view token_text() const {
-        return text_.substr(token_.start, token_.end - token_.start);
+        return {text_.data() + token_.start, token_.end - token_.start};
     }
 
     // Reads the next token. Lexical errors are thrown as LexError.
@@ -214,6 +221,10 @@ class Lexer {
     // Reads a new token from `pos` as the start of a token in the ordinary goal.
     void reset(std::uint32_t pos, bool newline_before = false);
 
+    // False when the next token cannot start with `start` (which holds no '\0'), as a quick
+    // test before a full look-ahead: the bytes after the current token, past spaces, differ.
+    bool may_follow(std::string_view start) const;
+
     // The end of the current token (where the next scan starts).
     std::uint32_t pos() const { return pos_; }
 
@@ -230,8 +241,11 @@ class Lexer {
 
   private:
     void skip_trivia();
+    // At a '/' or a non-ASCII byte: skips the comment or space there, if it is one.
+    bool skip_comment_or_unicode_space();
     void scan_jsx_string();
     void scan_identifier_rest(std::uint32_t start);
+    void scan_identifier_tail(std::uint32_t start, std::uint32_t at);
     void scan_number();
     void scan_string(char quote);
     void scan_template_part(std::uint32_t content_start, bool head);
@@ -239,6 +253,7 @@ class Lexer {
     [[noreturn]] void fail(const char* message, std::uint32_t start, std::uint32_t end);
 
     std::string_view text_;
+    LexErrorHandler on_error_;
     std::uint32_t pos_ = 0;
     Token token_;
 };

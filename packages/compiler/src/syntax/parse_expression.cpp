@@ -110,14 +110,6 @@ constexpr int kRelationalPrecedence = 8;
 
 } // namespace
 
-void Parser::rescan(void (Lexer::*rescan)()) {
-    try {
-        (lex_.*rescan)();
-    } catch (const LexError& e) {
-        fatal(e.message, {e.start, e.end});
-    }
-}
-
 Node* Parser::parse_expression() {
     const std::uint32_t start = tok().start;
     Node* first = parse_assignment();
@@ -168,7 +160,8 @@ Node* Parser::parse_assignment(bool allow_return_type) {
         if (is_async) {
             next();
         }
-        if (is_async || (peek().kind == Tok::Arrow && !peek().newline_before)) {
+        if (is_async ||
+            (lex_.may_follow("=>") && peek().kind == Tok::Arrow && !peek().newline_before)) {
             auto* arrow = node_at<ArrowFn>(start);
             arrow->is_async = is_async;
             auto* param = node_at<Param>(tok().start);
@@ -193,7 +186,7 @@ Node* Parser::parse_assignment(bool allow_return_type) {
         return finish(cond);
     }
     if (at(Tok::Gt)) {
-        rescan(&Lexer::rescan_greater);
+        lex_.rescan_greater();
     }
     if (const auto op = assign_op_of(kind())) {
         if (*op == AssignOp::Assign && (left->is<ArrayLit>() || left->is<ObjectLit>()) &&
@@ -350,15 +343,9 @@ Node* Parser::parse_yield() {
     return finish(yield);
 }
 
-bool Parser::arrow_may_start() {
-    if (at(Tok::LParen) || at(Tok::Lt)) {
-        return true;
-    }
-    if (at_kw(Kw::Async)) {
-        const Token after = peek();
-        return !after.newline_before && (after.kind == Tok::LParen || after.kind == Tok::Lt);
-    }
-    return false;
+bool Parser::async_arrow_may_start() {
+    const Token after = peek();
+    return !after.newline_before && (after.kind == Tok::LParen || after.kind == Tok::Lt);
 }
 
 Node* Parser::try_parse_arrow(bool allow_return_type) {
@@ -487,7 +474,7 @@ Node* Parser::parse_binary(int min_precedence) {
     // loop; only a tighter one on the right recurses, at most once per precedence level.
     while (true) {
         if (at(Tok::Gt)) {
-            rescan(&Lexer::rescan_greater);
+            lex_.rescan_greater();
         }
         if ((at_kw(Kw::As) || at_kw(Kw::Satisfies)) && !tok().newline_before) {
             if (kRelationalPrecedence <= min_precedence) {
@@ -853,7 +840,7 @@ bool Parser::type_args_may_close() {
             case Tok::Gt:
                 if (angles.size() > level_start()) {
                     settle(angles.size() - 1, look_ahead([&] {
-                               rescan(&Lexer::rescan_greater);
+                               lex_.rescan_greater();
                                if (!at(Tok::Gt)) {
                                    return false;
                                }
@@ -916,7 +903,7 @@ bool Parser::try_parse_type_args_in_expression(NodeList& out) {
         if (!at(Tok::Gt)) {
             fatal_here("'>' expected.");
         }
-        rescan(&Lexer::rescan_greater);
+        lex_.rescan_greater();
         if (!at(Tok::Gt)) {
             fatal_here("'>' expected.");
         }
@@ -1392,13 +1379,13 @@ Node* Parser::parse_template(bool tagged, bool in_type) {
         if (!at(Tok::RBrace)) {
             fatal_here("'}' expected.");
         }
-        rescan(&Lexer::rescan_template_continuation);
+        lex_.rescan_template_continuation();
     }
     return finish(tpl);
 }
 
 Node* Parser::parse_regex() {
-    rescan(&Lexer::rescan_regex);
+    lex_.rescan_regex();
     auto* regex = node_at<RegexLit>(tok().start);
     const std::string_view raw = token_text();
     const std::size_t close = raw.rfind('/');

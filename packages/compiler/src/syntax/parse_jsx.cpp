@@ -152,11 +152,7 @@ Node* Parser::parse_jsx_attr() {
     attr->name = name;
     if (at(Tok::Eq)) {
         prev_end_ = tok().end;
-        try {
-            lex_.next_jsx_attribute_value();
-        } catch (const LexError& e) {
-            fatal(e.message, {e.start, e.end});
-        }
+        lex_.next_jsx_attribute_value();
         attr->value = parse_jsx_attr_value();
     }
     return finish(attr);
@@ -220,23 +216,42 @@ Node* Parser::parse_jsx_expr_container(bool as_child) {
 Node* Parser::parse_jsx_text() {
     auto* text = node_at<JsxText>(tok().start);
     text->raw = token_text();
-    for (std::uint32_t i = 0; i < text->raw.size(); ++i) {
-        const char c = text->raw[i];
-        if (c == '>' || c == '}') {
-            const std::uint32_t at = text->span.start + i;
-            error(c == '>' ? "Unexpected token. Did you mean `{'>'}` or `&gt;`?"
-                           : "Unexpected token. Did you mean `{'}'}` or `&rbrace;`?",
-                  {at, at + 1});
+    text->value = text->raw;
+    // The lexer marks the text that holds '&', '>' or '}'; the rest needs no second look.
+    if (tok().escaped) {
+        for (std::uint32_t i = 0; i < text->raw.size(); ++i) {
+            const char c = text->raw[i];
+            if (c == '>' || c == '}') {
+                const std::uint32_t at = text->span.start + i;
+                error(c == '>' ? "Unexpected token. Did you mean `{'>'}` or `&gt;`?"
+                               : "Unexpected token. Did you mean `{'}'}` or `&rbrace;`?",
+                      {at, at + 1});
+            }
         }
-    }
-    if (text->raw.find('&') == std::string_view::npos) {
-        text->value = text->raw;
-    } else {
-        decode_jsx_entities(text->raw, scratch_);
-        text->value = copy(scratch_);
+        if (text->raw.find('&') != std::string_view::npos) {
+            decode_jsx_entities(text->raw, scratch_);
+            text->value = copy(scratch_);
+        }
     }
     scan_jsx_child_after_token();
     return finish(text);
+}
+
+bool Parser::at_jsx_closing_slash() {
+    // The byte after the '<' tells when no trivia comes first: a letter starts a tag name, a
+    // lone '/' (not '//', '/*' or '/=') closes the parent.
+    const char* const after = text_.data() + tok().end;
+    const auto letter = static_cast<unsigned char>(after[0] | 0x20);
+    if (letter >= 'a' && letter <= 'z') {
+        return false;
+    }
+    if (after[0] == '/' && after[1] != '/' && after[1] != '*' && after[1] != '=') {
+        return true;
+    }
+    return look_ahead([&] {
+        next();
+        return at(Tok::Slash);
+    });
 }
 
 void Parser::parse_jsx_children(NodeList& children, Span owner) {
@@ -249,11 +264,7 @@ void Parser::parse_jsx_children(NodeList& children, Span owner) {
             children.push_back(arena_, parse_jsx_expr_container(true));
             break;
         case Tok::Lt: {
-            const bool closing = look_ahead([&] {
-                next();
-                return at(Tok::Slash);
-            });
-            if (closing) {
+            if (at_jsx_closing_slash()) {
                 next();
                 next();
                 return;

@@ -301,7 +301,7 @@ Node* Parser::parse_primary_type() {
     case Tok::Ident: {
         const std::string_view word = token_text();
         if (!tok().escaped && (is_keyword_type(word) || tok().kw == Kw::This) &&
-            peek().kind != Tok::Dot) {
+            (!lex_.may_follow(".") || peek().kind != Tok::Dot)) {
             auto* keyword = node_at<TsKeywordType>(start);
             keyword->name = word;
             next();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -57,34 +58,20 @@ std::string token_description(Tok kind) {
 
 } // namespace
 
-DepthGuard::DepthGuard(Parser& parser) : parser_(parser) {
-    if (++parser_.depth_ > parser_.options_.max_depth) {
-        parser_.too_deep({parser_.tok().start, parser_.tok().end});
-    }
-    parser_.count_chain(0, {});
+namespace {
+
+// Lexical errors stop the parse like the parser's own fatal ones, and speculation recovers from
+// both alike.
+[[noreturn]] void throw_as_fatal(const LexError& error) {
+    throw Fatal{ParseError{error.message, {error.start, error.end}}};
 }
+
+} // namespace
 
 Parser::Parser(std::string_view text, Arena& arena, const ParseOptions& options)
-    : text_(text), arena_(arena), options_(options), lex_(text) {
+    : text_(text), arena_(arena), options_(options), lex_(text, throw_as_fatal) {
     options_.max_depth = std::min(options_.max_depth, kMaxParseDepth);
     ctx_.in_ambient = options.ambient;
-}
-
-void Parser::next() {
-    prev_end_ = tok().end;
-    try {
-        lex_.next();
-    } catch (const LexError& e) {
-        fatal(e.message, {e.start, e.end});
-    }
-}
-
-bool Parser::eat(Tok k) {
-    if (at(k)) {
-        next();
-        return true;
-    }
-    return false;
 }
 
 bool Parser::eat_kw(Kw k) {
@@ -95,13 +82,11 @@ bool Parser::eat_kw(Kw k) {
     return false;
 }
 
-void Parser::expect(Tok k) {
-    if (!eat(k)) {
-        if (k == Tok::Ident) {
-            fatal_here("Identifier expected.");
-        }
-        fatal_here(token_description(k) + " expected.");
+void Parser::fail_expected(Tok k) {
+    if (k == Tok::Ident) {
+        fatal_here("Identifier expected.");
     }
+    fatal_here(token_description(k) + " expected.");
 }
 
 void Parser::expect_kw(Kw k) {
@@ -214,7 +199,7 @@ Ident* Parser::parse_ident_name() {
         fatal_here("Identifier expected.");
     }
     auto* id = node_at<Ident>(tok().start);
-    id->name = ident_value(tok());
+    id->name = tok().escaped ? ident_value(tok()) : token_text();
     next();
     return finish(id);
 }
@@ -240,7 +225,40 @@ Node* Parser::parse_string_lit() {
 
 namespace {
 
+// A literal of at most fifteen decimal digits and at most one '.' (`12`, `0.5`) is an integer
+// below 2^53 over a power of ten up to 10^15, both exact: one division rounds it correctly, as
+// strtod does. Other literals (separators, exponents, prefixes, legacy octals) give nothing.
+std::optional<double> plain_decimal_value(std::string_view raw) {
+    constexpr std::size_t kMaxDigits = 15;
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (raw.size() > kMaxDigits + 1 || (raw.size() > 1 && raw[0] == '0' && is_digit(raw[1]))) {
+        return std::nullopt;
+    }
+    std::uint64_t mantissa = 0;
+    double scale = 1;
+    std::size_t digits = 0;
+    bool fraction = false;
+    for (const char c : raw) {
+        if (c == '.' && !fraction) {
+            fraction = true;
+        } else if (is_digit(c)) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            scale = fraction ? scale * 10 : scale;
+            ++digits;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > kMaxDigits) {
+        return std::nullopt;
+    }
+    return static_cast<double>(mantissa) / scale;
+}
+
 double number_value(std::string_view raw) {
+    if (const auto plain = plain_decimal_value(raw)) {
+        return *plain;
+    }
     std::string digits;
     digits.reserve(raw.size());
     for (char c : raw) {
@@ -336,22 +354,14 @@ Module* Parser::parse_module() {
         start = static_cast<std::uint32_t>(end == std::string_view::npos ? text_.size() : end);
         module->hashbang = text_.substr(0, start);
     }
-    try {
-        lex_.reset(start);
-    } catch (const LexError& e) {
-        fatal(e.message, {e.start, e.end});
-    }
+    lex_.reset(start);
     parse_statement_list(module->body, Tok::Eof);
     module->span = {0, static_cast<std::uint32_t>(text_.size())};
     return module;
 }
 
 Node* Parser::parse_single_expression() {
-    try {
-        lex_.reset(0);
-    } catch (const LexError& e) {
-        fatal(e.message, {e.start, e.end});
-    }
+    lex_.reset(0);
     Node* expr = parse_expression();
     if (!at(Tok::Eof)) {
         fatal_here("Unexpected token after the expression.");
@@ -1422,9 +1432,13 @@ ParseResult run_parse(std::string_view text, Arena& arena, const ParseOptions& o
         result.fatal = ParseError{std::string(kInputTooLargeMessage), {0, 0}};
         return result;
     }
-    const std::string_view owned = arena.copy(text);
-    detail::Parser parser(owned.data() == nullptr ? std::string_view("", 0) : owned, arena,
-                          options);
+    // The lexer reads the byte after the text as its end mark, so the copy gets a '\0' there.
+    char* const owned = arena.allocate_array<char>(text.size() + 1);
+    if (!text.empty()) {
+        std::memcpy(owned, text.data(), text.size());
+    }
+    owned[text.size()] = '\0';
+    detail::Parser parser(std::string_view(owned, text.size()), arena, options);
     try {
         Node* root = parse(parser);
         parser.check_tree_depth(root);

@@ -62,10 +62,24 @@ class Parser {
     bool at_binding_ident() const {
         return kind() == Tok::Ident && (tok().kw == Kw::None || tok().kw > Kw::LastReserved);
     }
-    void next();
-    bool eat(Tok k);
+    void next() {
+        prev_end_ = tok().end;
+        lex_.next();
+    }
+    bool eat(Tok k) {
+        if (!at(k)) {
+            return false;
+        }
+        next();
+        return true;
+    }
     bool eat_kw(Kw k);
-    void expect(Tok k);
+    void expect(Tok k) {
+        if (!eat(k)) {
+            fail_expected(k);
+        }
+    }
+    [[noreturn]] void fail_expected(Tok k);
     void expect_kw(Kw k);
     // Closes a type argument or parameter list: takes one '>' off the current token.
     void expect_closing_angle();
@@ -226,7 +240,6 @@ class Parser {
     Node* parse_object_member();
     Node* parse_template(bool tagged, bool in_type);
     bool can_follow_type_args();
-    void rescan(void (Lexer::*rescan)()); // runs a lexer rescan, lexical errors made fatal
     Node* parse_regex();
     void parse_arguments(NodeList& args);
     bool type_args_may_follow(); // at '<'
@@ -234,7 +247,11 @@ class Parser {
     bool try_parse_type_args_in_expression(NodeList& out);
     Node* try_parse_arrow(bool allow_return_type);
     Node* parse_arrow_body(ArrowFn* arrow, bool allow_return_type);
-    bool arrow_may_start();
+    // Inline, as every assignment expression asks; only `async` needs a look-ahead.
+    bool arrow_may_start() {
+        return at(Tok::LParen) || at(Tok::Lt) || (at_kw(Kw::Async) && async_arrow_may_start());
+    }
+    bool async_arrow_may_start();
     Node* parse_yield();
     bool await_is_expression();
     Node* to_pattern(Node* expr, bool binding);
@@ -306,6 +323,7 @@ class Parser {
     Node* parse_jsx_attr_value();
     void parse_jsx_children(NodeList& children, Span owner);
     void scan_jsx_child_after_token();
+    bool at_jsx_closing_slash(); // at the '<' of a JSX child: does a closing tag start here?
     Ident* parse_jsx_ident();
     Node* parse_jsx_expr_container(bool as_child);
     Node* parse_jsx_text();
@@ -339,7 +357,13 @@ class Parser {
 // Counts one level of nesting while alive and stops the parse beyond the limit.
 class DepthGuard {
   public:
-    explicit DepthGuard(Parser& parser);
+    // Inline: every level of the expression grammar opens one.
+    explicit DepthGuard(Parser& parser) : parser_(parser) {
+        if (++parser_.depth_ > parser_.options_.max_depth) {
+            parser_.too_deep({parser_.tok().start, parser_.tok().end});
+        }
+        parser_.count_chain(0, {});
+    }
     ~DepthGuard() { --parser_.depth_; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -120,6 +121,26 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   "Invalid character.",
                   {10, 11}}));
+
+// The lexer stops its scans at a '\0' after the text; a '\0' inside the text is just a byte, and
+// the text's real end still ends literals.
+INSTANTIATE_TEST_SUITE_P(
+    NulBytes, ParseErrorTest,
+    ::testing::Values(
+        ErrorCase{
+            "NUL between tokens", std::string("a \0b;", 5), true, "Invalid character.", {2, 3}},
+        ErrorCase{
+            "NUL right after a name", std::string("ab\0", 3), true, "Invalid character.", {2, 3}},
+        ErrorCase{"escape as the last byte of a string",
+                  "x = 'a\\",
+                  true,
+                  "Unterminated string literal.",
+                  {4, 7}},
+        ErrorCase{"JSX text up to the end",
+                  "<a>x",
+                  true,
+                  "JSX element has no corresponding closing tag.",
+                  {1, 2}}));
 
 // `<<` stays a shift where TypeScript takes only `<` before type arguments.
 INSTANTIATE_TEST_SUITE_P(
@@ -527,6 +548,28 @@ TEST(ParseModes, LiteralsKeepRawTextAndCookedValues) {
     EXPECT_EQ(array.elements[3]->as<BigIntLit>().raw, "10n");
     EXPECT_EQ(array.elements[4]->as<TemplateLit>().quasi(0)->as<TemplateElement>().cooked, "x\ty");
     EXPECT_EQ(array.elements[5]->as<StringLit>().value, "\xF0\x9F\x98\x80");
+}
+
+TEST(ParseModes, NulBytesInsideStringsCommentsAndJsxTextAreKept) {
+    Arena arena;
+    const std::string text("// a\0b\nx = ['a\0b', <a>c\0d</a>];", 31);
+    const ParseResult result = parse_module(text, arena);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(testing::dump(result.root), "Module(ExprStmt(Assign(x, ArrayLit(\"" +
+                                              std::string("a\0b", 3) + "\", JsxElement(a, Text'" +
+                                              std::string("c\0d", 3) + "', a)))))");
+}
+
+// Short decimals take a shortcut past strtod; both must give the same correctly rounded double.
+TEST(ParseModes, DecimalLiteralsKeepTheCorrectlyRoundedValue) {
+    for (const char* raw : {"0", "7", "0.1", "0.3", "1.15", ".5", "5.", "0.000000000000001",
+                            "123456789012345", "1234567890123456", "9007199254740993",
+                            "3.14159265358979", "1.7976931348623157", "2.2250738585072014"}) {
+        Arena arena;
+        const ParseResult result = parse_expression(raw, arena);
+        ASSERT_TRUE(result.ok()) << raw;
+        EXPECT_EQ(result.root->as<NumberLit>().value, std::strtod(raw, nullptr)) << raw;
+    }
 }
 
 TEST(ParseModes, LoneSurrogateEscapeKeepsItsGeneralisedForm) {
