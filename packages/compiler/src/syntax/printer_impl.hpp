@@ -38,8 +38,6 @@ class Printer {
     void dispatch(const Node& node);
     // A node, in parentheses when `parens`.
     void node_in_parens(const Node* node, bool parens);
-    bool enter();
-    void leave() { --depth_; }
 
     // Lists and shared pieces.
     // The items of `list` separated by ", ", each written by `write_item`.
