@@ -9,10 +9,14 @@ void Writer::start_line() {
         line_starts_->push_back(static_cast<std::uint32_t>(size()));
     }
     const std::size_t width = static_cast<std::size_t>(level_) * 4;
-    if (static_cast<std::size_t>(end_ - cursor_) < width) {
-        put_across(std::string(width, ' '));
+    if (static_cast<std::size_t>(end_ - cursor_) < width + sizeof(std::uint64_t)) {
+        put(std::string(width, ' '));
     } else {
-        std::memset(cursor_, ' ', width);
+        // Eight spaces at a time, a few past the indentation into room the next bytes take.
+        constexpr std::uint64_t kSpaces = 0x2020202020202020;
+        for (std::size_t at = 0; at < width; at += sizeof kSpaces) {
+            std::memcpy(cursor_ + at, &kSpaces, sizeof kSpaces);
+        }
         cursor_ += width;
     }
     line_start_ = false;
