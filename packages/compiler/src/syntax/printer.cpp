@@ -217,7 +217,7 @@ void Printer::module(const Module& node) {
 // Shared pieces
 
 void Printer::source_token(std::string_view text) {
-    if (text::is_valid_utf8(text)) {
+    if (is_valid_utf8_token(text)) {
         w_.token(text);
     } else {
         w_.token(text::to_valid_utf8(text));

@@ -94,7 +94,7 @@ void Printer::jsx_attr(const JsxAttr& node) {
     const auto* text = dyn<StringLit>(node.value);
     if (text == nullptr) {
         this->node(node.value);
-    } else if (!text->raw.empty() && text::is_valid_utf8(text->raw)) {
+    } else if (!text->raw.empty() && is_valid_utf8_token(text->raw)) {
         w_.token(text->raw);
     } else if (jsx_string_needs_container(text->value)) {
         w_.token("{" + quote_string(text->value) + "}");
@@ -114,7 +114,7 @@ void Printer::jsx_verbatim(const JsxVerbatim& node) {
 
 void Printer::jsx_text(const JsxText& node) {
     if (!node.raw.empty()) {
-        if (text::is_valid_utf8(node.raw)) {
+        if (is_valid_utf8_token(node.raw)) {
             w_.verbatim(node.raw);
         } else {
             w_.verbatim(text::to_valid_utf8(node.raw));
