@@ -277,6 +277,9 @@ void Printer::decorators(const NodeList& list, bool own_lines) {
 }
 
 void Printer::modifiers(std::uint16_t bits) {
+    if (bits == 0) {
+        return; // most members and parameters: no need to try each modifier
+    }
     // The order TypeScript requires: accessibility, static, abstract, override, readonly,
     // accessor; `declare` may stand anywhere.
     static constexpr std::pair<std::uint16_t, std::string_view> kOrder[] = {
