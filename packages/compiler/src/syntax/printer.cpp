@@ -128,17 +128,11 @@ PrintResult Printer::finish() {
 }
 
 void Printer::node(const Node* node) {
-    if (node == nullptr || too_deep_) {
+    if (node == nullptr || !enter()) {
         return;
     }
-    if (depth_ >= options_.max_depth) {
-        too_deep_ = true;
-        return;
-    }
-    ++depth_;
-    deepest_ = std::max(deepest_, depth_);
     dispatch(*node);
-    --depth_;
+    leave();
 }
 
 void Printer::node_in_parens(const Node* node, bool parens) {

@@ -86,13 +86,21 @@ void Printer::jsx_element(const JsxElement& node) {
 }
 
 void Printer::jsx_attr(const JsxAttr& node) {
-    this->node(node.name);
+    // Nearly every attribute is a name, and its value a text printed before: written without
+    // dispatching on their kinds.
+    if (const auto* name = dyn<Ident>(node.name)) {
+        known_node([&] { ident(*name); });
+    } else {
+        this->node(node.name);
+    }
     if (node.value == nullptr) {
         return;
     }
     w_.token("=");
     const auto* text = dyn<StringLit>(node.value);
-    if (text == nullptr) {
+    if (const auto* verbatim = dyn<JsxVerbatim>(node.value)) {
+        known_node([&] { jsx_verbatim(*verbatim); });
+    } else if (text == nullptr) {
         this->node(node.value);
     } else if (!text->raw.empty() && is_valid_utf8_token(text->raw)) {
         w_.token(text->raw);
