@@ -151,6 +151,9 @@ class Printer {
     void jsx(const Node& node);
     void jsx_element(const JsxElement& node);
     void jsx_attr(const JsxAttr& node);
+    // The name of an element or attribute: nearly always an identifier, written without
+    // dispatching on its kind.
+    void jsx_name(const Node* name);
     void jsx_text(const JsxText& node);
     void jsx_verbatim(const JsxVerbatim& node);
 

@@ -65,11 +65,15 @@ void Printer::jsx(const Node& node) {
 
 void Printer::jsx_element(const JsxElement& node) {
     w_.token("<");
-    this->node(node.name);
+    jsx_name(node.name);
     type_args(node.type_args);
     for (const Node* attr : node.attrs) {
         w_.space();
-        this->node(attr);
+        if (const auto* plain = dyn<JsxAttr>(attr)) {
+            known_node([&] { jsx_attr(*plain); });
+        } else {
+            this->node(attr);
+        }
     }
     if (node.self_closing && node.children.empty()) {
         w_.space();
@@ -81,23 +85,26 @@ void Printer::jsx_element(const JsxElement& node) {
         this->node(child);
     }
     w_.token("</");
-    this->node(node.closing_name != nullptr ? node.closing_name : node.name);
+    jsx_name(node.closing_name != nullptr ? node.closing_name : node.name);
     w_.token(">");
 }
 
-void Printer::jsx_attr(const JsxAttr& node) {
-    // Nearly every attribute is a name, and its value a text printed before: written without
-    // dispatching on their kinds.
-    if (const auto* name = dyn<Ident>(node.name)) {
-        known_node([&] { ident(*name); });
+void Printer::jsx_name(const Node* name) {
+    if (const auto* plain = dyn<Ident>(name)) {
+        known_node([&] { ident(*plain); });
     } else {
-        this->node(node.name);
+        this->node(name);
     }
+}
+
+void Printer::jsx_attr(const JsxAttr& node) {
+    jsx_name(node.name);
     if (node.value == nullptr) {
         return;
     }
     w_.token("=");
     const auto* text = dyn<StringLit>(node.value);
+    // Nearly every value is a text printed before.
     if (const auto* verbatim = dyn<JsxVerbatim>(node.value)) {
         known_node([&] { jsx_verbatim(*verbatim); });
     } else if (text == nullptr) {
