@@ -6,20 +6,28 @@ namespace tolv::syntax {
 
 void Writer::start_line() {
     if (line_starts_ != nullptr) {
-        line_starts_->push_back(static_cast<std::uint32_t>(size()));
+        note_line_start();
     }
     const std::size_t width = static_cast<std::size_t>(level_) * 4;
-    if (static_cast<std::size_t>(end_ - cursor_) < width + sizeof(std::uint64_t)) {
-        put(std::string(width, ' '));
+    char* at = cursor_;
+    if (static_cast<std::size_t>(end_ - at) < width + sizeof kSpaces) {
+        put_spaces(width);
     } else {
-        // Eight spaces at a time, a few past the indentation into room the next bytes take.
-        constexpr std::uint64_t kSpaces = 0x2020202020202020;
-        for (std::size_t at = 0; at < width; at += sizeof kSpaces) {
-            std::memcpy(cursor_ + at, &kSpaces, sizeof kSpaces);
+        // A block of spaces at a time, some past the indentation into room the next bytes take.
+        for (char* const indented = at + width; at < indented; at += sizeof kSpaces) {
+            std::memcpy(at, kSpaces, sizeof kSpaces);
         }
         cursor_ += width;
     }
     line_start_ = false;
+}
+
+void Writer::note_line_start() {
+    line_starts_->push_back(static_cast<std::uint32_t>(size()));
+}
+
+void Writer::put_spaces(std::size_t count) {
+    put(std::string(count, ' '));
 }
 
 void Writer::replay(std::string_view text, std::span<const std::uint32_t> line_starts) {

@@ -81,6 +81,9 @@ class Writer {
   private:
     static constexpr std::size_t kInitialCapacity = 4096;
 
+    static constexpr char kSpaces[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                         ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+
     // Bytes of identifiers, keywords and numbers.
     static constexpr std::array<bool, 256> kWordBytes = [] {
         std::array<bool, 256> table{};
@@ -104,6 +107,9 @@ class Writer {
     }
 
     void start_line();
+    // Apart from `start_line`, whose common case they would slow down.
+    [[gnu::noinline]] void note_line_start();
+    [[gnu::noinline]] void put_spaces(std::size_t count);
     // Starts a chunk with room for `capacity` bytes after `last`, the byte written before it.
     void open_chunk(std::size_t capacity, char last);
     // Writes what does not fit into the current chunk, filling it and opening the next.
