@@ -30,7 +30,7 @@ void Writer::put_spaces(std::size_t count) {
     put(std::string(count, ' '));
 }
 
-void Writer::replay(std::string_view text, std::span<const std::uint32_t> line_starts) {
+void Writer::replay_lines(std::string_view text, std::span<const std::uint32_t> line_starts) {
     std::size_t done = 0;
     for (const std::uint32_t start : line_starts) {
         if (start == 0) {

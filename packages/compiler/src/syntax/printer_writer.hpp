@@ -69,7 +69,13 @@ class Writer {
     }
     // Writes text that an earlier writer produced at level 0 and whose line starts it recorded:
     // the first token as `token` would, and each later line start indented to this level.
-    void replay(std::string_view text, std::span<const std::uint32_t> line_starts);
+    void replay(std::string_view text, std::span<const std::uint32_t> line_starts) {
+        if (line_starts.empty() || line_starts.back() == 0) {
+            token(text); // one line, as most are
+        } else {
+            replay_lines(text, line_starts);
+        }
+    }
     // From now on, notes the offset of every line start in `offsets`.
     void record_line_starts(std::vector<std::uint32_t>& offsets) { line_starts_ = &offsets; }
     void indent() { ++level_; }
@@ -107,6 +113,7 @@ class Writer {
     }
 
     void start_line();
+    void replay_lines(std::string_view text, std::span<const std::uint32_t> line_starts);
     // Apart from `start_line`, whose common case they would slow down.
     [[gnu::noinline]] void note_line_start();
     [[gnu::noinline]] void put_spaces(std::size_t count);
