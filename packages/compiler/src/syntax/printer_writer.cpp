@@ -73,6 +73,10 @@ void Writer::open_chunk(std::size_t capacity, char last) {
     end_ = cursor_ + capacity;
 }
 
+void Writer::put_byte_across(char c) {
+    put_across({&c, 1});
+}
+
 void Writer::put_across(std::string_view text) {
     const auto room = static_cast<std::size_t>(end_ - cursor_);
     std::memcpy(cursor_, text.data(), room);

@@ -121,6 +121,8 @@ class Writer {
     void open_chunk(std::size_t capacity, char last);
     // Writes what does not fit into the current chunk, filling it and opening the next.
     void put_across(std::string_view text);
+    // Out of line, so that a byte put inline needs no address.
+    [[gnu::noinline]] void put_byte_across(char c);
     // Bytes written so far.
     std::size_t size() const {
         return full_size_ + static_cast<std::size_t>(cursor_ - chunks_.back().bytes.get()) - 1;
@@ -128,7 +130,7 @@ class Writer {
 
     void put(char c) {
         if (cursor_ == end_) {
-            put_across({&c, 1});
+            put_byte_across(c);
             return;
         }
         *cursor_++ = c;
