@@ -1,6 +1,8 @@
 #include "syntax/printer.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include <tolv/text/utf8.hpp>
@@ -10,45 +12,15 @@
 
 namespace tolv::syntax {
 
-bool is_type_kind(NodeKind kind) {
-    switch (kind) {
-    case NodeKind::TsKeywordType:
-    case NodeKind::TsTypeRef:
-    case NodeKind::TsQualifiedName:
-    case NodeKind::TsTypeQuery:
-    case NodeKind::TsImportType:
-    case NodeKind::TsTypeLit:
-    case NodeKind::TsArrayType:
-    case NodeKind::TsTupleType:
-    case NodeKind::TsNamedTupleMember:
-    case NodeKind::TsOptionalType:
-    case NodeKind::TsRestType:
-    case NodeKind::TsUnionType:
-    case NodeKind::TsIntersectionType:
-    case NodeKind::TsFunctionType:
-    case NodeKind::TsConstructorType:
-    case NodeKind::TsConditionalType:
-    case NodeKind::TsInferType:
-    case NodeKind::TsTypeOperator:
-    case NodeKind::TsIndexedAccessType:
-    case NodeKind::TsMappedType:
-    case NodeKind::TsTypePredicate:
-    case NodeKind::TsTypeParam:
-    case NodeKind::TsExprWithTypeArgs:
-    case NodeKind::TsPropertySignature:
-    case NodeKind::TsMethodSignature:
-    case NodeKind::TsCallSignature:
-    case NodeKind::TsConstructSignature:
-        return true;
-    default:
-        return false;
-    }
-}
-
 namespace {
 
-bool is_statement_kind(NodeKind kind) {
+// Which part of the printer writes a node kind.
+enum class KindGroup : std::uint8_t { Expression, Statement, Type, Jsx, Module };
+
+constexpr KindGroup kind_group(NodeKind kind) {
     switch (kind) {
+    case NodeKind::Module:
+        return KindGroup::Module;
     case NodeKind::Block:
     case NodeKind::Empty:
     case NodeKind::ExprStmt:
@@ -83,14 +55,35 @@ bool is_statement_kind(NodeKind kind) {
     case NodeKind::TsImportEquals:
     case NodeKind::TsExportAssign:
     case NodeKind::TsNamespaceExport:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool is_jsx_kind(NodeKind kind) {
-    switch (kind) {
+        return KindGroup::Statement;
+    case NodeKind::TsKeywordType:
+    case NodeKind::TsTypeRef:
+    case NodeKind::TsQualifiedName:
+    case NodeKind::TsTypeQuery:
+    case NodeKind::TsImportType:
+    case NodeKind::TsTypeLit:
+    case NodeKind::TsArrayType:
+    case NodeKind::TsTupleType:
+    case NodeKind::TsNamedTupleMember:
+    case NodeKind::TsOptionalType:
+    case NodeKind::TsRestType:
+    case NodeKind::TsUnionType:
+    case NodeKind::TsIntersectionType:
+    case NodeKind::TsFunctionType:
+    case NodeKind::TsConstructorType:
+    case NodeKind::TsConditionalType:
+    case NodeKind::TsInferType:
+    case NodeKind::TsTypeOperator:
+    case NodeKind::TsIndexedAccessType:
+    case NodeKind::TsMappedType:
+    case NodeKind::TsTypePredicate:
+    case NodeKind::TsTypeParam:
+    case NodeKind::TsExprWithTypeArgs:
+    case NodeKind::TsPropertySignature:
+    case NodeKind::TsMethodSignature:
+    case NodeKind::TsCallSignature:
+    case NodeKind::TsConstructSignature:
+        return KindGroup::Type;
     case NodeKind::JsxElement:
     case NodeKind::JsxFragment:
     case NodeKind::JsxText:
@@ -101,13 +94,30 @@ bool is_jsx_kind(NodeKind kind) {
     case NodeKind::JsxNamespacedName:
     case NodeKind::JsxMemberExpr:
     case NodeKind::JsxVerbatim:
-        return true;
+        return KindGroup::Jsx;
     default:
-        return false;
+        return KindGroup::Expression;
     }
 }
 
+// Looked up for every node printed, so a table rather than a switch per group.
+constexpr auto kKindGroups = [] {
+    std::array<KindGroup, 256> table{};
+    for (std::size_t kind = 0; kind < table.size(); ++kind) {
+        table[kind] = kind_group(static_cast<NodeKind>(kind));
+    }
+    return table;
+}();
+
+KindGroup group_of(NodeKind kind) {
+    return kKindGroups[static_cast<std::uint8_t>(kind)];
+}
+
 } // namespace
+
+bool is_type_kind(NodeKind kind) {
+    return group_of(kind) == KindGroup::Type;
+}
 
 PrintResult Printer::finish() {
     if (too_deep_) {
@@ -115,19 +125,6 @@ PrintResult Printer::finish() {
                 "syntax tree nested deeper than " + std::to_string(options_.max_depth) + " levels"};
     }
     return {w_.take(), std::nullopt};
-}
-
-bool Printer::enter() {
-    if (too_deep_) {
-        return false;
-    }
-    if (++depth_ > options_.max_depth) {
-        too_deep_ = true;
-        --depth_;
-        return false;
-    }
-    deepest_ = std::max(deepest_, depth_);
-    return true;
 }
 
 void Printer::node(const Node* node) {
@@ -181,16 +178,22 @@ void Printer::statement(const Node* node) {
 }
 
 void Printer::dispatch(const Node& node) {
-    if (node.kind == NodeKind::Module) {
+    switch (group_of(node.kind)) {
+    case KindGroup::Module:
         module(node.as<Module>());
-    } else if (is_statement_kind(node.kind)) {
+        return;
+    case KindGroup::Statement:
         statement_kind(node);
-    } else if (is_type_kind(node.kind)) {
+        return;
+    case KindGroup::Type:
         type_kind(node);
-    } else if (is_jsx_kind(node.kind)) {
+        return;
+    case KindGroup::Jsx:
         jsx(node);
-    } else {
+        return;
+    case KindGroup::Expression:
         expression(node);
+        return;
     }
 }
 
@@ -208,7 +211,7 @@ void Printer::module(const Module& node) {
 // Shared pieces
 
 void Printer::source_token(std::string_view text) {
-    if (text::is_valid_utf8(text)) {
+    if (is_valid_utf8_token(text)) {
         w_.token(text);
     } else {
         w_.token(text::to_valid_utf8(text));
@@ -268,6 +271,9 @@ void Printer::decorators(const NodeList& list, bool own_lines) {
 }
 
 void Printer::modifiers(std::uint16_t bits) {
+    if (bits == 0) {
+        return; // most members and parameters: no need to try each modifier
+    }
     // The order TypeScript requires: accessibility, static, abstract, override, readonly,
     // accessor; `declare` may stand anywhere.
     static constexpr std::pair<std::uint16_t, std::string_view> kOrder[] = {

@@ -79,7 +79,7 @@ void Printer::ident(const Ident& node) {
 }
 
 void Printer::string_lit(const StringLit& node) {
-    if (!node.raw.empty() && text::is_valid_utf8(node.raw)) {
+    if (!node.raw.empty() && is_valid_utf8_token(node.raw)) {
         w_.token(node.raw);
     } else {
         w_.token(quote_string(node.value));

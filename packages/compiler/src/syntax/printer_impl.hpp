@@ -2,6 +2,7 @@
 
 // The printer's internals, shared by its source files (one per group of node kinds).
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -36,10 +37,30 @@ class Printer {
 
   private:
     void dispatch(const Node& node);
+    // One level deeper, unless that is past the limit (then nothing more is written).
+    bool enter() {
+        if (too_deep_) {
+            return false;
+        }
+        if (depth_ >= options_.max_depth) {
+            too_deep_ = true;
+            return false;
+        }
+        deepest_ = std::max(deepest_, ++depth_);
+        return true;
+    }
+    void leave() { --depth_; }
+    // What `node` does for a child whose kind the caller already knows: `write` it one level
+    // deeper, without dispatching on the kind.
+    template <typename Write>
+    void known_node(Write write) {
+        if (enter()) {
+            write();
+            leave();
+        }
+    }
     // A node, in parentheses when `parens`.
     void node_in_parens(const Node* node, bool parens);
-    bool enter();
-    void leave() { --depth_; }
 
     // Lists and shared pieces.
     // The items of `list` separated by ", ", each written by `write_item`.
@@ -130,6 +151,9 @@ class Printer {
     void jsx(const Node& node);
     void jsx_element(const JsxElement& node);
     void jsx_attr(const JsxAttr& node);
+    // The name of an element or attribute: nearly always an identifier, written without
+    // dispatching on its kind.
+    void jsx_name(const Node* name);
     void jsx_text(const JsxText& node);
     void jsx_verbatim(const JsxVerbatim& node);
 

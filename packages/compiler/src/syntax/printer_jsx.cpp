@@ -65,11 +65,15 @@ void Printer::jsx(const Node& node) {
 
 void Printer::jsx_element(const JsxElement& node) {
     w_.token("<");
-    this->node(node.name);
+    jsx_name(node.name);
     type_args(node.type_args);
     for (const Node* attr : node.attrs) {
         w_.space();
-        this->node(attr);
+        if (const auto* plain = dyn<JsxAttr>(attr)) {
+            known_node([&] { jsx_attr(*plain); });
+        } else {
+            this->node(attr);
+        }
     }
     if (node.self_closing && node.children.empty()) {
         w_.space();
@@ -81,20 +85,31 @@ void Printer::jsx_element(const JsxElement& node) {
         this->node(child);
     }
     w_.token("</");
-    this->node(node.closing_name != nullptr ? node.closing_name : node.name);
+    jsx_name(node.closing_name != nullptr ? node.closing_name : node.name);
     w_.token(">");
 }
 
+void Printer::jsx_name(const Node* name) {
+    if (const auto* plain = dyn<Ident>(name)) {
+        known_node([&] { ident(*plain); });
+    } else {
+        this->node(name);
+    }
+}
+
 void Printer::jsx_attr(const JsxAttr& node) {
-    this->node(node.name);
+    jsx_name(node.name);
     if (node.value == nullptr) {
         return;
     }
     w_.token("=");
     const auto* text = dyn<StringLit>(node.value);
-    if (text == nullptr) {
+    // Nearly every value is a text printed before.
+    if (const auto* verbatim = dyn<JsxVerbatim>(node.value)) {
+        known_node([&] { jsx_verbatim(*verbatim); });
+    } else if (text == nullptr) {
         this->node(node.value);
-    } else if (!text->raw.empty() && text::is_valid_utf8(text->raw)) {
+    } else if (!text->raw.empty() && is_valid_utf8_token(text->raw)) {
         w_.token(text->raw);
     } else if (jsx_string_needs_container(text->value)) {
         w_.token("{" + quote_string(text->value) + "}");
@@ -114,7 +129,7 @@ void Printer::jsx_verbatim(const JsxVerbatim& node) {
 
 void Printer::jsx_text(const JsxText& node) {
     if (!node.raw.empty()) {
-        if (text::is_valid_utf8(node.raw)) {
+        if (is_valid_utf8_token(node.raw)) {
             w_.verbatim(node.raw);
         } else {
             w_.verbatim(text::to_valid_utf8(node.raw));

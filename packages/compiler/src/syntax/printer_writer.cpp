@@ -6,18 +6,31 @@ namespace tolv::syntax {
 
 void Writer::start_line() {
     if (line_starts_ != nullptr) {
-        line_starts_->push_back(static_cast<std::uint32_t>(size_));
+        note_line_start();
     }
     const std::size_t width = static_cast<std::size_t>(level_) * 4;
-    if (out_.size() - size_ < width) {
-        grow(width);
+    char* at = cursor_;
+    if (static_cast<std::size_t>(end_ - at) < width + sizeof kSpaces) {
+        put_spaces(width);
+    } else {
+        // A block of spaces at a time, some past the indentation into room the next bytes take.
+        for (char* const indented = at + width; at < indented; at += sizeof kSpaces) {
+            std::memcpy(at, kSpaces, sizeof kSpaces);
+        }
+        cursor_ += width;
     }
-    std::memset(out_.data() + size_, ' ', width);
-    size_ += width;
     line_start_ = false;
 }
 
-void Writer::replay(std::string_view text, std::span<const std::uint32_t> line_starts) {
+void Writer::note_line_start() {
+    line_starts_->push_back(static_cast<std::uint32_t>(size()));
+}
+
+void Writer::put_spaces(std::size_t count) {
+    put(std::string(count, ' '));
+}
+
+void Writer::replay_lines(std::string_view text, std::span<const std::uint32_t> line_starts) {
     std::size_t done = 0;
     for (const std::uint32_t start : line_starts) {
         if (start == 0) {
@@ -39,8 +52,40 @@ void Writer::replay(std::string_view text, std::span<const std::uint32_t> line_s
     }
 }
 
-void Writer::grow(std::size_t extra) {
-    out_.resize(std::max(out_.size() * 2, size_ + extra));
+std::string Writer::take() {
+    std::string out;
+    out.reserve(size());
+    for (const Chunk& chunk : chunks_) {
+        const char* begin = chunk.bytes.get() + 1;
+        out.append(begin, &chunk == &chunks_.back() ? cursor_ : begin + chunk.capacity);
+    }
+    chunks_.clear();
+    cursor_ = end_ = nullptr;
+    return out;
+}
+
+void Writer::open_chunk(std::size_t capacity, char last) {
+    // Not value-initialised: every byte is written before it is read.
+    chunks_.push_back({std::make_unique_for_overwrite<char[]>(capacity + 1), capacity});
+    char* bytes = chunks_.back().bytes.get();
+    bytes[0] = last;
+    cursor_ = bytes + 1;
+    end_ = cursor_ + capacity;
+}
+
+void Writer::put_byte_across(char c) {
+    put_across({&c, 1});
+}
+
+void Writer::put_across(std::string_view text) {
+    const auto room = static_cast<std::size_t>(end_ - cursor_);
+    std::memcpy(cursor_, text.data(), room);
+    text.remove_prefix(room);
+    const std::size_t capacity = chunks_.back().capacity;
+    full_size_ += capacity;
+    open_chunk(std::max(capacity * 2, text.size()), end_[-1]);
+    std::memcpy(cursor_, text.data(), text.size());
+    cursor_ += text.size();
 }
 
 } // namespace tolv::syntax

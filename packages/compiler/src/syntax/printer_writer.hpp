@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,10 +17,12 @@ namespace tolv::syntax {
 //
 // Every printed token passes through here, so the common case (no line start, no separation,
 // room in the buffer) is inline and writes through a cursor instead of growing a string a token
-// at a time.
+// at a time. The output goes into chunks that are never moved or cleared before use: a full
+// chunk stays where it is and the next one, twice as large, takes what follows; `take` joins them
+// once.
 class Writer {
   public:
-    Writer() { out_.resize(kInitialCapacity); }
+    Writer() { open_chunk(kInitialCapacity, '\n'); }
 
     // Writes one token, separated from the previous one when they would merge.
     void token(std::string_view text) {
@@ -28,7 +31,7 @@ class Writer {
         }
         if (line_start_) {
             start_line();
-        } else if (size_ != 0 && would_merge(out_[size_ - 1], text.front())) {
+        } else if (would_merge(cursor_[-1], text.front())) {
             put(' ');
         }
         put(text);
@@ -45,7 +48,7 @@ class Writer {
     }
     // One space, unless the output already ends with whitespace.
     void space() {
-        if (!line_start_ && size_ != 0 && out_[size_ - 1] != ' ' && out_[size_ - 1] != '\n') {
+        if (!line_start_ && cursor_[-1] != ' ' && cursor_[-1] != '\n') {
             put(' ');
         }
     }
@@ -66,20 +69,26 @@ class Writer {
     }
     // Writes text that an earlier writer produced at level 0 and whose line starts it recorded:
     // the first token as `token` would, and each later line start indented to this level.
-    void replay(std::string_view text, std::span<const std::uint32_t> line_starts);
+    void replay(std::string_view text, std::span<const std::uint32_t> line_starts) {
+        if (line_starts.empty() || line_starts.back() == 0) {
+            token(text); // one line, as most are
+        } else {
+            replay_lines(text, line_starts);
+        }
+    }
     // From now on, notes the offset of every line start in `offsets`.
     void record_line_starts(std::vector<std::uint32_t>& offsets) { line_starts_ = &offsets; }
     void indent() { ++level_; }
     void dedent() { --level_; }
 
-    std::string take() {
-        out_.resize(size_);
-        size_ = 0;
-        return std::move(out_);
-    }
+    // The output; the writer is spent.
+    std::string take();
 
   private:
     static constexpr std::size_t kInitialCapacity = 4096;
+
+    static constexpr char kSpaces[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                         ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
     // Bytes of identifiers, keywords and numbers.
     static constexpr std::array<bool, 256> kWordBytes = [] {
@@ -104,25 +113,48 @@ class Writer {
     }
 
     void start_line();
-    void grow(std::size_t extra);
+    void replay_lines(std::string_view text, std::span<const std::uint32_t> line_starts);
+    // Apart from `start_line`, whose common case they would slow down.
+    [[gnu::noinline]] void note_line_start();
+    [[gnu::noinline]] void put_spaces(std::size_t count);
+    // Starts a chunk with room for `capacity` bytes after `last`, the byte written before it.
+    void open_chunk(std::size_t capacity, char last);
+    // Writes what does not fit into the current chunk, filling it and opening the next.
+    void put_across(std::string_view text);
+    // Out of line, so that a byte put inline needs no address.
+    [[gnu::noinline]] void put_byte_across(char c);
+    // Bytes written so far.
+    std::size_t size() const {
+        return full_size_ + static_cast<std::size_t>(cursor_ - chunks_.back().bytes.get()) - 1;
+    }
 
     void put(char c) {
-        if (size_ == out_.size()) {
-            grow(1);
+        if (cursor_ == end_) {
+            put_byte_across(c);
+            return;
         }
-        out_[size_++] = c;
+        *cursor_++ = c;
     }
     void put(std::string_view text) {
-        if (out_.size() - size_ < text.size()) {
-            grow(text.size());
+        if (static_cast<std::size_t>(end_ - cursor_) < text.size()) {
+            put_across(text);
+            return;
         }
-        std::memcpy(out_.data() + size_, text.data(), text.size());
-        size_ += text.size();
+        std::memcpy(cursor_, text.data(), text.size());
+        cursor_ += text.size();
     }
 
-    // Bytes [0, size_) are the output; the rest is room to write into.
-    std::string out_;
-    std::size_t size_ = 0;
+    // Each chunk begins with a copy of the byte written before it ("\n" before the first, as a
+    // line start), so `cursor_[-1]` is always the last byte written and an empty output neither
+    // merges with nor takes a space before its first token. All chunks but the last are full.
+    struct Chunk {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity; // not counting the leading byte
+    };
+    std::vector<Chunk> chunks_;
+    std::size_t full_size_ = 0; // bytes in the full chunks
+    char* cursor_ = nullptr;
+    char* end_ = nullptr;
     int level_ = 0;
     bool line_start_ = true;
     std::vector<std::uint32_t>* line_starts_ = nullptr;

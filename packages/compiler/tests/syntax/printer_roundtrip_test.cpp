@@ -194,5 +194,33 @@ TEST(PrinterDepthLimit, DeepParsedInputPrintsWithinTheLimit) {
     EXPECT_EQ(printed, source + "\n");
 }
 
+// Output many times the printer's first buffer: statements indented past a line's worth, whose
+// bytes, indentation and separating spaces must come out whole wherever the buffer fills.
+TEST(PrinterLongOutput, KeepsEveryByteAcrossFullBuffers) {
+    constexpr int kDepth = 40;
+    constexpr int kStatements = 600;
+    const auto indent = [](int level) {
+        return std::string(static_cast<std::size_t>(level) * 4, ' ');
+    };
+    std::string source;
+    std::string expected;
+    for (int level = 0; level < kDepth; ++level) {
+        source += "{";
+        expected += indent(level) + "{\n";
+    }
+    for (int i = 0; i < kStatements; ++i) {
+        const std::string statement = "typeof x" +
+                                      std::string(static_cast<std::size_t>(i % 7), 'y') +
+                                      std::to_string(i) + ";";
+        source += statement;
+        expected += indent(kDepth) + statement + "\n";
+    }
+    for (int level = kDepth - 1; level >= 0; --level) {
+        source += "}";
+        expected += indent(level) + "}\n";
+    }
+    EXPECT_EQ(print_source(source), expected);
+}
+
 } // namespace
 } // namespace tolv::syntax

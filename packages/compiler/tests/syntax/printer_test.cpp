@@ -333,6 +333,20 @@ TEST(PrinterLiterals, RawTextThatIsNotUtf8IsRepaired) {
     }
 }
 
+TEST(PrinterLiterals, NameWithAnIllFormedByteAnywhereIsRepaired) {
+    Build b;
+    // Every length and place around the word-at-a-time ASCII test of short texts.
+    for (std::size_t size = 1; size <= 20; ++size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            std::string name(size, 'a');
+            name[at] = '\xFF';
+            std::string expected = name;
+            expected.replace(at, 1, "\xEF\xBF\xBD");
+            EXPECT_EQ(printed(b.id(b.arena.copy(name))), expected) << size << " " << at;
+        }
+    }
+}
+
 TEST(PrinterLiterals, BuiltNumbers) {
     Build b;
     EXPECT_EQ(printed(b.num(16)), "16");

@@ -194,7 +194,8 @@ TEST(ToValidUtf8, ReplacesEachMaximalSubpartWithOneReplacementCharacter) {
 }
 
 TEST(AsciiPrefixLength, FindsTheFirstHighByteAtAnyPosition) {
-    for (std::size_t size = 0; size <= 20; ++size) {
+    // Past two blocks of 32 bytes, so every place in a block, a word and the tail is tried.
+    for (std::size_t size = 0; size <= 70; ++size) {
         EXPECT_EQ(ascii_prefix_length(repeated("a", size)), size);
         for (std::size_t high = 0; high < size; ++high) {
             std::string text = repeated("a", size);

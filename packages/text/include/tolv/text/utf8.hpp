@@ -41,10 +41,16 @@ inline Utf8Char decode_utf8(std::string_view text, std::size_t at) {
 }
 
 // The number of bytes before the first that is not ASCII. Code is mostly ASCII, so the bytes are
-// tested eight at a time.
+// tested 32 at a time, then eight, then one by one where a non-ASCII byte or the end is near.
 inline std::size_t ascii_prefix_length(std::string_view text) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080;
     std::size_t i = 0;
+    for (std::uint64_t words[4]; text.size() - i >= sizeof words; i += sizeof words) {
+        std::memcpy(words, text.data() + i, sizeof words);
+        if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) {
+            break;
+        }
+    }
     for (std::uint64_t word = 0; text.size() - i >= sizeof word; i += sizeof word) {
         std::memcpy(&word, text.data() + i, sizeof word);
         if ((word & kHighBits) != 0) {
