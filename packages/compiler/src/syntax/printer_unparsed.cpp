@@ -396,14 +396,186 @@ JsxVerbatim* make_verbatim(Arena& arena, std::string_view text,
     return verbatim;
 }
 
+// Lays out compact ASCII JSON that this library's writer wrote, which holds no text that the
+// reader would refuse: one pass that finds only the structure and copies the runs between the
+// places where the layout adds a line break or a space.
+class WrittenJsonLayout {
+  public:
+    WrittenJsonLayout(std::string_view json, std::string& out,
+                      std::vector<std::uint32_t>& line_starts)
+        : json_(json), at_(json.data()), end_(json.data() + json.size()), out_(out),
+          line_starts_(line_starts) {}
+
+    std::uint32_t deepest() const { return deepest_; }
+    std::size_t size() const { return size_; }
+
+    // Lays the text out as a value at `depth`, after the `size` bytes already in the buffer;
+    // false on a text whose containers do not match, or nest deeper than this layout follows.
+    bool value(std::uint32_t depth, std::size_t size) {
+        size_ = size;
+        deepest_ = depth;
+        Context next{0, depth};
+        const char* run = at_;
+        while (at_ < end_) {
+            // What goes after the bytes up to the cursor: a line break at `indent`, or a space.
+            int indent = -1;
+            bool closing = false;
+            switch (*at_) {
+            case '"':
+                skip_string();
+                continue;
+            case '{':
+            case '[': {
+                const bool object = *at_ == '{';
+                if (at_ + 1 < end_ && at_[1] == (object ? '}' : ']')) {
+                    at_ += 2;
+                    continue;
+                }
+                if (open_count_ == kMaxOpen) {
+                    return false;
+                }
+                open_[open_count_++] = Open{object, next};
+                ++at_;
+                next = inner(open_[open_count_ - 1]);
+                note(next.depth);
+                if (!object) {
+                    continue;
+                }
+                // One property a line, its key and value one level further than the property.
+                indent = next.level;
+                break;
+            }
+            case ',':
+                if (open_count_ == 0) {
+                    return false;
+                }
+                ++at_;
+                indent = open_[open_count_ - 1].object ? next.level : -1;
+                break;
+            case ':':
+                ++at_;
+                break;
+            case '}':
+            case ']':
+                if (open_count_ == 0) {
+                    return false;
+                }
+                --open_count_;
+                closing = open_[open_count_].object;
+                indent = open_[open_count_].outer.level;
+                next = open_count_ == 0 ? Context{0, depth} : inner(open_[open_count_ - 1]);
+                if (!closing) {
+                    ++at_;
+                    continue;
+                }
+                break;
+            case '-':
+                // A minus that starts a number is a unary operator one level up.
+                if (at_ == json_.data() || at_[-1] == '[' || at_[-1] == ',' || at_[-1] == ':') {
+                    note(next.depth + 1);
+                }
+                ++at_;
+                continue;
+            default:
+                ++at_;
+                continue;
+            }
+            copy_then(run, indent);
+            // A closing brace starts the next run, after its line break.
+            run = at_;
+            at_ += closing ? 1 : 0;
+        }
+        copy_then(run, kNothing);
+        return open_count_ == 0;
+    }
+
+  private:
+    // The indentation and depth of a value.
+    struct Context {
+        int level = 0;
+        std::uint32_t depth = 0;
+    };
+    struct Open {
+        bool object = false;
+        Context outer;
+    };
+    // Records nest a few levels.
+    static constexpr std::size_t kMaxOpen = 32;
+
+    // Where the items of `open` are written.
+    static Context inner(const Open& open) {
+        return open.object ? Context{open.outer.level + 1, open.outer.depth + 2}
+                           : Context{open.outer.level, open.outer.depth + 1};
+    }
+
+    void note(std::uint32_t depth) { deepest_ = depth > deepest_ ? depth : deepest_; }
+    // Copies the bytes from `run` to the cursor, then writes a line break and `indent` levels of
+    // indentation, a space for a negative `indent`, or nothing for `kNothing`.
+    static constexpr int kNothing = -2;
+    void copy_then(const char* run, int indent) {
+        const auto count = static_cast<std::size_t>(at_ - run);
+        const std::size_t spaces = indent > 0 ? static_cast<std::size_t>(indent) * 4 : 0;
+        if (out_.size() - size_ < count + 1 + spaces) {
+            // Rarely: the buffer starts with about twice the text.
+            out_.resize(std::max(2 * out_.size(), size_ + count + 1 + spaces));
+        }
+        char* at = out_.data() + size_;
+        std::memcpy(at, run, count);
+        at += count;
+        if (indent >= 0) {
+            *at++ = '\n';
+            line_starts_.push_back(static_cast<std::uint32_t>(at - out_.data()));
+            std::memset(at, ' ', spaces);
+            at += spaces;
+        } else if (indent != kNothing) {
+            *at++ = ' ';
+        }
+        size_ = static_cast<std::size_t>(at - out_.data());
+    }
+    // Past a string and its closing quote; escapes hold no quote of their own.
+    void skip_string() {
+        const char* quote = at_ + 1;
+        for (;;) {
+            quote = static_cast<const char*>(
+                std::memchr(quote, '"', static_cast<std::size_t>(end_ - quote)));
+            if (quote == nullptr) {
+                at_ = end_;
+                return;
+            }
+            const char* escapes = quote;
+            while (escapes[-1] == '\\') {
+                --escapes;
+            }
+            if ((quote - escapes) % 2 == 0) {
+                at_ = quote + 1;
+                return;
+            }
+            ++quote;
+        }
+    }
+
+    std::string_view json_;
+    const char* at_;
+    const char* end_;
+    std::string& out_;
+    std::vector<std::uint32_t>& line_starts_;
+    std::size_t size_ = 0;
+    Open open_[kMaxOpen];
+    std::size_t open_count_ = 0;
+    std::uint32_t deepest_ = 0;
+};
+
 } // namespace
 
-std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never) {
+std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never,
+                                            PrintScratch& scratch) {
     if (text.empty() || !text::is_valid_utf8(text) || has_line_separator(text)) {
         return std::nullopt;
     }
-    std::vector<std::uint32_t> line_starts = {0};
-    std::string out;
+    std::vector<std::uint32_t>& line_starts = scratch.line_starts;
+    line_starts.assign(1, 0);
+    std::string& out = scratch.text;
+    out.clear();
     out.reserve(print_room(text));
     out += '{';
     if (!as_never) {
@@ -434,6 +606,11 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
     return UnparsedPrint{make_verbatim(arena, out, line_starts, depth), read->call};
 }
 
+std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never) {
+    PrintScratch scratch;
+    return print_unparsed(arena, text, as_never, scratch);
+}
+
 JsxVerbatim* print_unparsed_json(Arena& arena, std::string_view json) {
     if (json.empty() || !text::is_valid_utf8(json) || has_line_separator(json)) {
         return nullptr;
@@ -446,6 +623,32 @@ JsxVerbatim* print_unparsed_json(Arena& arena, std::string_view json) {
         return nullptr;
     }
     return make_verbatim(arena, out, line_starts, reader.deepest());
+}
+
+JsxVerbatim* print_written_json(Arena& arena, std::string_view json, PrintScratch& scratch) {
+    if (json.empty() || text::ascii_prefix_length(json) != json.size()) {
+        return nullptr;
+    }
+    std::vector<std::uint32_t>& line_starts = scratch.line_starts;
+    line_starts.assign(1, 0);
+    std::string& out = scratch.layout;
+    if (out.size() < print_room(json)) {
+        out.resize(print_room(json));
+    }
+    out[0] = '{';
+    // The container is the node at depth 1, the value at 2.
+    WrittenJsonLayout layout(json, out, line_starts);
+    if (!layout.value(2, 1)) {
+        return nullptr;
+    }
+    const std::size_t size = layout.size();
+    if (out.size() == size) {
+        out.push_back('}');
+    } else {
+        out[size] = '}';
+    }
+    return make_verbatim(arena, std::string_view(out).substr(0, size + 1), line_starts,
+                         layout.deepest());
 }
 
 } // namespace tolv::syntax

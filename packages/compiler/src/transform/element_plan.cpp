@@ -83,6 +83,11 @@ class PlanBuilder {
         plan_.attrs.push_back(
             PlannedAttr{create_value_attr(values_.arena(), name, values_.plain(value)), {}, {}});
     }
+    // A payload that is JSON from the record's writer.
+    void json_payload(std::string_view name, std::string_view json) {
+        plan_.attrs.push_back(PlannedAttr{
+            create_value_attr(values_.arena(), name, values_.written_json(json)), {}, {}});
+    }
 
   private:
     PlannedAttr attr(const PropEntry& prop, bool cast, bool scaled) {
@@ -114,32 +119,32 @@ void plan_runtime_payload(PlanBuilder& builder, ElementPlan& plan, const StyleIr
     if (scale) {
         if (const std::vector<std::string> names = scaled_prop_names(style.base.props);
             !names.empty()) {
-            builder.payload("__tolvRem", json_array_of_names(names));
+            builder.json_payload("__tolvRem", json_array_of_names(names));
         }
     }
     if (context.rem_pinned && rem_values_can_vary(config.theme.rem)) {
         builder.payload("__tolvRemPinned", "true");
     }
     if (!style.runtimeRules.empty()) {
-        builder.payload("__tolvRules", parts.runtime_rules.in(record));
+        builder.json_payload("__tolvRules", parts.runtime_rules.in(record));
     }
     if (lowered.tests) {
         plan.tests_at = plan.attrs.size();
     }
     if (style.transition) {
-        builder.payload("__tolvTransition", parts.transition.in(record));
+        builder.json_payload("__tolvTransition", parts.transition.in(record));
     }
     if (style.animation) {
-        builder.payload("__tolvAnimation", parts.animation.in(record));
+        builder.json_payload("__tolvAnimation", parts.animation.in(record));
     }
     if (style.text) {
-        builder.payload("__tolvText", parts.text.in(record));
+        builder.json_payload("__tolvText", parts.text.in(record));
     }
     if (style.divide) {
-        builder.payload("__tolvDivide", parts.divide.in(record));
+        builder.json_payload("__tolvDivide", parts.divide.in(record));
     }
     if (style.margin) {
-        builder.payload("__tolvMargin", parts.margin.in(record));
+        builder.json_payload("__tolvMargin", parts.margin.in(record));
     } else if (lowered.margin_box && target.needs_margin_box_hint()) {
         builder.payload("__tolvMarginBox", "true");
     }
