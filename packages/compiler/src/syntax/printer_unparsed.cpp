@@ -26,17 +26,34 @@ bool is_hex_digit(char c) {
     return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// Bytes that start a name (1) or continue one (1 or 2).
+constexpr std::array<std::uint8_t, 256> kNameBytes = [] {
+    std::array<std::uint8_t, 256> bytes{};
+    for (int c = 'a'; c <= 'z'; ++c) {
+        bytes[c] = bytes[c - 'a' + 'A'] = 1;
+    }
+    bytes['_'] = bytes['$'] = 1;
+    for (int c = '0'; c <= '9'; ++c) {
+        bytes[c] = 2;
+    }
+    return bytes;
+}();
+
 bool is_name_start(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+    return kNameBytes[static_cast<unsigned char>(c)] == 1;
 }
 
 bool is_name_part(char c) {
-    return is_name_start(c) || is_digit(c);
+    return kNameBytes[static_cast<unsigned char>(c)] != 0;
 }
 
 // Words that make an expression of another shape when they start one (an operator, a function
 // or class, a special name) or that the parser reads differently in some mode.
 bool is_special_word(std::string_view word) {
+    // All of them are lower case, which most names of values are not.
+    if (word.empty() || word[0] < 'a' || word[0] > 'z') {
+        return false;
+    }
     static constexpr std::string_view kWords[] = {
         "async", "await", "class", "delete", "function", "import", "in",   "instanceof",
         "let",   "new",   "super", "this",   "typeof",   "void",   "yield"};
@@ -69,7 +86,9 @@ bool has_line_separator(std::string_view text) {
 class Reader {
   public:
     Reader(std::string_view text, std::string& out, std::vector<std::uint32_t>& line_starts)
-        : text_(text), out_(out), line_starts_(line_starts) {}
+        : text_(text), out_(&out), line_starts_(&line_starts) {}
+    // A reader that only checks: simple expressions print as they are written.
+    explicit Reader(std::string_view text) : text_(text) {}
 
     bool at_end() const { return pos_ == text_.size(); }
     std::uint32_t deepest() const { return deepest_; }
@@ -139,14 +158,20 @@ class Reader {
   private:
     char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
     void copy(std::size_t count) {
-        out_.append(text_, pos_, count);
+        emit(pos_, count);
         pos_ += count;
+    }
+    // The bytes from `start` as they were read, unless the reader only checks.
+    void emit(std::size_t start, std::size_t count) {
+        if (out_ != nullptr) {
+            out_->append(text_, start, count);
+        }
     }
     void note(std::uint32_t depth) { deepest_ = depth > deepest_ ? depth : deepest_; }
     void line(int level) {
-        out_ += '\n';
-        line_starts_.push_back(static_cast<std::uint32_t>(out_.size()));
-        out_.append(static_cast<std::size_t>(level) * 4, ' ');
+        *out_ += '\n';
+        line_starts_->push_back(static_cast<std::uint32_t>(out_->size()));
+        out_->append(static_cast<std::size_t>(level) * 4, ' ');
     }
 
     // JSON items up to `close`, each read by `item`, with `separator` written between them.
@@ -160,7 +185,7 @@ class Reader {
                 return peek() == close;
             }
             ++pos_;
-            out_ += separator;
+            *out_ += separator;
         }
     }
 
@@ -168,10 +193,10 @@ class Reader {
         ++pos_;
         if (peek() == '}') {
             ++pos_;
-            out_ += "{}";
+            *out_ += "{}";
             return true;
         }
-        out_ += '{';
+        *out_ += '{';
         // One property a line, its key and value one level further than the property.
         const bool read = json_items('}', ",", [&] {
             note(depth + 2);
@@ -180,7 +205,7 @@ class Reader {
                 return false;
             }
             ++pos_;
-            out_ += ": ";
+            *out_ += ": ";
             return json_value(level + 1, depth + 2);
         });
         if (!read) {
@@ -188,7 +213,7 @@ class Reader {
         }
         ++pos_;
         line(level);
-        out_ += '}';
+        *out_ += '}';
         return true;
     }
 
@@ -220,7 +245,7 @@ class Reader {
                 return false;
             }
         }
-        out_.append(text_, start, pos_ - start);
+        emit(start, pos_ - start);
         return true;
     }
 
@@ -252,7 +277,7 @@ class Reader {
         if (!skip_decimal() || is_name_part(peek()) || peek() == '.') {
             return false;
         }
-        out_.append(text_, start, pos_ - start);
+        emit(start, pos_ - start);
         return true;
     }
 
@@ -280,7 +305,7 @@ class Reader {
             }
             if (c == quote) {
                 ++pos_;
-                out_.append(text_, start, pos_ - start);
+                emit(start, pos_ - start);
                 return true;
             }
             if (c == '\\') {
@@ -310,7 +335,7 @@ class Reader {
         while (is_name_part(peek())) {
             ++pos_;
         }
-        out_.append(text_, start, pos_ - start);
+        emit(start, pos_ - start);
         return true;
     }
 
@@ -372,8 +397,8 @@ class Reader {
     }
 
     std::string_view text_;
-    std::string& out_;
-    std::vector<std::uint32_t>& line_starts_;
+    std::string* out_ = nullptr;
+    std::vector<std::uint32_t>* line_starts_ = nullptr;
     std::size_t pos_ = 0;
     std::uint32_t deepest_ = 0;
 };
@@ -572,38 +597,45 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
     if (text.empty() || !text::is_valid_utf8(text) || has_line_separator(text)) {
         return std::nullopt;
     }
-    std::vector<std::uint32_t>& line_starts = scratch.line_starts;
-    line_starts.assign(1, 0);
-    std::string& out = scratch.text;
-    out.clear();
-    out.reserve(print_room(text));
-    out += '{';
     if (!as_never) {
+        std::vector<std::uint32_t>& line_starts = scratch.line_starts;
+        line_starts.assign(1, 0);
+        std::string& out = scratch.text;
+        out.clear();
+        out.reserve(print_room(text));
+        out += '{';
         // The container is the node at depth 1, the value at 2.
         Reader json(text, out, line_starts);
         if (json.json_value(0, 2) && json.at_end()) {
             out += '}';
             return UnparsedPrint{make_verbatim(arena, out, line_starts, json.deepest()), false};
         }
-        out.resize(1);
-        line_starts.resize(1);
-    } else {
-        out += '(';
     }
     // In a cast, the container is at 1, the cast at 2 and its type and operand at 3; a chain
     // operand continues the cast's own chain, its links being written at 3.
-    Reader simple(text, out, line_starts);
+    Reader simple(text);
     const std::optional<Reader::Simple> read = simple.simple_expression(as_never ? 3 : 2);
     if (!read || !simple.at_end()) {
         return std::nullopt;
     }
     std::uint32_t depth = simple.deepest();
     if (as_never) {
-        out += " as never)";
         depth = std::max(3u, read->chain ? depth - 1 : depth);
     }
-    out += '}';
-    return UnparsedPrint{make_verbatim(arena, out, line_starts, depth), read->call};
+    // The print is the text itself, in its container (and cast).
+    const std::string_view open = as_never ? "{(" : "{";
+    const std::string_view close = as_never ? " as never)}" : "}";
+    char* bytes = arena.allocate_array<char>(open.size() + text.size() + close.size());
+    char* end =
+        std::copy(close.begin(), close.end(),
+                  std::copy(text.begin(), text.end(), std::copy(open.begin(), open.end(), bytes)));
+    auto* print = make<JsxVerbatim>(arena);
+    print->text = std::string_view(bytes, static_cast<std::size_t>(end - bytes));
+    auto* first_line = arena.allocate_array<std::uint32_t>(1);
+    *first_line = 0;
+    print->line_starts = {first_line, 1};
+    print->depth = depth;
+    return UnparsedPrint{print, read->call};
 }
 
 std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never) {
