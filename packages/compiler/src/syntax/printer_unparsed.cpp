@@ -75,10 +75,17 @@ constexpr std::array<bool, 256> kStringStops = [] {
     return stops;
 }();
 
-// A text that holds raw line or paragraph separators, which some readers take for line ends.
-bool has_line_separator(std::string_view text) {
-    return text.find("\xE2\x80\xA8") != std::string_view::npos ||
-           text.find("\xE2\x80\xA9") != std::string_view::npos;
+// A text that is not empty, is valid UTF-8 and holds no raw line or paragraph separators, which
+// some readers take for line ends. Nearly every text is ASCII, which needs no more look.
+bool readable(std::string_view text) {
+    const std::size_t ascii = text::ascii_prefix_length(text);
+    if (ascii == text.size()) {
+        return !text.empty();
+    }
+    const std::string_view rest = text.substr(ascii);
+    return text::valid_utf8_prefix_length(rest) == rest.size() &&
+           rest.find("\xE2\x80\xA8") == std::string_view::npos &&
+           rest.find("\xE2\x80\xA9") == std::string_view::npos;
 }
 
 // Reads one text from the start, writing the print into `out`; every reader returns false on
@@ -594,7 +601,7 @@ class WrittenJsonLayout {
 
 std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never,
                                             PrintScratch& scratch) {
-    if (text.empty() || !text::is_valid_utf8(text) || has_line_separator(text)) {
+    if (!readable(text)) {
         return std::nullopt;
     }
     if (!as_never) {
@@ -644,7 +651,7 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
 }
 
 JsxVerbatim* print_unparsed_json(Arena& arena, std::string_view json) {
-    if (json.empty() || !text::is_valid_utf8(json) || has_line_separator(json)) {
+    if (!readable(json)) {
         return nullptr;
     }
     std::vector<std::uint32_t> line_starts = {0};
