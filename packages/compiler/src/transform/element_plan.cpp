@@ -42,12 +42,6 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
-bool helper_is_scaled(const HelperEntry& helper) {
-    return std::any_of(helper.props.begin(), helper.props.end(), [&](const PropEntry& prop) {
-        return is_scalable_helper_prop(helper.tag, prop.name) && carries_offset(prop.value);
-    });
-}
-
 // The attributes and helpers of the plan; `scale` when the rem scaler wraps the element's values.
 class PlanBuilder {
   public:
@@ -57,7 +51,13 @@ class PlanBuilder {
     void helpers(const std::vector<HelperEntry>& helpers, bool cast) {
         plan_.helpers.reserve(helpers.size());
         for (const HelperEntry& helper : helpers) {
-            if (!scale_ || !helper_is_scaled(helper)) {
+            const auto scaled = [&](const PropEntry& prop) {
+                return is_scalable_helper_prop(helper.tag, prop.name) && carries_offset(prop.value);
+            };
+            const auto first_scaled =
+                scale_ ? std::find_if(helper.props.begin(), helper.props.end(), scaled)
+                       : helper.props.end();
+            if (first_scaled == helper.props.end()) {
                 plan_.helpers.push_back(
                     PlannedHelper{cast ? create_helper_child_cast_any(values_, helper)
                                        : create_helper_child(values_, helper),
@@ -66,10 +66,11 @@ class PlanBuilder {
                 continue;
             }
             PlannedHelper planned{nullptr, values_.arena().copy(helper.tag), {}};
-            for (const PropEntry& prop : helper.props) {
-                planned.attrs.push_back(attr(prop, cast,
-                                             is_scalable_helper_prop(helper.tag, prop.name) &&
-                                                 carries_offset(prop.value)));
+            planned.attrs.reserve(helper.props.size());
+            // The properties before the first scaled one were found unscaled already.
+            for (auto prop = helper.props.begin(); prop != helper.props.end(); ++prop) {
+                planned.attrs.push_back(attr(
+                    *prop, cast, prop == first_scaled || (prop > first_scaled && scaled(*prop))));
             }
             plan_.helpers.push_back(std::move(planned));
         }
