@@ -448,77 +448,82 @@ class WrittenJsonLayout {
         deepest_ = depth;
         Context next{0, depth};
         const char* run = at_;
-        while (at_ < end_) {
+        for (;;) {
             // What goes after the bytes up to the cursor: a line break at `indent`, or a space.
             int indent = -1;
             bool closing = false;
-            switch (*at_) {
-            case '"':
-                skip_string();
-                continue;
-            case '{':
-            case '[': {
-                const bool object = *at_ == '{';
-                if (at_ + 1 < end_ && at_[1] == (object ? '}' : ']')) {
-                    at_ += 2;
+            if (at_ == end_) {
+                indent = kNothing;
+            } else {
+                switch (*at_) {
+                case '"':
+                    skip_string();
                     continue;
+                case '{':
+                case '[': {
+                    const bool object = *at_ == '{';
+                    if (at_ + 1 < end_ && at_[1] == (object ? '}' : ']')) {
+                        at_ += 2;
+                        continue;
+                    }
+                    if (open_count_ == kMaxOpen) {
+                        return false;
+                    }
+                    open_[open_count_++] = Open{object, next};
+                    ++at_;
+                    next = inner(open_[open_count_ - 1]);
+                    note(next.depth);
+                    if (!object) {
+                        continue;
+                    }
+                    // One property a line, its key and value one level further than the property.
+                    indent = next.level;
+                    break;
                 }
-                if (open_count_ == kMaxOpen) {
-                    return false;
-                }
-                open_[open_count_++] = Open{object, next};
-                ++at_;
-                next = inner(open_[open_count_ - 1]);
-                note(next.depth);
-                if (!object) {
+                case ',':
+                    if (open_count_ == 0) {
+                        return false;
+                    }
+                    ++at_;
+                    indent = open_[open_count_ - 1].object ? next.level : -1;
+                    break;
+                case ':':
+                    ++at_;
+                    break;
+                case '}':
+                case ']':
+                    if (open_count_ == 0) {
+                        return false;
+                    }
+                    --open_count_;
+                    closing = open_[open_count_].object;
+                    indent = open_[open_count_].outer.level;
+                    next = open_count_ == 0 ? Context{0, depth} : inner(open_[open_count_ - 1]);
+                    if (!closing) {
+                        ++at_;
+                        continue;
+                    }
+                    break;
+                case '-':
+                    // A minus that starts a number is a unary operator one level up.
+                    if (at_ == json_.data() || at_[-1] == '[' || at_[-1] == ',' || at_[-1] == ':') {
+                        note(next.depth + 1);
+                    }
+                    ++at_;
                     continue;
-                }
-                // One property a line, its key and value one level further than the property.
-                indent = next.level;
-                break;
-            }
-            case ',':
-                if (open_count_ == 0) {
-                    return false;
-                }
-                ++at_;
-                indent = open_[open_count_ - 1].object ? next.level : -1;
-                break;
-            case ':':
-                ++at_;
-                break;
-            case '}':
-            case ']':
-                if (open_count_ == 0) {
-                    return false;
-                }
-                --open_count_;
-                closing = open_[open_count_].object;
-                indent = open_[open_count_].outer.level;
-                next = open_count_ == 0 ? Context{0, depth} : inner(open_[open_count_ - 1]);
-                if (!closing) {
+                default:
                     ++at_;
                     continue;
                 }
-                break;
-            case '-':
-                // A minus that starts a number is a unary operator one level up.
-                if (at_ == json_.data() || at_[-1] == '[' || at_[-1] == ',' || at_[-1] == ':') {
-                    note(next.depth + 1);
-                }
-                ++at_;
-                continue;
-            default:
-                ++at_;
-                continue;
             }
             copy_then(run, indent);
+            if (indent == kNothing) {
+                return open_count_ == 0;
+            }
             // A closing brace starts the next run, after its line break.
             run = at_;
             at_ += closing ? 1 : 0;
         }
-        copy_then(run, kNothing);
-        return open_count_ == 0;
     }
 
   private:
