@@ -549,20 +549,32 @@ class WrittenJsonLayout {
     // Copies the bytes from `run` to the cursor, then writes a line break and `indent` levels of
     // indentation, a space for a negative `indent`, or nothing for `kNothing`.
     static constexpr int kNothing = -2;
+    static constexpr std::size_t kChunk = 16;
+    static constexpr std::string_view kSpaces = "                ";
+    static_assert(kSpaces.size() == kChunk);
     void copy_then(const char* run, int indent) {
         const auto count = static_cast<std::size_t>(at_ - run);
         const std::size_t spaces = indent > 0 ? static_cast<std::size_t>(indent) * 4 : 0;
-        if (out_.size() - size_ < count + 1 + spaces) {
+        // Runs and indentation are short: they are written in whole chunks of fixed size, which
+        // compile to a few moves, into room for the bytes a last chunk writes past them.
+        const std::size_t needed = count + 1 + spaces + 2 * kChunk;
+        if (out_.size() - size_ < needed) {
             // Rarely: the buffer starts with about twice the text.
-            out_.resize(std::max(2 * out_.size(), size_ + count + 1 + spaces));
+            out_.resize(std::max(2 * out_.size(), size_ + needed));
         }
         char* at = out_.data() + size_;
-        std::memcpy(at, run, count);
+        if (count <= kChunk && static_cast<std::size_t>(end_ - run) >= kChunk) {
+            std::memcpy(at, run, kChunk);
+        } else {
+            std::memcpy(at, run, count);
+        }
         at += count;
         if (indent >= 0) {
             *at++ = '\n';
             line_starts_.push_back(static_cast<std::uint32_t>(at - out_.data()));
-            std::memset(at, ' ', spaces);
+            for (std::size_t written = 0; written < spaces; written += kChunk) {
+                std::memcpy(at + written, kSpaces.data(), kChunk);
+            }
             at += spaces;
         } else if (indent != kNothing) {
             *at++ = ' ';

@@ -88,10 +88,13 @@ void written_alike(std::string_view json, syntax::PrintScratch& scratch) {
 
 TEST(WrittenJson, LaysOutAsTheReaderPrints) {
     syntax::PrintScratch scratch;
-    for (const std::string_view json :
-         {R"({"a":{"b":[1,-2,{"c":null}],"d":{}},"e":[[],[{}]]})", "[]", "{}", "-1e-7", "0.5",
-          "true", R"("frame")", R"(["x\"y\\z\n\u00e9",{"k":"\/"}])", R"({"a\\":"\\"})",
-          R"([[-1,[2e-5,-3]],{"a":-1}])", R"({"kind":"test","index":0,"expected":true})"}) {
+    for (
+        const std::string_view json :
+        {R"({"a":{"b":[1,-2,{"c":null}],"d":{}},"e":[[],[{}]]})", "[]", "{}", "-1e-7", "0.5",
+         "true", R"("frame")", R"(["x\"y\\z\n\u00e9",{"k":"\/"}])", R"({"a\\":"\\"})",
+         R"([[-1,[2e-5,-3]],{"a":-1}])", R"({"kind":"test","index":0,"expected":true})",
+         // Indentation past a few levels, and strings longer than the chunks runs are copied in.
+         R"({"a":{"b":{"c":{"d":{"e":{"f":[1,{"g":"a value of more than sixteen bytes"}]}}}}}})"}) {
         written_alike(json, scratch);
     }
 }
