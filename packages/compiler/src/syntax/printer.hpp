@@ -52,14 +52,16 @@ struct UnparsedPrint {
     bool call = false;
 };
 std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never);
-// The same, writing through `scratch`, whose room a caller that prints many texts keeps from one
-// print to the next.
+
+// Room for the prints of one caller, which prints many texts: kept from one print to the next, so
+// that a print allocates only what it returns.
 struct PrintScratch {
     std::string text;
     std::vector<std::uint32_t> line_starts;
     // Kept at its largest size, written through a cursor (`print_written_json`).
     std::string layout;
 };
+// `print_unparsed`, writing through `scratch`.
 std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never,
                                             PrintScratch& scratch);
 

@@ -546,12 +546,14 @@ class WrittenJsonLayout {
     }
 
     void note(std::uint32_t depth) { deepest_ = depth > deepest_ ? depth : deepest_; }
-    // Copies the bytes from `run` to the cursor, then writes a line break and `indent` levels of
-    // indentation, a space for a negative `indent`, or nothing for `kNothing`.
     static constexpr int kNothing = -2;
     static constexpr std::size_t kChunk = 16;
     static constexpr std::string_view kSpaces = "                ";
     static_assert(kSpaces.size() == kChunk);
+
+    // Copies the bytes from `run` to the cursor, then writes a line break and `indent` levels of
+    // indentation, a space for a negative `indent`, or nothing for `kNothing`; leaves room for a
+    // chunk after what it wrote.
     void copy_then(const char* run, int indent) {
         const auto count = static_cast<std::size_t>(at_ - run);
         const std::size_t spaces = indent > 0 ? static_cast<std::size_t>(indent) * 4 : 0;
@@ -697,12 +699,9 @@ JsxVerbatim* print_written_json(Arena& arena, std::string_view json, PrintScratc
     if (!layout.value(2, 1)) {
         return nullptr;
     }
+    // The layout leaves room after its bytes.
     const std::size_t size = layout.size();
-    if (out.size() == size) {
-        out.push_back('}');
-    } else {
-        out[size] = '}';
-    }
+    out[size] = '}';
     return make_verbatim(arena, std::string_view(out).substr(0, size + 1), line_starts,
                          layout.deepest());
 }
