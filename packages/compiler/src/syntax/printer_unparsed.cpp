@@ -130,36 +130,78 @@ class Reader {
 
     // A simple expression already in printed form, whose node the printer writes at `depth`:
     // a name, number or string; names joined by dots and calls; `new` with a name path; a minus
-    // before a number.
+    // before a number. The arguments of a call are expressions one level down, read in the same
+    // loop with the open calls on a stack.
     std::optional<Simple> simple_expression(std::uint32_t depth) {
-        note(depth);
-        if (peek() == '-') {
-            copy(1);
-            note(depth + 1);
-            return digits_number() ? std::optional<Simple>(Simple{}) : std::nullopt;
-        }
-        if (text_.substr(pos_).starts_with("new ")) {
-            copy(4);
-            if (!name_path(depth + 1) || peek() != '(' || !arguments(depth + 1)) {
-                return std::nullopt;
-            }
-            return Simple{};
-        }
-        const bool named = is_name_start(peek());
-        if (!primary()) {
-            return std::nullopt;
-        }
+        enum class Step { Expression, Links, After, Close };
         Simple simple;
-        while (named && (peek() == '.' || peek() == '(')) {
-            // The chain's first operand and the arguments of all its calls are one level down.
-            simple.chain = true;
-            note(depth + 1);
-            simple.call = peek() == '(';
-            if (simple.call ? !arguments(depth + 1) : (copy(1), !name())) {
-                return std::nullopt;
+        Step step = Step::Expression;
+        for (;;) {
+            switch (step) {
+            case Step::Expression:
+                note(depth);
+                if (peek() == '-') {
+                    ++pos_;
+                    note(depth + 1);
+                    if (!digits_number()) {
+                        return std::nullopt;
+                    }
+                    step = Step::After;
+                } else if (peek() == 'n' && text_.substr(pos_, 4) == "new ") {
+                    pos_ += 4;
+                    if (!name_path(depth + 1) || peek() != '(' || !open_call(false, depth, step)) {
+                        return std::nullopt;
+                    }
+                } else {
+                    const bool named = is_name_start(peek());
+                    if (!primary()) {
+                        return std::nullopt;
+                    }
+                    step = named ? Step::Links : Step::After;
+                }
+                break;
+            case Step::Links:
+                // The chain's first operand and the arguments of all its calls are one level down.
+                if (peek() != '.' && peek() != '(') {
+                    step = Step::After;
+                    break;
+                }
+                note(depth + 1);
+                if (open_calls_ == 0) {
+                    simple.chain = true;
+                    simple.call = peek() == '(';
+                }
+                if (peek() == '(') {
+                    if (!open_call(true, depth, step)) {
+                        return std::nullopt;
+                    }
+                } else {
+                    ++pos_;
+                    if (!name()) {
+                        return std::nullopt;
+                    }
+                }
+                break;
+            case Step::After:
+                if (open_calls_ == 0) {
+                    return simple;
+                }
+                if (peek() == ',' && text_.substr(pos_, 2) == ", ") {
+                    pos_ += 2;
+                    step = Step::Expression;
+                } else if (peek() == ')') {
+                    step = Step::Close;
+                } else {
+                    return std::nullopt;
+                }
+                break;
+            case Step::Close:
+                ++pos_;
+                --depth;
+                step = chained_calls_[--open_calls_] ? Step::Links : Step::After;
+                break;
             }
         }
-        return simple;
     }
 
   private:
@@ -380,27 +422,19 @@ class Reader {
         return name() && !is_special_word(text_.substr(start, pos_ - start));
     }
 
-    // `(a, b)`, each argument a simple expression written at `depth`.
-    bool arguments(std::uint32_t depth) {
-        copy(1);
-        if (peek() == ')') {
-            copy(1);
-            return true;
+    // Opens the call at the cursor, whose arguments are read at `depth` + 1 next (or its closing
+    // parenthesis); `chained` when the chain goes on after it (not a `new`). False when calls nest
+    // deeper than the reader follows: the text is then left to a parse.
+    template <typename Step>
+    bool open_call(bool chained, std::uint32_t& depth, Step& step) {
+        if (open_calls_ == kMaxCalls) {
+            return false;
         }
-        for (;;) {
-            if (!simple_expression(depth)) {
-                return false;
-            }
-            if (text_.substr(pos_).starts_with(", ")) {
-                copy(2);
-                continue;
-            }
-            if (peek() != ')') {
-                return false;
-            }
-            copy(1);
-            return true;
-        }
+        chained_calls_[open_calls_++] = chained;
+        ++pos_;
+        ++depth;
+        step = peek() == ')' ? Step::Close : Step::Expression;
+        return true;
     }
 
     std::string_view text_;
@@ -408,6 +442,10 @@ class Reader {
     std::vector<std::uint32_t>* line_starts_ = nullptr;
     std::size_t pos_ = 0;
     std::uint32_t deepest_ = 0;
+    // The calls whose arguments a simple expression is reading, innermost last.
+    static constexpr std::size_t kMaxCalls = 32;
+    bool chained_calls_[kMaxCalls] = {};
+    std::size_t open_calls_ = 0;
 };
 
 // Room for the print of a text, so that copying it piece by piece does not reallocate: JSON

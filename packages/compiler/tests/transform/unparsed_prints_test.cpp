@@ -148,6 +148,25 @@ INSTANTIATE_TEST_SUITE_P(
         UnparsedCase{"\"\xFF\"", false}, UnparsedCase{"", false}, UnparsedCase{"{\"a\": 1}", false},
         UnparsedCase{"[1,]", false}, UnparsedCase{"new X", false}, UnparsedCase{"f(x, )", false}));
 
+// Calls nested `levels` deep: `f(f(...f(0)...))`.
+std::string nested_calls(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) {
+        text += "f(";
+    }
+    text += '0';
+    text.append(static_cast<std::size_t>(levels), ')');
+    return text;
+}
+
+TEST(UnparsedPrints, NestedCallsPrintAsTheParseUpToADepthThenAreLeftToIt) {
+    EXPECT_TRUE(printed_alike(nested_calls(8), false));
+    EXPECT_TRUE(printed_alike(nested_calls(8), true));
+    EXPECT_TRUE(printed_alike("new A.B(f(g(1), new C(h(2))), x.y(-2)(), 3)", false));
+    syntax::Arena arena;
+    EXPECT_FALSE(syntax::print_unparsed(arena, nested_calls(1000), false));
+}
+
 // Every text the classes of the catalogue resolve to, on a plain element and behind a variant.
 std::set<std::string> catalogue_texts(std::set<std::string>& payloads) {
     CompletionRequest request;
