@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "syntax/ast.hpp"
 
@@ -51,6 +52,23 @@ struct UnparsedPrint {
     bool call = false;
 };
 std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never);
+
+// Room for the prints of one caller, which prints many texts: kept from one print to the next, so
+// that a print allocates only what it returns.
+struct PrintScratch {
+    std::string text;
+    std::vector<std::uint32_t> line_starts;
+    // Kept at its largest size, written through a cursor (`print_written_json`).
+    std::string layout;
+};
+// `print_unparsed`, writing through `scratch`.
+std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never,
+                                            PrintScratch& scratch);
+
+// What `print_unparsed` gives for `json`, compact JSON that this library's writer wrote (whose
+// strings, numbers and words the reader would take), laid out without reading it again; null for
+// a text that is not ASCII, which is left to `print_unparsed`.
+JsxVerbatim* print_written_json(Arena& arena, std::string_view json, PrintScratch& scratch);
 
 // What `print_verbatim` gives for the literal that a compact JSON text parses as, standing on its
 // own (a call's argument), written without a parse; null for any other text.

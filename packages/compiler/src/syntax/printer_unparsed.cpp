@@ -26,17 +26,34 @@ bool is_hex_digit(char c) {
     return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// Bytes that start a name (1) or continue one (1 or 2).
+constexpr std::array<std::uint8_t, 256> kNameBytes = [] {
+    std::array<std::uint8_t, 256> bytes{};
+    for (int c = 'a'; c <= 'z'; ++c) {
+        bytes[c] = bytes[c - 'a' + 'A'] = 1;
+    }
+    bytes['_'] = bytes['$'] = 1;
+    for (int c = '0'; c <= '9'; ++c) {
+        bytes[c] = 2;
+    }
+    return bytes;
+}();
+
 bool is_name_start(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+    return kNameBytes[static_cast<unsigned char>(c)] == 1;
 }
 
 bool is_name_part(char c) {
-    return is_name_start(c) || is_digit(c);
+    return kNameBytes[static_cast<unsigned char>(c)] != 0;
 }
 
 // Words that make an expression of another shape when they start one (an operator, a function
 // or class, a special name) or that the parser reads differently in some mode.
 bool is_special_word(std::string_view word) {
+    // All of them are lower case, which most names of values are not.
+    if (word.empty() || word[0] < 'a' || word[0] > 'z') {
+        return false;
+    }
     static constexpr std::string_view kWords[] = {
         "async", "await", "class", "delete", "function", "import", "in",   "instanceof",
         "let",   "new",   "super", "this",   "typeof",   "void",   "yield"};
@@ -58,10 +75,17 @@ constexpr std::array<bool, 256> kStringStops = [] {
     return stops;
 }();
 
-// A text that holds raw line or paragraph separators, which some readers take for line ends.
-bool has_line_separator(std::string_view text) {
-    return text.find("\xE2\x80\xA8") != std::string_view::npos ||
-           text.find("\xE2\x80\xA9") != std::string_view::npos;
+// A text that is not empty, is valid UTF-8 and holds no raw line or paragraph separators, which
+// some readers take for line ends. Nearly every text is ASCII, which needs no more look.
+bool readable(std::string_view text) {
+    const std::size_t ascii = text::ascii_prefix_length(text);
+    if (ascii == text.size()) {
+        return !text.empty();
+    }
+    const std::string_view rest = text.substr(ascii);
+    return text::valid_utf8_prefix_length(rest) == rest.size() &&
+           rest.find("\xE2\x80\xA8") == std::string_view::npos &&
+           rest.find("\xE2\x80\xA9") == std::string_view::npos;
 }
 
 // Reads one text from the start, writing the print into `out`; every reader returns false on
@@ -69,7 +93,9 @@ bool has_line_separator(std::string_view text) {
 class Reader {
   public:
     Reader(std::string_view text, std::string& out, std::vector<std::uint32_t>& line_starts)
-        : text_(text), out_(out), line_starts_(line_starts) {}
+        : text_(text), out_(&out), line_starts_(&line_starts) {}
+    // A reader that only checks: simple expressions print as they are written.
+    explicit Reader(std::string_view text) : text_(text) {}
 
     bool at_end() const { return pos_ == text_.size(); }
     std::uint32_t deepest() const { return deepest_; }
@@ -104,49 +130,97 @@ class Reader {
 
     // A simple expression already in printed form, whose node the printer writes at `depth`:
     // a name, number or string; names joined by dots and calls; `new` with a name path; a minus
-    // before a number.
+    // before a number. The arguments of a call are expressions one level down, read in the same
+    // loop with the open calls on a stack.
     std::optional<Simple> simple_expression(std::uint32_t depth) {
-        note(depth);
-        if (peek() == '-') {
-            copy(1);
-            note(depth + 1);
-            return digits_number() ? std::optional<Simple>(Simple{}) : std::nullopt;
-        }
-        if (text_.substr(pos_).starts_with("new ")) {
-            copy(4);
-            if (!name_path(depth + 1) || peek() != '(' || !arguments(depth + 1)) {
-                return std::nullopt;
-            }
-            return Simple{};
-        }
-        const bool named = is_name_start(peek());
-        if (!primary()) {
-            return std::nullopt;
-        }
+        enum class Step { Expression, Links, After, Close };
         Simple simple;
-        while (named && (peek() == '.' || peek() == '(')) {
-            // The chain's first operand and the arguments of all its calls are one level down.
-            simple.chain = true;
-            note(depth + 1);
-            simple.call = peek() == '(';
-            if (simple.call ? !arguments(depth + 1) : (copy(1), !name())) {
-                return std::nullopt;
+        Step step = Step::Expression;
+        for (;;) {
+            switch (step) {
+            case Step::Expression:
+                note(depth);
+                if (peek() == '-') {
+                    ++pos_;
+                    note(depth + 1);
+                    if (!digits_number()) {
+                        return std::nullopt;
+                    }
+                    step = Step::After;
+                } else if (peek() == 'n' && text_.substr(pos_, 4) == "new ") {
+                    pos_ += 4;
+                    if (!name_path(depth + 1) || peek() != '(' || !open_call(false, depth, step)) {
+                        return std::nullopt;
+                    }
+                } else {
+                    const bool named = is_name_start(peek());
+                    if (!primary()) {
+                        return std::nullopt;
+                    }
+                    step = named ? Step::Links : Step::After;
+                }
+                break;
+            case Step::Links:
+                // The chain's first operand and the arguments of all its calls are one level down.
+                if (peek() != '.' && peek() != '(') {
+                    step = Step::After;
+                    break;
+                }
+                note(depth + 1);
+                if (open_calls_ == 0) {
+                    simple.chain = true;
+                    simple.call = peek() == '(';
+                }
+                if (peek() == '(') {
+                    if (!open_call(true, depth, step)) {
+                        return std::nullopt;
+                    }
+                } else {
+                    ++pos_;
+                    if (!name()) {
+                        return std::nullopt;
+                    }
+                }
+                break;
+            case Step::After:
+                if (open_calls_ == 0) {
+                    return simple;
+                }
+                if (peek() == ',' && text_.substr(pos_, 2) == ", ") {
+                    pos_ += 2;
+                    step = Step::Expression;
+                } else if (peek() == ')') {
+                    step = Step::Close;
+                } else {
+                    return std::nullopt;
+                }
+                break;
+            case Step::Close:
+                ++pos_;
+                --depth;
+                step = chained_calls_[--open_calls_] ? Step::Links : Step::After;
+                break;
             }
         }
-        return simple;
     }
 
   private:
     char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
     void copy(std::size_t count) {
-        out_.append(text_, pos_, count);
+        emit(pos_, count);
         pos_ += count;
+    }
+    // The bytes from `start` as they were read, unless the reader only checks.
+    void emit(std::size_t start, std::size_t count) {
+        if (out_ != nullptr) {
+            out_->append(text_, start, count);
+        }
     }
     void note(std::uint32_t depth) { deepest_ = depth > deepest_ ? depth : deepest_; }
     void line(int level) {
-        out_ += '\n';
-        line_starts_.push_back(static_cast<std::uint32_t>(out_.size()));
-        out_.append(static_cast<std::size_t>(level) * 4, ' ');
+        *out_ += '\n';
+        line_starts_->push_back(static_cast<std::uint32_t>(out_->size()));
+        out_->append(static_cast<std::size_t>(level) * 4, ' ');
     }
 
     // JSON items up to `close`, each read by `item`, with `separator` written between them.
@@ -160,7 +234,7 @@ class Reader {
                 return peek() == close;
             }
             ++pos_;
-            out_ += separator;
+            *out_ += separator;
         }
     }
 
@@ -168,10 +242,10 @@ class Reader {
         ++pos_;
         if (peek() == '}') {
             ++pos_;
-            out_ += "{}";
+            *out_ += "{}";
             return true;
         }
-        out_ += '{';
+        *out_ += '{';
         // One property a line, its key and value one level further than the property.
         const bool read = json_items('}', ",", [&] {
             note(depth + 2);
@@ -180,7 +254,7 @@ class Reader {
                 return false;
             }
             ++pos_;
-            out_ += ": ";
+            *out_ += ": ";
             return json_value(level + 1, depth + 2);
         });
         if (!read) {
@@ -188,7 +262,7 @@ class Reader {
         }
         ++pos_;
         line(level);
-        out_ += '}';
+        *out_ += '}';
         return true;
     }
 
@@ -220,7 +294,7 @@ class Reader {
                 return false;
             }
         }
-        out_.append(text_, start, pos_ - start);
+        emit(start, pos_ - start);
         return true;
     }
 
@@ -252,7 +326,7 @@ class Reader {
         if (!skip_decimal() || is_name_part(peek()) || peek() == '.') {
             return false;
         }
-        out_.append(text_, start, pos_ - start);
+        emit(start, pos_ - start);
         return true;
     }
 
@@ -280,7 +354,7 @@ class Reader {
             }
             if (c == quote) {
                 ++pos_;
-                out_.append(text_, start, pos_ - start);
+                emit(start, pos_ - start);
                 return true;
             }
             if (c == '\\') {
@@ -310,7 +384,7 @@ class Reader {
         while (is_name_part(peek())) {
             ++pos_;
         }
-        out_.append(text_, start, pos_ - start);
+        emit(start, pos_ - start);
         return true;
     }
 
@@ -348,34 +422,30 @@ class Reader {
         return name() && !is_special_word(text_.substr(start, pos_ - start));
     }
 
-    // `(a, b)`, each argument a simple expression written at `depth`.
-    bool arguments(std::uint32_t depth) {
-        copy(1);
-        if (peek() == ')') {
-            copy(1);
-            return true;
+    // Opens the call at the cursor, whose arguments are read at `depth` + 1 next (or its closing
+    // parenthesis); `chained` when the chain goes on after it (not a `new`). False when calls nest
+    // deeper than the reader follows: the text is then left to a parse.
+    template <typename Step>
+    bool open_call(bool chained, std::uint32_t& depth, Step& step) {
+        if (open_calls_ == kMaxCalls) {
+            return false;
         }
-        for (;;) {
-            if (!simple_expression(depth)) {
-                return false;
-            }
-            if (text_.substr(pos_).starts_with(", ")) {
-                copy(2);
-                continue;
-            }
-            if (peek() != ')') {
-                return false;
-            }
-            copy(1);
-            return true;
-        }
+        chained_calls_[open_calls_++] = chained;
+        ++pos_;
+        ++depth;
+        step = peek() == ')' ? Step::Close : Step::Expression;
+        return true;
     }
 
     std::string_view text_;
-    std::string& out_;
-    std::vector<std::uint32_t>& line_starts_;
+    std::string* out_ = nullptr;
+    std::vector<std::uint32_t>* line_starts_ = nullptr;
     std::size_t pos_ = 0;
     std::uint32_t deepest_ = 0;
+    // The calls whose arguments a simple expression is reading, innermost last.
+    static constexpr std::size_t kMaxCalls = 32;
+    bool chained_calls_[kMaxCalls] = {};
+    std::size_t open_calls_ = 0;
 };
 
 // Room for the print of a text, so that copying it piece by piece does not reallocate: JSON
@@ -396,46 +466,249 @@ JsxVerbatim* make_verbatim(Arena& arena, std::string_view text,
     return verbatim;
 }
 
+// Lays out compact ASCII JSON that this library's writer wrote, which holds no text that the
+// reader would refuse: one pass that finds only the structure and copies the runs between the
+// places where the layout adds a line break or a space.
+class WrittenJsonLayout {
+  public:
+    WrittenJsonLayout(std::string_view json, std::string& out,
+                      std::vector<std::uint32_t>& line_starts)
+        : json_(json), at_(json.data()), end_(json.data() + json.size()), out_(out),
+          line_starts_(line_starts) {}
+
+    std::uint32_t deepest() const { return deepest_; }
+    std::size_t size() const { return size_; }
+
+    // Lays the text out as a value at `depth`, after the `size` bytes already in the buffer;
+    // false on a text whose containers do not match, or nest deeper than this layout follows.
+    bool value(std::uint32_t depth, std::size_t size) {
+        size_ = size;
+        deepest_ = depth;
+        Context next{0, depth};
+        const char* run = at_;
+        for (;;) {
+            // What goes after the bytes up to the cursor: a line break at `indent`, or a space.
+            int indent = -1;
+            bool closing = false;
+            if (at_ == end_) {
+                indent = kNothing;
+            } else {
+                switch (*at_) {
+                case '"':
+                    skip_string();
+                    continue;
+                case '{':
+                case '[': {
+                    const bool object = *at_ == '{';
+                    if (at_ + 1 < end_ && at_[1] == (object ? '}' : ']')) {
+                        at_ += 2;
+                        continue;
+                    }
+                    if (open_count_ == kMaxOpen) {
+                        return false;
+                    }
+                    open_[open_count_++] = Open{object, next};
+                    ++at_;
+                    next = inner(open_[open_count_ - 1]);
+                    note(next.depth);
+                    if (!object) {
+                        continue;
+                    }
+                    // One property a line, its key and value one level further than the property.
+                    indent = next.level;
+                    break;
+                }
+                case ',':
+                    if (open_count_ == 0) {
+                        return false;
+                    }
+                    ++at_;
+                    indent = open_[open_count_ - 1].object ? next.level : -1;
+                    break;
+                case ':':
+                    ++at_;
+                    break;
+                case '}':
+                case ']':
+                    if (open_count_ == 0) {
+                        return false;
+                    }
+                    --open_count_;
+                    closing = open_[open_count_].object;
+                    indent = open_[open_count_].outer.level;
+                    next = open_count_ == 0 ? Context{0, depth} : inner(open_[open_count_ - 1]);
+                    if (!closing) {
+                        ++at_;
+                        continue;
+                    }
+                    break;
+                case '-':
+                    // A minus that starts a number is a unary operator one level up.
+                    if (at_ == json_.data() || at_[-1] == '[' || at_[-1] == ',' || at_[-1] == ':') {
+                        note(next.depth + 1);
+                    }
+                    ++at_;
+                    continue;
+                default:
+                    ++at_;
+                    continue;
+                }
+            }
+            copy_then(run, indent);
+            if (indent == kNothing) {
+                return open_count_ == 0;
+            }
+            // A closing brace starts the next run, after its line break.
+            run = at_;
+            at_ += closing ? 1 : 0;
+        }
+    }
+
+  private:
+    // The indentation and depth of a value.
+    struct Context {
+        int level = 0;
+        std::uint32_t depth = 0;
+    };
+    struct Open {
+        bool object = false;
+        Context outer;
+    };
+    // Records nest a few levels.
+    static constexpr std::size_t kMaxOpen = 32;
+
+    // Where the items of `open` are written.
+    static Context inner(const Open& open) {
+        return open.object ? Context{open.outer.level + 1, open.outer.depth + 2}
+                           : Context{open.outer.level, open.outer.depth + 1};
+    }
+
+    void note(std::uint32_t depth) { deepest_ = depth > deepest_ ? depth : deepest_; }
+    static constexpr int kNothing = -2;
+    static constexpr std::size_t kChunk = 16;
+    static constexpr std::string_view kSpaces = "                ";
+    static_assert(kSpaces.size() == kChunk);
+
+    // Copies the bytes from `run` to the cursor, then writes a line break and `indent` levels of
+    // indentation, a space for a negative `indent`, or nothing for `kNothing`; leaves room for a
+    // chunk after what it wrote.
+    void copy_then(const char* run, int indent) {
+        const auto count = static_cast<std::size_t>(at_ - run);
+        const std::size_t spaces = indent > 0 ? static_cast<std::size_t>(indent) * 4 : 0;
+        // Runs and indentation are short: they are written in whole chunks of fixed size, which
+        // compile to a few moves, into room for the bytes a last chunk writes past them.
+        const std::size_t needed = count + 1 + spaces + 2 * kChunk;
+        if (out_.size() - size_ < needed) {
+            // Rarely: the buffer starts with about twice the text.
+            out_.resize(std::max(2 * out_.size(), size_ + needed));
+        }
+        char* at = out_.data() + size_;
+        if (count <= kChunk && static_cast<std::size_t>(end_ - run) >= kChunk) {
+            std::memcpy(at, run, kChunk);
+        } else {
+            std::memcpy(at, run, count);
+        }
+        at += count;
+        if (indent >= 0) {
+            *at++ = '\n';
+            line_starts_.push_back(static_cast<std::uint32_t>(at - out_.data()));
+            for (std::size_t written = 0; written < spaces; written += kChunk) {
+                std::memcpy(at + written, kSpaces.data(), kChunk);
+            }
+            at += spaces;
+        } else if (indent != kNothing) {
+            *at++ = ' ';
+        }
+        size_ = static_cast<std::size_t>(at - out_.data());
+    }
+    // Past a string and its closing quote; escapes hold no quote of their own.
+    void skip_string() {
+        const char* quote = at_ + 1;
+        for (;;) {
+            quote = static_cast<const char*>(
+                std::memchr(quote, '"', static_cast<std::size_t>(end_ - quote)));
+            if (quote == nullptr) {
+                at_ = end_;
+                return;
+            }
+            const char* escapes = quote;
+            while (escapes[-1] == '\\') {
+                --escapes;
+            }
+            if ((quote - escapes) % 2 == 0) {
+                at_ = quote + 1;
+                return;
+            }
+            ++quote;
+        }
+    }
+
+    std::string_view json_;
+    const char* at_;
+    const char* end_;
+    std::string& out_;
+    std::vector<std::uint32_t>& line_starts_;
+    std::size_t size_ = 0;
+    Open open_[kMaxOpen];
+    std::size_t open_count_ = 0;
+    std::uint32_t deepest_ = 0;
+};
+
 } // namespace
 
-std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never) {
-    if (text.empty() || !text::is_valid_utf8(text) || has_line_separator(text)) {
+std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never,
+                                            PrintScratch& scratch) {
+    if (!readable(text)) {
         return std::nullopt;
     }
-    std::vector<std::uint32_t> line_starts = {0};
-    std::string out;
-    out.reserve(print_room(text));
-    out += '{';
     if (!as_never) {
+        std::vector<std::uint32_t>& line_starts = scratch.line_starts;
+        line_starts.assign(1, 0);
+        std::string& out = scratch.text;
+        out.clear();
+        out.reserve(print_room(text));
+        out += '{';
         // The container is the node at depth 1, the value at 2.
         Reader json(text, out, line_starts);
         if (json.json_value(0, 2) && json.at_end()) {
             out += '}';
             return UnparsedPrint{make_verbatim(arena, out, line_starts, json.deepest()), false};
         }
-        out.resize(1);
-        line_starts.resize(1);
-    } else {
-        out += '(';
     }
     // In a cast, the container is at 1, the cast at 2 and its type and operand at 3; a chain
     // operand continues the cast's own chain, its links being written at 3.
-    Reader simple(text, out, line_starts);
+    Reader simple(text);
     const std::optional<Reader::Simple> read = simple.simple_expression(as_never ? 3 : 2);
     if (!read || !simple.at_end()) {
         return std::nullopt;
     }
     std::uint32_t depth = simple.deepest();
     if (as_never) {
-        out += " as never)";
         depth = std::max(3u, read->chain ? depth - 1 : depth);
     }
-    out += '}';
-    return UnparsedPrint{make_verbatim(arena, out, line_starts, depth), read->call};
+    // The print is the text itself, in its container (and cast).
+    const std::string_view open = as_never ? "{(" : "{";
+    const std::string_view close = as_never ? " as never)}" : "}";
+    char* bytes = arena.allocate_array<char>(open.size() + text.size() + close.size());
+    char* end =
+        std::copy(close.begin(), close.end(),
+                  std::copy(text.begin(), text.end(), std::copy(open.begin(), open.end(), bytes)));
+    auto* print = make<JsxVerbatim>(arena);
+    print->text = std::string_view(bytes, static_cast<std::size_t>(end - bytes));
+    auto* first_line = arena.allocate_array<std::uint32_t>(1);
+    *first_line = 0;
+    print->line_starts = {first_line, 1};
+    print->depth = depth;
+    return UnparsedPrint{print, read->call};
+}
+
+std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never) {
+    PrintScratch scratch;
+    return print_unparsed(arena, text, as_never, scratch);
 }
 
 JsxVerbatim* print_unparsed_json(Arena& arena, std::string_view json) {
-    if (json.empty() || !text::is_valid_utf8(json) || has_line_separator(json)) {
+    if (!readable(json)) {
         return nullptr;
     }
     std::vector<std::uint32_t> line_starts = {0};
@@ -446,6 +719,29 @@ JsxVerbatim* print_unparsed_json(Arena& arena, std::string_view json) {
         return nullptr;
     }
     return make_verbatim(arena, out, line_starts, reader.deepest());
+}
+
+JsxVerbatim* print_written_json(Arena& arena, std::string_view json, PrintScratch& scratch) {
+    if (json.empty() || text::ascii_prefix_length(json) != json.size()) {
+        return nullptr;
+    }
+    std::vector<std::uint32_t>& line_starts = scratch.line_starts;
+    line_starts.assign(1, 0);
+    std::string& out = scratch.layout;
+    if (out.size() < print_room(json)) {
+        out.resize(print_room(json));
+    }
+    out[0] = '{';
+    // The container is the node at depth 1, the value at 2.
+    WrittenJsonLayout layout(json, out, line_starts);
+    if (!layout.value(2, 1)) {
+        return nullptr;
+    }
+    // The layout leaves room after its bytes.
+    const std::size_t size = layout.size();
+    out[size] = '}';
+    return make_verbatim(arena, std::string_view(out).substr(0, size + 1), line_starts,
+                         layout.deepest());
 }
 
 } // namespace tolv::syntax

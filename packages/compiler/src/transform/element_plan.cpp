@@ -42,12 +42,6 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
-bool helper_is_scaled(const HelperEntry& helper) {
-    return std::any_of(helper.props.begin(), helper.props.end(), [&](const PropEntry& prop) {
-        return is_scalable_helper_prop(helper.tag, prop.name) && carries_offset(prop.value);
-    });
-}
-
 // The attributes and helpers of the plan; `scale` when the rem scaler wraps the element's values.
 class PlanBuilder {
   public:
@@ -57,7 +51,13 @@ class PlanBuilder {
     void helpers(const std::vector<HelperEntry>& helpers, bool cast) {
         plan_.helpers.reserve(helpers.size());
         for (const HelperEntry& helper : helpers) {
-            if (!scale_ || !helper_is_scaled(helper)) {
+            const auto scaled = [&](const PropEntry& prop) {
+                return is_scalable_helper_prop(helper.tag, prop.name) && carries_offset(prop.value);
+            };
+            const auto first_scaled =
+                scale_ ? std::find_if(helper.props.begin(), helper.props.end(), scaled)
+                       : helper.props.end();
+            if (first_scaled == helper.props.end()) {
                 plan_.helpers.push_back(
                     PlannedHelper{cast ? create_helper_child_cast_any(values_, helper)
                                        : create_helper_child(values_, helper),
@@ -66,10 +66,11 @@ class PlanBuilder {
                 continue;
             }
             PlannedHelper planned{nullptr, values_.arena().copy(helper.tag), {}};
-            for (const PropEntry& prop : helper.props) {
-                planned.attrs.push_back(attr(prop, cast,
-                                             is_scalable_helper_prop(helper.tag, prop.name) &&
-                                                 carries_offset(prop.value)));
+            planned.attrs.reserve(helper.props.size());
+            // The properties before the first scaled one were found unscaled already.
+            for (auto prop = helper.props.begin(); prop != helper.props.end(); ++prop) {
+                planned.attrs.push_back(attr(
+                    *prop, cast, prop == first_scaled || (prop > first_scaled && scaled(*prop))));
             }
             plan_.helpers.push_back(std::move(planned));
         }
@@ -82,6 +83,11 @@ class PlanBuilder {
     void payload(std::string_view name, std::string_view value) {
         plan_.attrs.push_back(
             PlannedAttr{create_value_attr(values_.arena(), name, values_.plain(value)), {}, {}});
+    }
+    // A payload that is JSON from the record's writer.
+    void json_payload(std::string_view name, std::string_view json) {
+        plan_.attrs.push_back(PlannedAttr{
+            create_value_attr(values_.arena(), name, values_.written_json(json)), {}, {}});
     }
 
   private:
@@ -114,32 +120,32 @@ void plan_runtime_payload(PlanBuilder& builder, ElementPlan& plan, const StyleIr
     if (scale) {
         if (const std::vector<std::string> names = scaled_prop_names(style.base.props);
             !names.empty()) {
-            builder.payload("__tolvRem", json_array_of_names(names));
+            builder.json_payload("__tolvRem", json_array_of_names(names));
         }
     }
     if (context.rem_pinned && rem_values_can_vary(config.theme.rem)) {
         builder.payload("__tolvRemPinned", "true");
     }
     if (!style.runtimeRules.empty()) {
-        builder.payload("__tolvRules", parts.runtime_rules.in(record));
+        builder.json_payload("__tolvRules", parts.runtime_rules.in(record));
     }
     if (lowered.tests) {
         plan.tests_at = plan.attrs.size();
     }
     if (style.transition) {
-        builder.payload("__tolvTransition", parts.transition.in(record));
+        builder.json_payload("__tolvTransition", parts.transition.in(record));
     }
     if (style.animation) {
-        builder.payload("__tolvAnimation", parts.animation.in(record));
+        builder.json_payload("__tolvAnimation", parts.animation.in(record));
     }
     if (style.text) {
-        builder.payload("__tolvText", parts.text.in(record));
+        builder.json_payload("__tolvText", parts.text.in(record));
     }
     if (style.divide) {
-        builder.payload("__tolvDivide", parts.divide.in(record));
+        builder.json_payload("__tolvDivide", parts.divide.in(record));
     }
     if (style.margin) {
-        builder.payload("__tolvMargin", parts.margin.in(record));
+        builder.json_payload("__tolvMargin", parts.margin.in(record));
     } else if (lowered.margin_box && target.needs_margin_box_hint()) {
         builder.payload("__tolvMarginBox", "true");
     }

@@ -125,9 +125,23 @@ syntax::Node* ValueExpressions::build(std::string_view value, bool cast) {
         .second;
 }
 
+syntax::Node* ValueExpressions::written_json(std::string_view json) {
+    // JSON never ends in a call's parenthesis, so it has no site number: what `build` does
+    // otherwise.
+    return find_or_make(values_[0], json,
+                        [&]() -> syntax::Node* {
+                            if (syntax::JsxVerbatim* print =
+                                    syntax::print_written_json(arena_, json, scratch_)) {
+                                return print;
+                            }
+                            return print_value(json, false);
+                        })
+        .second;
+}
+
 syntax::Node* ValueExpressions::print_value(std::string_view value, bool cast) {
     if (const std::optional<syntax::UnparsedPrint> known =
-            syntax::print_unparsed(arena_, value, cast)) {
+            syntax::print_unparsed(arena_, value, cast, scratch_)) {
         return known->print;
     }
     syntax::JsxExprContainer* holder =
@@ -143,7 +157,7 @@ ValueExpressions::Template ValueExpressions::print_template(std::string_view key
     // that the digits of a use replace it alone.
     const std::string_view tail = cast ? "0) as never)}" : "0)}";
     if (const std::optional<syntax::UnparsedPrint> known =
-            syntax::print_unparsed(arena_, key, cast)) {
+            syntax::print_unparsed(arena_, key, cast, scratch_)) {
         if (!known->call || !known->print->text.ends_with(tail)) {
             return {};
         }

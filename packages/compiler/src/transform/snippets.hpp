@@ -22,6 +22,7 @@
 #include <tolv/style_ir.hpp>
 
 #include "syntax/ast.hpp"
+#include "syntax/printer.hpp"
 
 namespace tolv::transform {
 
@@ -53,6 +54,9 @@ class ValueExpressions {
     // `{(value as never)}`, printed as the container of
     // `parse_expression(arena, "(" + value + " as never)")`.
     syntax::Node* cast_any(std::string_view value) { return build(value, true); }
+    // What `plain` gives for compact JSON that this library's writer wrote (a style record's
+    // payloads), laid out without a read.
+    syntax::Node* written_json(std::string_view json);
 
   private:
     // The print of a template, a text with its site number written as 0 (keys live in the
@@ -124,6 +128,7 @@ class ValueExpressions {
     TextMap<Template> templates_[2];
     TextMap<syntax::Node*> values_[2];
     std::string key_;
+    syntax::PrintScratch scratch_;
 };
 
 // `name=` and `value`, a node that `ValueExpressions` gave.

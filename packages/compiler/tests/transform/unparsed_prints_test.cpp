@@ -69,6 +69,43 @@ bool json_printed_alike(std::string_view json) {
     return true;
 }
 
+// Compact JSON as the writer writes it, laid out without a read through `scratch`, must be what
+// the reader prints, also through `scratch`.
+void written_alike(std::string_view json, syntax::PrintScratch& scratch) {
+    syntax::Arena arena;
+    const syntax::JsxVerbatim* written = syntax::print_written_json(arena, json, scratch);
+    const std::string copy(written != nullptr ? written->text : "");
+    const std::optional<syntax::UnparsedPrint> read =
+        syntax::print_unparsed(arena, json, false, scratch);
+    ASSERT_TRUE(written != nullptr && read) << json;
+    EXPECT_EQ(copy, read->print->text) << json;
+    EXPECT_EQ(std::vector<std::uint32_t>(written->line_starts.begin(), written->line_starts.end()),
+              std::vector<std::uint32_t>(read->print->line_starts.begin(),
+                                         read->print->line_starts.end()))
+        << json;
+    EXPECT_EQ(written->depth, read->print->depth) << json;
+}
+
+TEST(WrittenJson, LaysOutAsTheReaderPrints) {
+    syntax::PrintScratch scratch;
+    for (
+        const std::string_view json :
+        {R"({"a":{"b":[1,-2,{"c":null}],"d":{}},"e":[[],[{}]]})", "[]", "{}", "-1e-7", "0.5",
+         "true", R"("frame")", R"(["x\"y\\z\n\u00e9",{"k":"\/"}])", R"({"a\\":"\\"})",
+         R"([[-1,[2e-5,-3]],{"a":-1}])", R"({"kind":"test","index":0,"expected":true})",
+         // Indentation past a few levels, and strings longer than the chunks runs are copied in.
+         R"({"a":{"b":{"c":{"d":{"e":{"f":[1,{"g":"a value of more than sixteen bytes"}]}}}}}})"}) {
+        written_alike(json, scratch);
+    }
+}
+
+TEST(WrittenJson, LeavesTextThatIsNotAsciiToTheReader) {
+    syntax::Arena arena;
+    syntax::PrintScratch scratch;
+    EXPECT_EQ(syntax::print_written_json(arena, R"(["é"])", scratch), nullptr);
+    EXPECT_EQ(syntax::print_written_json(arena, "", scratch), nullptr);
+}
+
 struct UnparsedCase {
     std::string text;
     bool known; // printed without a parse (in both forms, for texts that are not JSON objects)
@@ -111,6 +148,25 @@ INSTANTIATE_TEST_SUITE_P(
         UnparsedCase{"\"\xFF\"", false}, UnparsedCase{"", false}, UnparsedCase{"{\"a\": 1}", false},
         UnparsedCase{"[1,]", false}, UnparsedCase{"new X", false}, UnparsedCase{"f(x, )", false}));
 
+// Calls nested `levels` deep: `f(f(...f(0)...))`.
+std::string nested_calls(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) {
+        text += "f(";
+    }
+    text += '0';
+    text.append(static_cast<std::size_t>(levels), ')');
+    return text;
+}
+
+TEST(UnparsedPrints, NestedCallsPrintAsTheParseUpToADepthThenAreLeftToIt) {
+    EXPECT_TRUE(printed_alike(nested_calls(8), false));
+    EXPECT_TRUE(printed_alike(nested_calls(8), true));
+    EXPECT_TRUE(printed_alike("new A.B(f(g(1), new C(h(2))), x.y(-2)(), 3)", false));
+    syntax::Arena arena;
+    EXPECT_FALSE(syntax::print_unparsed(arena, nested_calls(1000), false));
+}
+
 // Every text the classes of the catalogue resolve to, on a plain element and behind a variant.
 std::set<std::string> catalogue_texts(std::set<std::string>& payloads) {
     CompletionRequest request;
@@ -150,9 +206,12 @@ TEST(UnparsedPrints, CatalogueValuesAndPayloadsAreWhatTheParsePrints) {
     }
     // Resolution writes its values in printed form.
     EXPECT_EQ(known, values.size());
+    // One scratch for all, as the transform keeps it from one payload to the next.
+    syntax::PrintScratch scratch;
     for (const std::string& payload : payloads) {
         EXPECT_TRUE(printed_alike(payload, false)) << payload;
         EXPECT_TRUE(json_printed_alike(payload)) << payload;
+        written_alike(payload, scratch);
     }
     // The run-time configuration of the preamble, the whole default theme in it.
     EXPECT_TRUE(json_printed_alike(default_config_ref().serialize()));
