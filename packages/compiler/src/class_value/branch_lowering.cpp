@@ -1,6 +1,7 @@
 #include "class_value/branch_lowering.hpp"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include <tolv/class_resolution.hpp>
@@ -101,12 +102,11 @@ bool names_token(const Diagnostic& diagnostic, const ClassValueBranch& branch) {
 
 // The rules of one branch appended to `lowered`; false when the branch cannot be expressed on
 // top of `base`.
-bool lower_branch(const ClassValueBranch& branch, std::vector<std::string> tokens,
+bool lower_branch(const ClassValueBranch& branch, std::span<const std::string_view> tokens,
                   const StyleIr& base, ClassResolutions& resolutions,
                   std::optional<std::string_view> host, LoweredBranches& lowered) {
-    std::vector<Diagnostic> diagnostics;
-    const StyleIr& style =
-        resolutions.resolved(std::span<const std::string>(tokens), host, diagnostics);
+    const ClassResolutions::Resolved& resolved = resolutions.resolution(tokens, host);
+    const StyleIr& style = resolved.style;
     if (!same_unruled_parts(style, base) ||
         !keeps_every_name(base.base.props, style.base.props, prop_name)) {
         return false;
@@ -126,9 +126,9 @@ bool lower_branch(const ClassValueBranch& branch, std::vector<std::string> token
         lowered.rules.push_back(
             RuntimeRule{joined(condition, rule.condition), std::move(rule.effects)});
     }
-    for (Diagnostic& diagnostic : diagnostics) {
+    for (const Diagnostic& diagnostic : resolved.diagnostics) {
         if (names_token(diagnostic, branch)) {
-            lowered.diagnostics.push_back(std::move(diagnostic));
+            lowered.diagnostics.push_back(diagnostic);
         }
     }
     return true;

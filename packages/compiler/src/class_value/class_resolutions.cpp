@@ -38,6 +38,21 @@ StyleIr ClassResolutions::resolve(std::span<const std::string> tokens,
 const StyleIr& ClassResolutions::resolved(std::span<const std::string> tokens,
                                           std::optional<std::string_view> host,
                                           std::vector<Diagnostic>& diagnostics) {
+    const Resolved& resolved = resolution_of(tokens, host);
+    diagnostics.insert(diagnostics.end(), resolved.diagnostics.begin(), resolved.diagnostics.end());
+    return resolved.style;
+}
+
+const ClassResolutions::Resolved&
+ClassResolutions::resolution(std::span<const std::string_view> tokens,
+                             std::optional<std::string_view> host) {
+    return resolution_of(tokens, host);
+}
+
+template <typename Text>
+const ClassResolutions::Resolved&
+ClassResolutions::resolution_of(std::span<const Text> tokens,
+                                std::optional<std::string_view> host) {
     key_.assign(host ? "h" : "-");
     if (host) {
         append_part(key_, *host);
@@ -49,9 +64,7 @@ const StyleIr& ClassResolutions::resolved(std::span<const std::string> tokens,
         resolved.style = lists_.resolve(tokens, host, resolved.diagnostics, RefusedByHost::Skip);
         found = resolved_.emplace(key_, std::move(resolved)).first;
     }
-    const Resolved& resolved = found->second;
-    diagnostics.insert(diagnostics.end(), resolved.diagnostics.begin(), resolved.diagnostics.end());
-    return resolved.style;
+    return found->second;
 }
 
 std::optional<double> ClassResolutions::opacity_alpha(std::string_view class_string) {

@@ -32,6 +32,12 @@ class ClassResolutions {
     // The resolver of every list, for lists resolved once without the memo.
     ClassListResolver& lists() { return lists_; }
 
+    // A list's style with the problems its resolution reported.
+    struct Resolved {
+        StyleIr style;
+        std::vector<Diagnostic> diagnostics;
+    };
+
     // `resolve_class_tokens(tokens, config, host, diagnostics, RefusedByHost::Skip)`.
     StyleIr resolve(std::span<const std::string> tokens, std::optional<std::string_view> host,
                     std::vector<Diagnostic>& diagnostics);
@@ -39,6 +45,10 @@ class ClassResolutions {
     const StyleIr& resolved(std::span<const std::string> tokens,
                             std::optional<std::string_view> host,
                             std::vector<Diagnostic>& diagnostics);
+    // The style and the problems together, neither copied: for a reader that wants only some
+    // of the problems.
+    const Resolved& resolution(std::span<const std::string_view> tokens,
+                               std::optional<std::string_view> host);
 
     // `static_opacity_alpha(class_string, config)`.
     std::optional<double> opacity_alpha(std::string_view class_string);
@@ -46,11 +56,9 @@ class ClassResolutions {
     std::optional<double> opacity_alpha(std::span<const std::string> tokens);
 
   private:
-    struct Resolved {
-        StyleIr style;
-        std::vector<Diagnostic> diagnostics;
-    };
-
+    template <typename Text>
+    const Resolved& resolution_of(std::span<const Text> tokens,
+                                  std::optional<std::string_view> host);
     template <typename Classes>
     std::optional<double> opacity_alpha_cached(const Classes& classes);
 
