@@ -80,6 +80,11 @@ std::optional<double> ClassResolutions::opacity_alpha(std::span<const std::strin
 // `key_` holds the form of `classes` (a string or a token list) already.
 template <typename Classes>
 std::optional<double> ClassResolutions::opacity_alpha_cached(const Classes& classes) {
+    // Without plugin utilities the alpha is a scan of the classes themselves, which costs less
+    // than hashing them for a look-up; only expansions are worth keeping.
+    if (config_.plugins.utilities.empty()) {
+        return static_opacity_alpha(classes, config_);
+    }
     append_parts(key_, classes);
     auto found = alphas_.find(key_);
     if (found == alphas_.end()) {

@@ -5,8 +5,8 @@
 // the margin hint), and elements repeat such lists, so each distinct list of classes on each host
 // is resolved once; later uses get the style, or a copy, and the problems the resolution
 // reported. A build writes no class that the element's host refuses. The opacity that an
-// element's classes pass to its children is kept the same way. Serves one call and must not
-// outlive the configuration it reads.
+// element's classes pass to its children is kept the same way where plugins expand classes. Serves
+// one call and must not outlive the configuration it reads.
 
 #include <optional>
 #include <span>
