@@ -12,9 +12,11 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
-ParsedInput::ParsedInput(std::string_view code) : code_(code) {
-    const std::string_view text =
-        code.starts_with(kByteOrderMark) ? code.substr(kByteOrderMark.size()) : code;
+ParsedInput::ParsedInput(std::string code) : code_(std::move(code)) {
+    std::string_view text = code_;
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     fits_ = syntax::fits_positions(text.size(), 0);
     if (!fits_) {
         result_.fatal = syntax::ParseError{std::string(syntax::kInputTooLargeMessage), {0, 0}};
@@ -25,8 +27,8 @@ ParsedInput::ParsedInput(std::string_view code) : code_(code) {
 
 const syntax::SourceFile& ParsedInput::file() const {
     if (file_ == nullptr) {
-        file_ = &source_map_.register_file(std::string(kInputFileName),
-                                           fits_ ? std::string(code_) : std::string());
+        file_ =
+            &source_map_.register_file(std::string(kInputFileName), fits_ ? code_ : std::string());
     }
     return *file_;
 }

@@ -24,8 +24,7 @@ inline constexpr std::string_view kInputFileName = "input.tsx";
 // the parse stopped at the parser's "Input is too large." error, and the file is empty.
 class ParsedInput {
   public:
-    // `code` must outlive the input.
-    explicit ParsedInput(std::string_view code);
+    explicit ParsedInput(std::string code);
     // The tree points into the arena and the file into the source map: neither may move.
     ParsedInput(const ParsedInput&) = delete;
     ParsedInput& operator=(const ParsedInput&) = delete;
@@ -39,7 +38,7 @@ class ParsedInput {
     syntax::Module* module();
 
   private:
-    std::string_view code_;
+    std::string code_;
     bool fits_ = true;
     mutable syntax::SourceMap source_map_;
     mutable const syntax::SourceFile* file_ = nullptr;
