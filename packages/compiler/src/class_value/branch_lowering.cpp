@@ -100,13 +100,15 @@ bool names_token(const Diagnostic& diagnostic, const ClassValueBranch& branch) {
                                          *diagnostic.token) != branch.tokens.end();
 }
 
-// The rules of one branch appended to `lowered`; false when the branch cannot be expressed on
-// top of `base`.
+// The rules of one branch, whose classes in force are `tokens`, appended to `lowered`; false
+// when the branch cannot be expressed on top of `base`. Such a list is resolved without the
+// memo: elements alike share their whole plan, so a call seldom meets the same list twice, and
+// keeping every list cost more than the few it would spare.
 bool lower_branch(const ClassValueBranch& branch, std::span<const std::string_view> tokens,
-                  const StyleIr& base, ClassResolutions& resolutions,
+                  const StyleIr& base, ClassListResolver& lists,
                   std::optional<std::string_view> host, LoweredBranches& lowered) {
-    const ClassResolutions::Resolved& resolved = resolutions.resolution(tokens, host);
-    const StyleIr& style = resolved.style;
+    std::vector<Diagnostic> diagnostics;
+    const StyleIr style = lists.resolve(tokens, host, diagnostics, RefusedByHost::Skip);
     if (!same_unruled_parts(style, base) ||
         !keeps_every_name(base.base.props, style.base.props, prop_name)) {
         return false;
@@ -126,9 +128,9 @@ bool lower_branch(const ClassValueBranch& branch, std::span<const std::string_vi
         lowered.rules.push_back(
             RuntimeRule{joined(condition, rule.condition), std::move(rule.effects)});
     }
-    for (const Diagnostic& diagnostic : resolved.diagnostics) {
+    for (Diagnostic& diagnostic : diagnostics) {
         if (names_token(diagnostic, branch)) {
-            lowered.diagnostics.push_back(diagnostic);
+            lowered.diagnostics.push_back(std::move(diagnostic));
         }
     }
     return true;
@@ -153,7 +155,7 @@ std::optional<LoweredBranches> lower_branches(const ClassValueCollapse& collapse
     for (std::size_t i = 0; i < collapse.segments.size(); ++i) {
         const ClassValueBranch* branch = collapse.segments[i].as_branch();
         if (branch != nullptr && !lower_branch(*branch, branch_context_tokens(collapse.segments, i),
-                                               base, resolutions, host, lowered)) {
+                                               base, resolutions.lists(), host, lowered)) {
             return std::nullopt;
         }
     }

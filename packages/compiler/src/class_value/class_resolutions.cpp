@@ -38,21 +38,6 @@ StyleIr ClassResolutions::resolve(std::span<const std::string> tokens,
 const StyleIr& ClassResolutions::resolved(std::span<const std::string> tokens,
                                           std::optional<std::string_view> host,
                                           std::vector<Diagnostic>& diagnostics) {
-    const Resolved& resolved = resolution_of(tokens, host);
-    diagnostics.insert(diagnostics.end(), resolved.diagnostics.begin(), resolved.diagnostics.end());
-    return resolved.style;
-}
-
-const ClassResolutions::Resolved&
-ClassResolutions::resolution(std::span<const std::string_view> tokens,
-                             std::optional<std::string_view> host) {
-    return resolution_of(tokens, host);
-}
-
-template <typename Text>
-const ClassResolutions::Resolved&
-ClassResolutions::resolution_of(std::span<const Text> tokens,
-                                std::optional<std::string_view> host) {
     key_.assign(host ? "h" : "-");
     if (host) {
         append_part(key_, *host);
@@ -64,7 +49,9 @@ ClassResolutions::resolution_of(std::span<const Text> tokens,
         resolved.style = lists_.resolve(tokens, host, resolved.diagnostics, RefusedByHost::Skip);
         found = resolved_.emplace(key_, std::move(resolved)).first;
     }
-    return found->second;
+    const Resolved& resolved = found->second;
+    diagnostics.insert(diagnostics.end(), resolved.diagnostics.begin(), resolved.diagnostics.end());
+    return resolved.style;
 }
 
 std::optional<double> ClassResolutions::opacity_alpha(std::string_view class_string) {

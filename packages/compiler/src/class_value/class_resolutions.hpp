@@ -1,12 +1,12 @@
 #pragma once
 
 // The class resolutions of the `className` expressions of one transform call. The lowering of an
-// expression resolves several lists (its static classes, each branch among them, all of them for
-// the margin hint), and elements repeat such lists, so each distinct list of classes on each host
-// is resolved once; later uses get the style, or a copy, and the problems the resolution
-// reported. A build writes no class that the element's host refuses. The opacity that an
-// element's classes pass to its children is kept the same way where plugins expand classes. Serves
-// one call and must not outlive the configuration it reads.
+// expression resolves several lists (its static classes, all of them for the margin hint), and
+// elements repeat such lists, so each distinct list of classes on each host is resolved once; later
+// uses get the style, or a copy, and the problems the resolution reported. A build writes no class
+// that the element's host refuses. The opacity that an element's classes pass to its children is
+// kept the same way where plugins expand classes. Serves one call and must not outlive the
+// configuration it reads.
 
 #include <optional>
 #include <span>
@@ -32,12 +32,6 @@ class ClassResolutions {
     // The resolver of every list, for lists resolved once without the memo.
     ClassListResolver& lists() { return lists_; }
 
-    // A list's style with the problems its resolution reported.
-    struct Resolved {
-        StyleIr style;
-        std::vector<Diagnostic> diagnostics;
-    };
-
     // `resolve_class_tokens(tokens, config, host, diagnostics, RefusedByHost::Skip)`.
     StyleIr resolve(std::span<const std::string> tokens, std::optional<std::string_view> host,
                     std::vector<Diagnostic>& diagnostics);
@@ -45,10 +39,6 @@ class ClassResolutions {
     const StyleIr& resolved(std::span<const std::string> tokens,
                             std::optional<std::string_view> host,
                             std::vector<Diagnostic>& diagnostics);
-    // The style and the problems together, neither copied: for a reader that wants only some
-    // of the problems.
-    const Resolved& resolution(std::span<const std::string_view> tokens,
-                               std::optional<std::string_view> host);
 
     // `static_opacity_alpha(class_string, config)`.
     std::optional<double> opacity_alpha(std::string_view class_string);
@@ -56,9 +46,11 @@ class ClassResolutions {
     std::optional<double> opacity_alpha(std::span<const std::string> tokens);
 
   private:
-    template <typename Text>
-    const Resolved& resolution_of(std::span<const Text> tokens,
-                                  std::optional<std::string_view> host);
+    struct Resolved {
+        StyleIr style;
+        std::vector<Diagnostic> diagnostics;
+    };
+
     template <typename Classes>
     std::optional<double> opacity_alpha_cached(const Classes& classes);
 
