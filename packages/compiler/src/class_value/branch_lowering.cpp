@@ -108,12 +108,12 @@ bool lower_branch(const ClassValueBranch& branch, std::span<const std::string_vi
                   const StyleIr& base, ClassListResolver& lists,
                   std::optional<std::string_view> host, LoweredBranches& lowered) {
     std::vector<Diagnostic> diagnostics;
-    const StyleIr style = lists.resolve(tokens, host, diagnostics, RefusedByHost::Skip);
+    StyleIr style = lists.resolve(tokens, host, diagnostics, RefusedByHost::Skip);
     if (!same_unruled_parts(style, base) ||
         !keeps_every_name(base.base.props, style.base.props, prop_name)) {
         return false;
     }
-    std::vector<PropEntry> props = added_props(style.base.props, base.base.props);
+    std::vector<PropEntry> props = added_props(std::move(style.base.props), base.base.props);
     std::optional<std::vector<HelperEntry>> helpers =
         added_helpers(style.base.helpers, base.base.helpers);
     if (!helpers) {
@@ -124,7 +124,7 @@ bool lower_branch(const ClassValueBranch& branch, std::span<const std::string_vi
         lowered.rules.push_back(
             RuntimeRule{condition, StyleEffectBundle{std::move(props), std::move(*helpers)}});
     }
-    for (RuntimeRule& rule : diff_rules(style.runtimeRules, base.runtimeRules)) {
+    for (RuntimeRule& rule : diff_rules(std::move(style.runtimeRules), base.runtimeRules)) {
         lowered.rules.push_back(
             RuntimeRule{joined(condition, rule.condition), std::move(rule.effects)});
     }
@@ -162,34 +162,29 @@ std::optional<LoweredBranches> lower_branches(const ClassValueCollapse& collapse
     return lowered;
 }
 
-std::vector<PropEntry> added_props(std::span<const PropEntry> props,
-                                   std::span<const PropEntry> base) {
-    std::vector<PropEntry> added;
-    for (const PropEntry& prop : props) {
-        if (std::find(base.begin(), base.end(), prop) == base.end()) {
-            added.push_back(prop);
-        }
-    }
-    return added;
+std::vector<PropEntry> added_props(std::vector<PropEntry> props, std::span<const PropEntry> base) {
+    std::erase_if(props, [&](const PropEntry& prop) {
+        return std::find(base.begin(), base.end(), prop) != base.end();
+    });
+    return props;
 }
 
-std::vector<RuntimeRule> diff_rules(std::span<const RuntimeRule> rules,
+std::vector<RuntimeRule> diff_rules(std::vector<RuntimeRule> rules,
                                     std::span<const RuntimeRule> base) {
     std::vector<const RuntimeRule*> remaining;
     for (const RuntimeRule& rule : base) {
         remaining.push_back(&rule);
     }
-    std::vector<RuntimeRule> kept;
-    for (const RuntimeRule& rule : rules) {
+    std::erase_if(rules, [&](const RuntimeRule& rule) {
         const auto same = std::find_if(remaining.begin(), remaining.end(),
                                        [&](const RuntimeRule* other) { return *other == rule; });
-        if (same != remaining.end()) {
-            remaining.erase(same);
-        } else {
-            kept.push_back(rule);
+        if (same == remaining.end()) {
+            return false;
         }
-    }
-    return kept;
+        remaining.erase(same);
+        return true;
+    });
+    return rules;
 }
 
 void hoist_helpers_shared_with_rules(StyleIr& style) {
