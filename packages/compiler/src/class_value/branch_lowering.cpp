@@ -40,27 +40,27 @@ bool same_unruled_parts(const StyleIr& a, const StyleIr& b) {
 // The helpers a branch adds: a helper the base has gives only its added properties (and is left
 // out when it adds none); a new helper comes whole. Nothing when the branch drops a helper or a
 // helper property.
-std::optional<std::vector<HelperEntry>> added_helpers(const std::vector<HelperEntry>& helpers,
+std::optional<std::vector<HelperEntry>> added_helpers(std::vector<HelperEntry> helpers,
                                                       const std::vector<HelperEntry>& base) {
+    if (!keeps_every_name(base, helpers, helper_tag)) {
+        return std::nullopt;
+    }
     std::vector<HelperEntry> added;
-    for (const HelperEntry& helper : helpers) {
+    for (HelperEntry& helper : helpers) {
         const auto same_tag = std::find_if(base.begin(), base.end(), [&](const HelperEntry& entry) {
             return entry.tag == helper.tag;
         });
         if (same_tag == base.end()) {
-            added.push_back(helper);
+            added.push_back(std::move(helper));
             continue;
         }
         if (!keeps_every_name(same_tag->props, helper.props, prop_name)) {
             return std::nullopt;
         }
-        std::vector<PropEntry> props = added_props(helper.props, same_tag->props);
+        std::vector<PropEntry> props = added_props(std::move(helper.props), same_tag->props);
         if (!props.empty()) {
-            added.push_back(HelperEntry{helper.tag, std::move(props)});
+            added.push_back(HelperEntry{std::move(helper.tag), std::move(props)});
         }
-    }
-    if (!keeps_every_name(base, helpers, helper_tag)) {
-        return std::nullopt;
     }
     return added;
 }
@@ -115,7 +115,7 @@ bool lower_branch(const ClassValueBranch& branch, std::span<const std::string_vi
     }
     std::vector<PropEntry> props = added_props(std::move(style.base.props), base.base.props);
     std::optional<std::vector<HelperEntry>> helpers =
-        added_helpers(style.base.helpers, base.base.helpers);
+        added_helpers(std::move(style.base.helpers), base.base.helpers);
     if (!helpers) {
         return false;
     }
