@@ -101,9 +101,7 @@ bool names_token(const Diagnostic& diagnostic, const ClassValueBranch& branch) {
 }
 
 // The rules of one branch, whose classes in force are `tokens`, appended to `lowered`; false
-// when the branch cannot be expressed on top of `base`. Such a list is resolved without the
-// memo: elements alike share their whole plan, so a call seldom meets the same list twice, and
-// keeping every list cost more than the few it would spare.
+// when the branch cannot be expressed on top of `base`.
 bool lower_branch(const ClassValueBranch& branch, std::span<const std::string_view> tokens,
                   const StyleIr& base, ClassListResolver& lists,
                   std::optional<std::string_view> host, LoweredBranches& lowered) {

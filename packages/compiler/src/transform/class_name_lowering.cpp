@@ -90,8 +90,6 @@ ClassNameStyle string_style(std::string_view text, ClassListResolver& lists,
     return lowered;
 }
 
-// Every class of the value at once makes a list no other use shares: it is resolved without the
-// memo.
 bool margin_seen(const ClassValueCollapse& collapse, ClassResolutions& resolutions,
                  std::optional<std::string_view> host) {
     std::vector<std::string_view> tokens;

@@ -28,9 +28,9 @@ std::string diagnostic_text(const std::vector<Diagnostic>& diagnostics) {
     return text;
 }
 
-// Uses of one memo, in order: repeats, the same classes on another host or none, lists that
-// join to the same text, and classes with problems. Each gives what a resolution of its own
-// gives, problems included, however often it repeats.
+// Uses of one set of resolutions, in order: repeats, the same classes on another host or none,
+// lists that join to the same text, and classes with problems. Each gives what a resolution of its
+// own gives, problems included, however often it repeats.
 TEST(ClassResolutions, EveryUseGetsWhatItsOwnResolutionGives) {
     const std::vector<Use> uses = {
         {{"p-4", "bg-red-500", "opacity-50"}, "frame"},
