@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -61,8 +62,8 @@ std::vector<std::string> static_segment_tokens(std::span<const ClassValueSegment
 
 // The tokens in force while the branch at `position` applies and no other branch does: the
 // `Static` tokens in order, with that branch's tokens where the branch stands. A position that
-// is not a branch gives the static tokens alone.
-std::vector<std::string> branch_context_tokens(std::span<const ClassValueSegment> segments,
-                                               std::size_t position);
+// is not a branch gives the static tokens alone. The views point into `segments`.
+std::vector<std::string_view> branch_context_tokens(std::span<const ClassValueSegment> segments,
+                                                    std::size_t position);
 
 } // namespace tolv

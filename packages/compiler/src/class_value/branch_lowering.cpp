@@ -1,6 +1,7 @@
 #include "class_value/branch_lowering.hpp"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include <tolv/class_resolution.hpp>
@@ -39,27 +40,27 @@ bool same_unruled_parts(const StyleIr& a, const StyleIr& b) {
 // The helpers a branch adds: a helper the base has gives only its added properties (and is left
 // out when it adds none); a new helper comes whole. Nothing when the branch drops a helper or a
 // helper property.
-std::optional<std::vector<HelperEntry>> added_helpers(const std::vector<HelperEntry>& helpers,
+std::optional<std::vector<HelperEntry>> added_helpers(std::vector<HelperEntry> helpers,
                                                       const std::vector<HelperEntry>& base) {
+    if (!keeps_every_name(base, helpers, helper_tag)) {
+        return std::nullopt;
+    }
     std::vector<HelperEntry> added;
-    for (const HelperEntry& helper : helpers) {
+    for (HelperEntry& helper : helpers) {
         const auto same_tag = std::find_if(base.begin(), base.end(), [&](const HelperEntry& entry) {
             return entry.tag == helper.tag;
         });
         if (same_tag == base.end()) {
-            added.push_back(helper);
+            added.push_back(std::move(helper));
             continue;
         }
         if (!keeps_every_name(same_tag->props, helper.props, prop_name)) {
             return std::nullopt;
         }
-        std::vector<PropEntry> props = added_props(helper.props, same_tag->props);
+        std::vector<PropEntry> props = added_props(std::move(helper.props), same_tag->props);
         if (!props.empty()) {
-            added.push_back(HelperEntry{helper.tag, std::move(props)});
+            added.push_back(HelperEntry{std::move(helper.tag), std::move(props)});
         }
-    }
-    if (!keeps_every_name(base, helpers, helper_tag)) {
-        return std::nullopt;
     }
     return added;
 }
@@ -99,21 +100,20 @@ bool names_token(const Diagnostic& diagnostic, const ClassValueBranch& branch) {
                                          *diagnostic.token) != branch.tokens.end();
 }
 
-// The rules of one branch appended to `lowered`; false when the branch cannot be expressed on
-// top of `base`.
-bool lower_branch(const ClassValueBranch& branch, std::vector<std::string> tokens,
-                  const StyleIr& base, ClassResolutions& resolutions,
+// The rules of one branch, whose classes in force are `tokens`, appended to `lowered`; false
+// when the branch cannot be expressed on top of `base`.
+bool lower_branch(const ClassValueBranch& branch, std::span<const std::string_view> tokens,
+                  const StyleIr& base, ClassListResolver& lists,
                   std::optional<std::string_view> host, LoweredBranches& lowered) {
     std::vector<Diagnostic> diagnostics;
-    const StyleIr& style =
-        resolutions.resolved(std::span<const std::string>(tokens), host, diagnostics);
+    StyleIr style = lists.resolve(tokens, host, diagnostics, RefusedByHost::Skip);
     if (!same_unruled_parts(style, base) ||
         !keeps_every_name(base.base.props, style.base.props, prop_name)) {
         return false;
     }
-    std::vector<PropEntry> props = added_props(style.base.props, base.base.props);
+    std::vector<PropEntry> props = added_props(std::move(style.base.props), base.base.props);
     std::optional<std::vector<HelperEntry>> helpers =
-        added_helpers(style.base.helpers, base.base.helpers);
+        added_helpers(std::move(style.base.helpers), base.base.helpers);
     if (!helpers) {
         return false;
     }
@@ -122,7 +122,7 @@ bool lower_branch(const ClassValueBranch& branch, std::vector<std::string> token
         lowered.rules.push_back(
             RuntimeRule{condition, StyleEffectBundle{std::move(props), std::move(*helpers)}});
     }
-    for (RuntimeRule& rule : diff_rules(style.runtimeRules, base.runtimeRules)) {
+    for (RuntimeRule& rule : diff_rules(std::move(style.runtimeRules), base.runtimeRules)) {
         lowered.rules.push_back(
             RuntimeRule{joined(condition, rule.condition), std::move(rule.effects)});
     }
@@ -153,41 +153,36 @@ std::optional<LoweredBranches> lower_branches(const ClassValueCollapse& collapse
     for (std::size_t i = 0; i < collapse.segments.size(); ++i) {
         const ClassValueBranch* branch = collapse.segments[i].as_branch();
         if (branch != nullptr && !lower_branch(*branch, branch_context_tokens(collapse.segments, i),
-                                               base, resolutions, host, lowered)) {
+                                               base, resolutions.lists(), host, lowered)) {
             return std::nullopt;
         }
     }
     return lowered;
 }
 
-std::vector<PropEntry> added_props(std::span<const PropEntry> props,
-                                   std::span<const PropEntry> base) {
-    std::vector<PropEntry> added;
-    for (const PropEntry& prop : props) {
-        if (std::find(base.begin(), base.end(), prop) == base.end()) {
-            added.push_back(prop);
-        }
-    }
-    return added;
+std::vector<PropEntry> added_props(std::vector<PropEntry> props, std::span<const PropEntry> base) {
+    std::erase_if(props, [&](const PropEntry& prop) {
+        return std::find(base.begin(), base.end(), prop) != base.end();
+    });
+    return props;
 }
 
-std::vector<RuntimeRule> diff_rules(std::span<const RuntimeRule> rules,
+std::vector<RuntimeRule> diff_rules(std::vector<RuntimeRule> rules,
                                     std::span<const RuntimeRule> base) {
     std::vector<const RuntimeRule*> remaining;
     for (const RuntimeRule& rule : base) {
         remaining.push_back(&rule);
     }
-    std::vector<RuntimeRule> kept;
-    for (const RuntimeRule& rule : rules) {
+    std::erase_if(rules, [&](const RuntimeRule& rule) {
         const auto same = std::find_if(remaining.begin(), remaining.end(),
                                        [&](const RuntimeRule* other) { return *other == rule; });
-        if (same != remaining.end()) {
-            remaining.erase(same);
-        } else {
-            kept.push_back(rule);
+        if (same == remaining.end()) {
+            return false;
         }
-    }
-    return kept;
+        remaining.erase(same);
+        return true;
+    });
+    return rules;
 }
 
 void hoist_helpers_shared_with_rules(StyleIr& style) {

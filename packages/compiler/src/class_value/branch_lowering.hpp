@@ -39,11 +39,10 @@ std::optional<LoweredBranches> lower_branches(const ClassValueCollapse& collapse
                                               std::optional<std::string_view> host);
 
 // The entries of `props` that `base` does not already hold with the same name and value.
-std::vector<PropEntry> added_props(std::span<const PropEntry> props,
-                                   std::span<const PropEntry> base);
+std::vector<PropEntry> added_props(std::vector<PropEntry> props, std::span<const PropEntry> base);
 
 // The rules of `rules` beyond those of `base`, counted as a multiset, in order.
-std::vector<RuntimeRule> diff_rules(std::span<const RuntimeRule> rules,
+std::vector<RuntimeRule> diff_rules(std::vector<RuntimeRule> rules,
                                     std::span<const RuntimeRule> base);
 
 // Moves the base helpers that some rule also touches into a first rule that always holds, so

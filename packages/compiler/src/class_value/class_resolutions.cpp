@@ -32,26 +32,7 @@ void append_parts(std::string& key, std::span<const Text> texts) {
 StyleIr ClassResolutions::resolve(std::span<const std::string> tokens,
                                   std::optional<std::string_view> host,
                                   std::vector<Diagnostic>& diagnostics) {
-    return resolved(tokens, host, diagnostics).clone();
-}
-
-const StyleIr& ClassResolutions::resolved(std::span<const std::string> tokens,
-                                          std::optional<std::string_view> host,
-                                          std::vector<Diagnostic>& diagnostics) {
-    key_.assign(host ? "h" : "-");
-    if (host) {
-        append_part(key_, *host);
-    }
-    append_parts(key_, tokens);
-    auto found = resolved_.find(key_);
-    if (found == resolved_.end()) {
-        Resolved resolved;
-        resolved.style = lists_.resolve(tokens, host, resolved.diagnostics, RefusedByHost::Skip);
-        found = resolved_.emplace(key_, std::move(resolved)).first;
-    }
-    const Resolved& resolved = found->second;
-    diagnostics.insert(diagnostics.end(), resolved.diagnostics.begin(), resolved.diagnostics.end());
-    return resolved.style;
+    return lists_.resolve(tokens, host, diagnostics, RefusedByHost::Skip);
 }
 
 std::optional<double> ClassResolutions::opacity_alpha(std::string_view class_string) {
@@ -67,6 +48,11 @@ std::optional<double> ClassResolutions::opacity_alpha(std::span<const std::strin
 // `key_` holds the form of `classes` (a string or a token list) already.
 template <typename Classes>
 std::optional<double> ClassResolutions::opacity_alpha_cached(const Classes& classes) {
+    // Without plugin utilities the alpha is a scan of the classes themselves, which costs less
+    // than hashing them for a look-up; only expansions are worth keeping.
+    if (config_.plugins.utilities.empty()) {
+        return static_opacity_alpha(classes, config_);
+    }
     append_parts(key_, classes);
     auto found = alphas_.find(key_);
     if (found == alphas_.end()) {

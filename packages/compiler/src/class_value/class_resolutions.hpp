@@ -1,12 +1,11 @@
 #pragma once
 
-// The class resolutions of the `className` expressions of one transform call. The lowering of an
-// expression resolves several lists (its static classes, each branch among them, all of them for
-// the margin hint), and elements repeat such lists, so each distinct list of classes on each host
-// is resolved once; later uses get the style, or a copy, and the problems the resolution
-// reported. A build writes no class that the element's host refuses. The opacity that an
-// element's classes pass to its children is kept the same way. Serves one call and must not
-// outlive the configuration it reads.
+// The class resolutions of the `className` expressions of one transform call: one resolver for
+// every list of classes, which a build lets write no class that the element's host refuses. The
+// lists themselves are not kept: elements alike share their whole plan, so a call seldom meets
+// a list twice, and keeping every list cost more than the repeats spared. Where plugins expand
+// classes, the opacity that an element's classes pass to its children is kept per class string
+// and list. Serves one call and must not outlive the configuration it reads.
 
 #include <optional>
 #include <span>
@@ -29,16 +28,12 @@ class ClassResolutions {
     ClassResolutions& operator=(const ClassResolutions&) = delete;
 
     const TailwindConfig& config() const { return config_; }
-    // The resolver of every list, for lists resolved once without the memo.
+    // The resolver of every list.
     ClassListResolver& lists() { return lists_; }
 
     // `resolve_class_tokens(tokens, config, host, diagnostics, RefusedByHost::Skip)`.
     StyleIr resolve(std::span<const std::string> tokens, std::optional<std::string_view> host,
                     std::vector<Diagnostic>& diagnostics);
-    // The same style, not copied, for reading only: it lives as long as the resolutions.
-    const StyleIr& resolved(std::span<const std::string> tokens,
-                            std::optional<std::string_view> host,
-                            std::vector<Diagnostic>& diagnostics);
 
     // `static_opacity_alpha(class_string, config)`.
     std::optional<double> opacity_alpha(std::string_view class_string);
@@ -46,17 +41,11 @@ class ClassResolutions {
     std::optional<double> opacity_alpha(std::span<const std::string> tokens);
 
   private:
-    struct Resolved {
-        StyleIr style;
-        std::vector<Diagnostic> diagnostics;
-    };
-
     template <typename Classes>
     std::optional<double> opacity_alpha_cached(const Classes& classes);
 
     const TailwindConfig& config_;
     ClassListResolver lists_;
-    std::unordered_map<std::string, Resolved> resolved_;
     std::unordered_map<std::string, std::optional<double>> alphas_;
     std::string key_;
 };

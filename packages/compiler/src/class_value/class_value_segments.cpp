@@ -12,9 +12,9 @@ std::vector<std::string> static_segment_tokens(std::span<const ClassValueSegment
     return tokens;
 }
 
-std::vector<std::string> branch_context_tokens(std::span<const ClassValueSegment> segments,
-                                               std::size_t position) {
-    std::vector<std::string> tokens;
+std::vector<std::string_view> branch_context_tokens(std::span<const ClassValueSegment> segments,
+                                                    std::size_t position) {
+    std::vector<std::string_view> tokens;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (const auto* token = segments[i].as_static()) {
             tokens.push_back(token->token);

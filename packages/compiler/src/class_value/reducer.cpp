@@ -55,22 +55,25 @@ const std::string_view* class_key_text(const Property& property) {
 Reduction Reduction::gate(std::uint32_t index, bool expected) && {
     const BranchCondition condition{index, expected};
     Reduction gated;
-    for (ClassValueSegment& segment : segments) {
-        if (auto* token = std::get_if<ClassValueSegment::Static>(&segment.value)) {
-            ClassValueBranch* last =
-                gated.segments.empty() ? nullptr : gated.segments.back().as_branch();
-            if (last != nullptr && last->conditions.size() == 1 &&
-                last->conditions.front() == condition) {
-                last->tokens.push_back(std::move(token->token));
-            } else {
-                gated.segments.push_back(
-                    ClassValueSegment::branch({{condition}, {std::move(token->token)}}));
-            }
-        } else {
-            ClassValueBranch branch = std::move(*segment.as_branch());
-            branch.conditions.insert(branch.conditions.begin(), condition);
-            gated.segments.push_back(ClassValueSegment::branch(std::move(branch)));
+    gated.segments.reserve(segments.size());
+    for (std::size_t i = 0; i < segments.size();) {
+        if (ClassValueBranch* branch = segments[i].as_branch()) {
+            branch->conditions.insert(branch->conditions.begin(), condition);
+            gated.segments.push_back(std::move(segments[i]));
+            ++i;
+            continue;
         }
+        std::size_t end = i + 1;
+        while (end < segments.size() && segments[end].as_static() != nullptr) {
+            ++end;
+        }
+        ClassValueBranch run{{condition}, {}};
+        run.tokens.reserve(end - i);
+        for (; i < end; ++i) {
+            run.tokens.push_back(
+                std::move(std::get<ClassValueSegment::Static>(segments[i].value).token));
+        }
+        gated.segments.push_back(ClassValueSegment::branch(std::move(run)));
     }
     return gated;
 }

@@ -92,7 +92,7 @@ ClassNameStyle string_style(std::string_view text, ClassListResolver& lists,
 
 bool margin_seen(const ClassValueCollapse& collapse, ClassResolutions& resolutions,
                  std::optional<std::string_view> host) {
-    std::vector<std::string> tokens;
+    std::vector<std::string_view> tokens;
     for (const ClassValueSegment& segment : collapse.segments) {
         if (const auto* token = segment.as_static()) {
             tokens.push_back(token->token);
@@ -105,7 +105,8 @@ bool margin_seen(const ClassValueCollapse& collapse, ClassResolutions& resolutio
         return false;
     }
     std::vector<Diagnostic> ignored;
-    return resolutions.resolved(std::span<const std::string>(tokens), host, ignored)
+    return resolutions.lists()
+        .resolve(std::span<const std::string_view>(tokens), host, ignored, RefusedByHost::Skip)
         .margin.has_value();
 }
 

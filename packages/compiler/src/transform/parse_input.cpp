@@ -5,14 +5,32 @@
 
 namespace tolv::transform {
 
-ParsedInput::ParsedInput(std::string code)
-    : file_(source_map_.register_file_if_fits(std::string(kInputFileName), std::move(code))) {
-    if (file_ == nullptr) {
-        file_ = &source_map_.register_file(std::string(kInputFileName), {});
+namespace {
+
+// Left out of the text as the source map leaves it out, so that offsets agree with its file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
+
+ParsedInput::ParsedInput(std::string code) : code_(std::move(code)) {
+    std::string_view text = code_;
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    fits_ = syntax::fits_positions(text.size(), 0);
+    if (!fits_) {
         result_.fatal = syntax::ParseError{std::string(syntax::kInputTooLargeMessage), {0, 0}};
         return;
     }
-    result_ = syntax::parse_module(file_->text(), arena_, syntax::tsx_options());
+    result_ = syntax::parse_module(text, arena_, syntax::tsx_options());
+}
+
+const syntax::SourceFile& ParsedInput::file() const {
+    if (file_ == nullptr) {
+        file_ =
+            &source_map_.register_file(std::string(kInputFileName), fits_ ? code_ : std::string());
+    }
+    return *file_;
 }
 
 syntax::Module* ParsedInput::module() {
@@ -52,6 +70,9 @@ std::vector<Diagnostic> parse_diagnostics(const ParsedInput& input) {
     const syntax::ParseResult& result = input.result();
     if (result.fatal) {
         return {parse_error_diagnostic(input.file(), *result.fatal)};
+    }
+    if (result.errors.empty()) {
+        return {};
     }
     // Many errors may share one long (minified) line: their columns come from one walk.
     std::vector<EditorRange> ranges;

@@ -17,12 +17,11 @@ namespace tolv::transform {
 // The name the input is registered under in its source map.
 inline constexpr std::string_view kInputFileName = "input.tsx";
 
-// The input module parsed as TSX with decorators. The text is registered as the only file of a
-// fresh source map, which removes a leading byte-order mark: every byte offset, line and column
-// counts from the character after it. The arena owns the tree and every node later built into
-// it. Comments are not collected, so none survive a reprint. A text too large for 32-bit byte
-// offsets is not kept: the file is empty and the parse stopped at the parser's "Input is too
-// large." error.
+// The input module parsed as TSX with decorators. A leading byte-order mark is left out: every
+// byte offset, line and column counts from the character after it. The arena owns the tree
+// (the parse copies the text into it) and every node later built into it. Comments are not
+// collected, so none survive a reprint. A text too large for 32-bit byte offsets is not parsed:
+// the parse stopped at the parser's "Input is too large." error, and the file is empty.
 class ParsedInput {
   public:
     explicit ParsedInput(std::string code);
@@ -30,15 +29,19 @@ class ParsedInput {
     ParsedInput(const ParsedInput&) = delete;
     ParsedInput& operator=(const ParsedInput&) = delete;
 
-    const syntax::SourceFile& file() const { return *file_; }
+    // The text registered as the only file of a fresh source map, on first use: only a module
+    // that fails to parse needs its lines and columns.
+    const syntax::SourceFile& file() const;
     syntax::Arena& arena() { return arena_; }
     const syntax::ParseResult& result() const { return result_; }
     // The module, or null when the parser stopped at an error.
     syntax::Module* module();
 
   private:
-    syntax::SourceMap source_map_;
-    const syntax::SourceFile* file_;
+    std::string code_;
+    bool fits_ = true;
+    mutable syntax::SourceMap source_map_;
+    mutable const syntax::SourceFile* file_ = nullptr;
     syntax::Arena arena_;
     syntax::ParseResult result_;
 };

@@ -1,6 +1,8 @@
 #include "transform/runtime_preamble.hpp"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <stdexcept>
 
 #include <tolv/default_config.hpp>
@@ -8,7 +10,6 @@
 
 #include "syntax/lexer.hpp"
 #include "syntax/printer.hpp"
-#include "syntax/visitor.hpp"
 #include "transform/snippets.hpp"
 
 namespace tolv::transform {
@@ -117,7 +118,7 @@ Diagnostic invalid_motion_export_diagnostic(std::string_view name) {
     };
 }
 
-// The motion import line, and the argument that hands the driver to the run-time host.
+// The motion import statement, and the argument that hands the driver to the run-time host.
 struct MotionImport {
     std::string line;
     std::string argument;
@@ -130,7 +131,7 @@ MotionImport motion_import(const TailwindConfig& config, std::vector<Diagnostic>
     const MotionDriverConfig& motion = *config.plugins.motion;
     const std::string specifier = escape_module_specifier(motion.module);
     if (!motion.export_name) {
-        return {"import __TolvMotionDriverSource from \"" + specifier + "\";\n",
+        return {"import __TolvMotionDriverSource from \"" + specifier + "\";",
                 ", __TolvMotionDriverSource"};
     }
     if (!is_identifier_name(*motion.export_name)) {
@@ -138,7 +139,7 @@ MotionImport motion_import(const TailwindConfig& config, std::vector<Diagnostic>
         return {};
     }
     return {"import { " + *motion.export_name + " as __TolvMotionDriverSource } from \"" +
-                specifier + "\";\n",
+                specifier + "\";",
             ", __TolvMotionDriverSource"};
 }
 
@@ -225,30 +226,42 @@ PreambleJson preamble_json(const TailwindConfig& config, const RuntimeHostReques
     return json;
 }
 
-// The preamble with `config_json` and `rem_json` written where the JSON texts go.
-std::string preamble_text(const TailwindConfig& config, const RuntimeHostRequest& request,
-                          std::string_view module_name, std::string_view config_json,
-                          std::string_view rem_json, std::vector<Diagnostic>& diagnostics) {
+// Where the JSON text of a preamble statement goes, if it has one.
+enum class JsonSlot { None, Config, Rem };
+
+// One statement of the preamble as the printer writes it, without its line break: `head`, the
+// JSON text of `slot`, then `tail`.
+struct PreambleStatement {
+    std::string head;
+    JsonSlot slot = JsonSlot::None;
+    std::string tail;
+};
+
+std::vector<PreambleStatement> preamble_statements(const TailwindConfig& config,
+                                                   const RuntimeHostRequest& request,
+                                                   std::string_view module_name,
+                                                   std::vector<Diagnostic>& diagnostics) {
     if (!request.rem && !request.needs_runtime_host && !request.needs_opacity_import &&
         !request.needs_boundary_import) {
         return {};
     }
-    std::string preamble;
+    std::vector<PreambleStatement> statements;
     std::vector<std::string_view> value_imports;
     std::vector<std::string_view> type_imports;
-    std::string declarations;
+    std::vector<PreambleStatement> declarations;
     if (request.needs_runtime_host) {
-        const MotionImport motion = motion_import(config, diagnostics);
-        preamble += motion.line;
+        MotionImport motion = motion_import(config, diagnostics);
+        if (!motion.line.empty()) {
+            statements.push_back({std::move(motion.line), JsonSlot::None, {}});
+        }
         value_imports.push_back("createTolvRuntimeHost");
         type_imports.push_back("TolvRuntimeHostComponent");
-        declarations += "const TolvRuntimeHost = createTolvRuntimeHost(" +
-                        std::string(config_json) + motion.argument +
-                        ") as unknown as TolvRuntimeHostComponent;\n";
+        declarations.push_back({"const TolvRuntimeHost = createTolvRuntimeHost(", JsonSlot::Config,
+                                motion.argument + ") as unknown as TolvRuntimeHostComponent;"});
     }
     if (request.rem) {
         value_imports.push_back("createTolvRemScaler");
-        declarations += "const __TolvRem = createTolvRemScaler(" + std::string(rem_json) + ");\n";
+        declarations.push_back({"const __TolvRem = createTolvRemScaler(", JsonSlot::Rem, ");"});
     }
     if (request.needs_opacity_import) {
         value_imports.push_back("__TolvOpacity");
@@ -256,79 +269,108 @@ std::string preamble_text(const TailwindConfig& config, const RuntimeHostRequest
     if (request.needs_boundary_import) {
         value_imports.push_back("__TolvBoundary");
     }
-    preamble +=
-        "import { " + joined(value_imports) + " } from \"" + std::string(module_name) + "\";\n";
+    const std::string from = " } from \"" + std::string(module_name) + "\";";
+    statements.push_back({"import { " + joined(value_imports) + from, JsonSlot::None, {}});
     if (!type_imports.empty()) {
-        preamble += "import type { " + joined(type_imports) + " } from \"" +
-                    std::string(module_name) + "\";\n";
+        statements.push_back({"import type { " + joined(type_imports) + from, JsonSlot::None, {}});
     }
-    preamble += declarations;
-    return preamble;
+    statements.insert(statements.end(), std::make_move_iterator(declarations.begin()),
+                      std::make_move_iterator(declarations.end()));
+    return statements;
 }
 
-// Names that stand for the JSON texts in the preamble that is parsed, each replaced by the JSON's
-// print afterwards. The run-time package exports no such names.
-constexpr std::string_view kConfigSlot = "__TolvPreambleConfigJson";
-constexpr std::string_view kRemSlot = "__TolvPreambleRemJson";
+template <class Json>
+const Json& json_in_slot(JsonSlot slot, const Json& config, const Json& rem) {
+    return slot == JsonSlot::Config ? config : rem;
+}
 
-// Puts the prints of the JSON texts in the places of their names, which are arguments of the
-// constants' calls (an import of the same name, from the motion plugin, stays as it is).
-class JsonSlots final : public syntax::MutVisitor {
-  public:
-    JsonSlots(syntax::Node* config, syntax::Node* rem) : config_(config), rem_(rem) {}
+// The preamble as module text, one statement a line, with the JSON texts in their places.
+std::string preamble_text(const std::vector<PreambleStatement>& statements,
+                          const PreambleJson& json) {
+    std::string text;
+    for (const PreambleStatement& statement : statements) {
+        text += statement.head;
+        if (statement.slot != JsonSlot::None) {
+            text += json_in_slot(statement.slot, json.config, json.rem);
+        }
+        text += statement.tail;
+        text += '\n';
+    }
+    return text;
+}
 
-    syntax::Node* visit_call(syntax::Call& node) override {
-        for (syntax::Node*& arg : node.args) {
-            const auto* name = syntax::dyn<syntax::Ident>(arg);
-            if (name != nullptr && name->name == kConfigSlot) {
-                arg = config_;
-            } else if (name != nullptr && name->name == kRemSlot) {
-                arg = rem_;
+// The levels the printer enters for a preamble statement around its JSON: the statement, a
+// declarator or import specifier, and the name or the chain of the call (casts and call count as
+// one level).
+constexpr std::uint32_t kStatementNesting = 3;
+
+// The statement as the printer writes it at the top level of a module, the print of its JSON
+// (null when it has none) spliced in with the lines that print begins.
+syntax::JsxVerbatim* statement_print(syntax::Arena& arena, const PreambleStatement& statement,
+                                     const syntax::JsxVerbatim* json) {
+    std::string text = statement.head;
+    std::vector<std::uint32_t> line_starts = {0};
+    if (json != nullptr) {
+        const auto offset = static_cast<std::uint32_t>(text.size());
+        for (const std::uint32_t start : json->line_starts) {
+            if (start != 0) {
+                line_starts.push_back(offset + start);
             }
         }
-        return &node;
+        text += json->text;
     }
-
-  private:
-    syntax::Node* config_;
-    syntax::Node* rem_;
-};
+    text += statement.tail;
+    auto* print = syntax::make<syntax::JsxVerbatim>(arena);
+    print->text = arena.copy(text);
+    auto* starts = arena.allocate_array<std::uint32_t>(line_starts.size());
+    std::copy(line_starts.begin(), line_starts.end(), starts);
+    print->line_starts = {starts, line_starts.size()};
+    print->depth = kStatementNesting + (json != nullptr ? json->depth : 0);
+    return print;
+}
 
 } // namespace
 
 std::string runtime_preamble_text(const TailwindConfig& config, const RuntimeHostRequest& request,
                                   std::string_view module_name,
                                   std::vector<Diagnostic>& diagnostics) {
-    const PreambleJson json = preamble_json(config, request);
-    return preamble_text(config, request, module_name, json.config, json.rem, diagnostics);
+    return preamble_text(preamble_statements(config, request, module_name, diagnostics),
+                         preamble_json(config, request));
 }
 
 syntax::NodeList create_runtime_module_items(syntax::Arena& arena, const TailwindConfig& config,
                                              const RuntimeHostRequest& request,
                                              std::string_view module_name,
                                              std::vector<Diagnostic>& diagnostics) {
+    const std::vector<PreambleStatement> statements =
+        preamble_statements(config, request, module_name, diagnostics);
+    if (statements.empty()) {
+        return {};
+    }
     const PreambleJson json = preamble_json(config, request);
-    // The JSON texts (a whole theme, at times) are printed without a parse where they can be:
-    // names stand in their places in the text that is parsed.
-    syntax::Node* config_print =
+    // The statements are generated in printed form, so they are written as they are, with the
+    // prints of the JSON texts (a whole theme, at times) made without a parse where they can be.
+    const syntax::JsxVerbatim* config_print =
         json.config.empty() ? nullptr : syntax::print_unparsed_json(arena, json.config);
-    syntax::Node* rem_print =
+    const syntax::JsxVerbatim* rem_print =
         json.rem.empty() ? nullptr : syntax::print_unparsed_json(arena, json.rem);
     const bool printed = (json.config.empty() || config_print != nullptr) &&
                          (json.rem.empty() || rem_print != nullptr);
-    const std::string text =
-        printed ? preamble_text(config, request, module_name, kConfigSlot, kRemSlot, diagnostics)
-                : preamble_text(config, request, module_name, json.config, json.rem, diagnostics);
-    if (text.empty()) {
-        return {};
+    if (!printed) {
+        syntax::NodeList items = parse_module_items(arena, preamble_text(statements, json));
+        if (items.empty()) {
+            throw std::logic_error("the runtime preamble must parse");
+        }
+        return items;
     }
-    syntax::NodeList items = parse_module_items(arena, text);
-    if (items.empty()) {
-        throw std::logic_error("the runtime preamble must parse");
-    }
-    if (printed) {
-        JsonSlots slots(config_print, rem_print);
-        slots.visit_list(items);
+    syntax::NodeList items;
+    items.reserve(arena, statements.size());
+    for (const PreambleStatement& statement : statements) {
+        const syntax::JsxVerbatim* json_print =
+            statement.slot == JsonSlot::None
+                ? nullptr
+                : json_in_slot(statement.slot, config_print, rem_print);
+        items.push_back(arena, statement_print(arena, statement, json_print));
     }
     return items;
 }

@@ -106,8 +106,8 @@ class TolvTransformer final : public syntax::MutVisitor {
     // The attribute of `attr` for one element, taking the next rem call site when it needs one.
     syntax::JsxAttr* planned_attr(const PlannedAttr& attr);
     syntax::Arena& arena_;
-    // Every value expression, class resolution and element plan of the call goes through these
-    // memos.
+    // Every value expression and element plan of the call goes through these memos, and every
+    // class resolution through the one resolver.
     ValueExpressions values_;
     class_value::ClassResolutions resolutions_;
     std::unordered_map<std::string, ElementPlan> plans_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <tolv/class_resolution.hpp>
+#include <tolv/config_loading.hpp>
 #include <tolv/default_config.hpp>
 #include <tolv/opacity_composition.hpp>
 
@@ -27,9 +28,9 @@ std::string diagnostic_text(const std::vector<Diagnostic>& diagnostics) {
     return text;
 }
 
-// Uses of one memo, in order: repeats, the same classes on another host or none, lists that
-// join to the same text, and classes with problems. Each gives what a resolution of its own
-// gives, problems included, however often it repeats.
+// Uses of one set of resolutions, in order: repeats, the same classes on another host or none,
+// lists that join to the same text, and classes with problems. Each gives what a resolution of its
+// own gives, problems included, however often it repeats.
 TEST(ClassResolutions, EveryUseGetsWhatItsOwnResolutionGives) {
     const std::vector<Use> uses = {
         {{"p-4", "bg-red-500", "opacity-50"}, "frame"},
@@ -69,21 +70,28 @@ TEST(ClassResolutions, EveryUseGetsWhatItsOwnResolutionGives) {
     }
 }
 
+// With and without plugin utilities, whose expansions may set an opacity of their own.
 TEST(ClassResolutions, OpacityAlphaIsTheStaticOne) {
-    const TailwindConfig& config = default_config_ref();
-    ClassResolutions resolutions(config);
-    for (const std::string_view classes :
-         {"opacity-50 p-4", "opacity-50 p-4", "p-4", "hover:opacity-25", "opacity-25 opacity-75"}) {
-        EXPECT_EQ(resolutions.opacity_alpha(classes), static_opacity_alpha(classes, config))
-            << classes;
+    const LoadedConfig with_plugin =
+        parse_config_with_diagnostic(R"({"plugins":{"utilities":{"fade":"opacity-25 p-2"}}})");
+    ASSERT_TRUE(with_plugin.diagnostics.empty());
+    ASSERT_EQ(static_opacity_alpha("fade", with_plugin.config), 0.25);
+    for (const TailwindConfig* config : {&default_config_ref(), &with_plugin.config}) {
+        ClassResolutions resolutions(*config);
+        for (const std::string_view classes :
+             {"opacity-50 p-4", "opacity-50 p-4", "p-4", "hover:opacity-25",
+              "opacity-25 opacity-75", "fade", "opacity-75 fade", "fade opacity-75"}) {
+            EXPECT_EQ(resolutions.opacity_alpha(classes), static_opacity_alpha(classes, *config))
+                << classes;
+        }
+        const std::vector<std::string> tokens = {"opacity-50", "p-4"};
+        EXPECT_EQ(resolutions.opacity_alpha(std::span<const std::string>(tokens)),
+                  static_opacity_alpha(std::span<const std::string>(tokens), *config));
+        // The class string "opacity-50 p-4" and the list of its classes are kept apart.
+        const std::vector<std::string> whole = {"opacity-50 p-4"};
+        EXPECT_EQ(resolutions.opacity_alpha(std::span<const std::string>(whole)),
+                  static_opacity_alpha(std::span<const std::string>(whole), *config));
     }
-    const std::vector<std::string> tokens = {"opacity-50", "p-4"};
-    EXPECT_EQ(resolutions.opacity_alpha(std::span<const std::string>(tokens)),
-              static_opacity_alpha(std::span<const std::string>(tokens), config));
-    // The class string "opacity-50 p-4" and the list of its classes are kept apart.
-    const std::vector<std::string> whole = {"opacity-50 p-4"};
-    EXPECT_EQ(resolutions.opacity_alpha(std::span<const std::string>(whole)),
-              static_opacity_alpha(std::span<const std::string>(whole), config));
 }
 
 } // namespace

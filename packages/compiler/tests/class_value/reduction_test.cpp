@@ -48,9 +48,10 @@ TEST(SegmentTokens, BranchContextInsertsOnlyThatBranch) {
     const std::vector<ClassValueSegment> segments{token("a"), branch({{0, true}}, {"b"}),
                                                   token("c"), branch({{1, true}}, {"d", "e"})};
     using Tokens = std::vector<std::string>;
-    EXPECT_EQ(branch_context_tokens(segments, 1), (Tokens{"a", "b", "c"}));
-    EXPECT_EQ(branch_context_tokens(segments, 3), (Tokens{"a", "c", "d", "e"}));
-    EXPECT_EQ(branch_context_tokens(segments, 0), (Tokens{"a", "c"}));
+    using Views = std::vector<std::string_view>;
+    EXPECT_EQ(branch_context_tokens(segments, 1), (Views{"a", "b", "c"}));
+    EXPECT_EQ(branch_context_tokens(segments, 3), (Views{"a", "c", "d", "e"}));
+    EXPECT_EQ(branch_context_tokens(segments, 0), (Views{"a", "c"}));
     EXPECT_EQ(static_segment_tokens(segments), (Tokens{"a", "c"}));
 }
 
