@@ -7,11 +7,12 @@
 // at a time, on every keystroke.
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -73,16 +74,24 @@ class ClassListResolver {
     const AnalyzedClassToken& analyzed(std::string_view token);
 
   private:
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
+    // Where analysis `index` lies in `analyses_` under the hash `hash` of its text.
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t index = kEmpty;
+
+        static constexpr std::uint32_t kEmpty = UINT32_MAX;
     };
+
+    // The slot of `token`: the one holding its analysis or the empty one it would take.
+    Slot& slot_of(std::string_view token, std::uint64_t hash);
+    void grow_slots();
 
     const TailwindConfig& config_;
     VariantRegistry registry_;
-    std::unordered_map<std::string, AnalyzedClassToken, TextHash, std::equal_to<>> analyses_;
+    // Each analysis in its own allocation, so that the references handed out stay valid; the
+    // open-addressed slots find them by text, whose only copy is the analysis's own.
+    std::vector<std::unique_ptr<AnalyzedClassToken>> analyses_;
+    std::vector<Slot> slots_;
 };
 
 // One variant-bearing class resolved on its own, as the effects of one run-time rule: widths and

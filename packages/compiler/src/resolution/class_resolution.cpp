@@ -1,5 +1,8 @@
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include <tolv/class_resolution.hpp>
@@ -12,6 +15,47 @@
 namespace tolv {
 
 namespace {
+
+// A hash of a class text, read eight bytes at a time: class texts are short, and the library's
+// byte-wise hash costs more than the look-up it serves.
+std::uint64_t text_hash(std::string_view text) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    // The high bits of each product are brought down for the next word.
+    const auto mix = [](std::uint64_t hash, std::uint64_t word) {
+        return std::rotl((hash ^ word) * kMultiplier, 31);
+    };
+    // Every bit of the texts reaches the low bits that pick a slot.
+    const auto finish = [](std::uint64_t hash) {
+        hash ^= hash >> 33;
+        hash *= 0xFF51AFD7ED558CCDULL;
+        hash ^= hash >> 33;
+        hash *= 0xC4CEB9FE1A85EC53ULL;
+        return hash ^ (hash >> 33);
+    };
+    const char* bytes = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t hash = mix(0, size);
+    std::uint64_t word = 0;
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8) {
+            std::memcpy(&word, bytes + at, 8);
+            hash = mix(hash, word);
+        }
+        // The last eight bytes, overlapping the word before when the size is not a multiple.
+        std::memcpy(&word, bytes + size - 8, 8);
+    } else if (size >= 4) {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        std::memcpy(&low, bytes, 4);
+        std::memcpy(&high, bytes + size - 4, 4);
+        word = low | (std::uint64_t{high} << 32);
+    } else {
+        for (std::size_t at = 0; at < size; ++at) {
+            word |= std::uint64_t{static_cast<unsigned char>(bytes[at])} << (8 * at);
+        }
+    }
+    return finish(mix(hash, word));
+}
 
 // Folds the opacity of the resolved classes into the host's transparencies; without a host the
 // alpha is kept for whoever knows the element.
@@ -152,11 +196,52 @@ StyleIr ClassListResolver::resolve(std::span<const std::string> tokens,
 }
 
 const AnalyzedClassToken& ClassListResolver::analyzed(std::string_view token) {
-    auto found = analyses_.find(token);
-    if (found == analyses_.end()) {
-        found = analyses_.emplace(std::string(token), analyze_class_token(token, registry_)).first;
+    const std::uint64_t hash = text_hash(token);
+    Slot* slot = &slot_of(token, hash);
+    if (slot->index != Slot::kEmpty) {
+        return *analyses_[slot->index];
     }
-    return found->second;
+    // At most half full, so that a probe ends after a slot or two.
+    if (2 * (analyses_.size() + 1) > slots_.size()) {
+        grow_slots();
+        slot = &slot_of(token, hash);
+    }
+    // Constructed in place from the returned analysis, which is not moved again.
+    analyses_.emplace_back(new AnalyzedClassToken(analyze_class_token(token, registry_)));
+    *slot = Slot{hash, static_cast<std::uint32_t>(analyses_.size() - 1)};
+    return *analyses_.back();
+}
+
+ClassListResolver::Slot& ClassListResolver::slot_of(std::string_view token, std::uint64_t hash) {
+    if (slots_.empty()) {
+        grow_slots();
+    }
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        Slot& slot = slots_[at];
+        if (slot.index == Slot::kEmpty ||
+            (slot.hash == hash && analyses_[slot.index]->parsed.raw == token)) {
+            return slot;
+        }
+    }
+}
+
+void ClassListResolver::grow_slots() {
+    // Room for the distinct classes of a typical module before the first growth.
+    constexpr std::size_t kFirstSlots = 256;
+    std::vector<Slot> old = std::exchange(
+        slots_, std::vector<Slot>(slots_.empty() ? kFirstSlots : 2 * slots_.size()));
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& moved : old) {
+        if (moved.index == Slot::kEmpty) {
+            continue;
+        }
+        std::size_t at = moved.hash & mask;
+        while (slots_[at].index != Slot::kEmpty) {
+            at = (at + 1) & mask;
+        }
+        slots_[at] = moved;
+    }
 }
 
 StyleIr resolve_single_analyzed_token(const AnalyzedClassToken& token, const TailwindConfig& config,
