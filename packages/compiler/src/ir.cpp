@@ -13,7 +13,7 @@ namespace {
 // `name` may view the text of an entry that the erasure destroys.
 // Room for the entries of a typical element, made at the first, so that the list does not move
 // its texts at the second and third.
-constexpr std::size_t kTypicalEntries = 4;
+constexpr std::size_t kTypicalEntries = 8;
 
 void set_entry(std::vector<PropEntry>& props, std::string_view name, std::string value) {
     PropEntry entry{std::string(name), std::move(value)};
