@@ -132,6 +132,15 @@ bool is_white_space(char32_t c) {
 std::string_view trim_white_space(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
+        // Nearly every text starts with ASCII, which needs no decoding.
+        const auto byte = static_cast<unsigned char>(text[start]);
+        if (byte < 0x80) {
+            if (!is_ascii_blank(static_cast<char>(byte))) {
+                break;
+            }
+            ++start;
+            continue;
+        }
         const Utf8Char c = decode_utf8(text, start);
         if (!is_blank(c)) {
             break;

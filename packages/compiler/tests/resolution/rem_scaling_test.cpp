@@ -107,10 +107,13 @@ TEST(RemScaler, ScaledNamesTouchNoScaler) {
 TEST(RemScaler, ScalableNames) {
     for (const char* name :
          {"BlurRadius", "CellPadding", "GapOffset", "GridCrossExtent", "MaxSize", "PaddingLeft",
-          "ScrollBarThickness", "Spread", "Thickness", "TopRightRadius", "TranslateY"}) {
+          "ScrollBarThickness", "Spread", "Thickness", "TopRightRadius", "TranslateY", "Size",
+          "SizeY", "BottomRightRadius", "PaddingTop"}) {
         EXPECT_TRUE(is_scalable_prop(name)) << name;
     }
-    for (const char* name : {"Offset", "size", "ZIndex", "Transparency", ""}) {
+    // Near misses: a known name's length and last letter, or longer than every known name.
+    for (const char* name : {"Offset", "size", "ZIndex", "Transparency", "", "PaddingTip", "SizeZ",
+                             "Sixe", "ScrollBarThicknessX"}) {
         EXPECT_FALSE(is_scalable_prop(name)) << name;
     }
     EXPECT_TRUE(is_scalable_helper_prop("uishadow", "Offset"));
