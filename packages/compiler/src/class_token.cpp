@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include <tolv/class_token.hpp>
@@ -56,10 +58,45 @@ bool is_blank(const Utf8Char& c) {
            (c.code < 0x80 ? is_ascii_blank(static_cast<char>(c.code)) : is_white_space(c.code));
 }
 
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
+
+std::uint64_t word_at(std::string_view text, std::size_t at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return word;
+}
+
+// The high bit of each byte of `word` that is zero, and no other bit.
+constexpr std::uint64_t zero_bytes(std::uint64_t word) {
+    return ~(((word & kLowBits) + kLowBits) | word | kLowBits);
+}
+
+// The high bit of each byte of `word` below `limit` (at most 0x80), and no other bit.
+constexpr std::uint64_t bytes_below(std::uint64_t word, unsigned char limit) {
+    return ~((word & kLowBits) + kEveryByte * (0x80 - limit)) & ~word & ~kLowBits;
+}
+
+// Whether all eight bytes of `word` are plain: ASCII above the blanks, none a '['.
+constexpr bool plain_word(std::uint64_t word) {
+    return ((word & ~kLowBits) | bytes_below(word, 0x21) | zero_bytes(word ^ (kEveryByte * '['))) ==
+           0;
+}
+
 // Class strings mostly part their tokens by single spaces, so one more than this makes room for
-// all their tokens at once.
+// all their tokens at once. Counted eight bytes at a time: this runs for every class string.
 std::size_t spaces_in(std::string_view text) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), ' '));
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; text.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
+        // One bit in the low bit of each space byte; the product sums them in its top byte.
+        const std::uint64_t spaces = zero_bytes(word_at(text, at) ^ (kEveryByte * ' ')) >> 7;
+        count += static_cast<std::size_t>((spaces * kEveryByte) >> 56);
+    }
+    for (; at < text.size(); ++at) {
+        count += text[at] == ' ' ? 1 : 0;
+    }
+    return count;
 }
 
 // Calls `found` with the byte range of each token of `text`, in order.
@@ -82,9 +119,13 @@ void for_each_token_range(std::string_view text, Found&& found) {
                 token_start = i;
                 token_open = true;
             }
-            do {
+            ++i;
+            while (text.size() - i >= sizeof(std::uint64_t) && plain_word(word_at(text, i))) {
+                i += sizeof(std::uint64_t);
+            }
+            while (i < text.size() && kPlainByte[static_cast<unsigned char>(text[i])]) {
                 ++i;
-            } while (i < text.size() && kPlainByte[static_cast<unsigned char>(text[i])]);
+            }
             continue;
         }
         bool blank = false;
