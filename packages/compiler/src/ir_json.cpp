@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -16,47 +17,69 @@
 namespace tolv {
 namespace {
 
+// The elements of a JSON array, without its brackets.
 template <typename Record>
-void write_array(std::string& out, const std::vector<Record>& values) {
-    out += '[';
+void write_elements(std::string& out, const std::vector<Record>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) {
             out += ',';
         }
         values[i].write_json(out);
     }
+}
+
+template <typename Record>
+void write_array(std::string& out, const std::vector<Record>& values) {
+    out += '[';
+    write_elements(out, values);
     out += ']';
 }
 
 // Writes one JSON object member by member; the keys are fixed ASCII names needing no escapes.
+// Records have many members and few bytes each, so the punctuation between two members (the
+// close of a list, the comma, the key, the open of the next list) is written in one piece.
 class ObjectWriter {
   public:
-    explicit ObjectWriter(std::string& out) : out_(out) { out_ += '{'; }
+    explicit ObjectWriter(std::string& out) : out_(out) {}
     ObjectWriter(const ObjectWriter&) = delete;
     ObjectWriter& operator=(const ObjectWriter&) = delete;
-    ~ObjectWriter() { out_ += '}'; }
+    ~ObjectWriter() {
+        char tail[3];
+        char* to = tail;
+        if (first_) {
+            *to++ = '{';
+        }
+        if (closing_ != '\0') {
+            *to++ = closing_;
+        }
+        *to++ = '}';
+        out_.append(tail, static_cast<std::size_t>(to - tail));
+    }
 
-    // Starts the member and returns the buffer for its value.
-    std::string& key(std::string_view name) {
-        // Composed aside and appended in one go: records have many members and few bytes each.
-        if (name.size() > kMaxKey) {
-            out_ += first_ ? "\"" : ",\"";
-            out_.append(name);
-            out_ += "\":";
-            first_ = false;
-            return out_;
-        }
-        char head[kMaxKey + 4];
+    // Starts the member, followed by `opening` unless it is '\0', and returns the buffer for the
+    // rest of its value.
+    std::string& key(std::string_view name, char opening = '\0') {
+        char head[kMaxKey + 6];
         char* to = head;
-        if (!first_) {
-            *to++ = ',';
+        if (closing_ != '\0') {
+            *to++ = std::exchange(closing_, '\0');
         }
+        *to++ = first_ ? '{' : ',';
+        first_ = false;
         *to++ = '"';
-        to = std::copy(name.begin(), name.end(), to);
+        if (name.size() > kMaxKey) {
+            out_.append(head, static_cast<std::size_t>(to - head));
+            out_.append(name);
+            to = head;
+        } else {
+            to = std::copy(name.begin(), name.end(), to);
+        }
         *to++ = '"';
         *to++ = ':';
+        if (opening != '\0') {
+            *to++ = opening;
+        }
         out_.append(head, static_cast<std::size_t>(to - head));
-        first_ = false;
         return out_;
     }
 
@@ -72,9 +95,14 @@ class ObjectWriter {
     JsonPart record(std::string_view name, const Record& value) {
         return written(name, [&](std::string& out) { value.write_json(out); });
     }
+    // The part reaches past the closing bracket, which the next member or the end writes.
     template <typename Record>
     JsonPart list(std::string_view name, const std::vector<Record>& values) {
-        return written(name, [&](std::string& out) { write_array(out, values); });
+        std::string& out = key(name, '[');
+        const std::size_t offset = out.size() - 1;
+        write_elements(out, values);
+        closing_ = ']';
+        return {offset, out.size() + 1 - offset};
     }
 
   private:
@@ -92,6 +120,8 @@ class ObjectWriter {
 
     std::string& out_;
     bool first_ = true;
+    // The bracket of a list member that the next piece closes first.
+    char closing_ = '\0';
 };
 
 // The longest entry composed on the stack.
