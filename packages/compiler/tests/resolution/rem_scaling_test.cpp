@@ -32,6 +32,10 @@ TEST(CarriesOffset, ByCalleeAndArguments) {
         {"new UDim2(0, 0, 0)", false},
         {"new UDim2(0, 0, 1, 2)", true},
         {"  new UDim ( 0 ,  0 )", false},
+        // Arguments are trimmed of any white space, not only of spaces.
+        {"new UDim(1,\t0\n)", false},
+        {"new UDim(1, \u00A00\u2003)", false},
+        {"new UDim2(1,\u3000-2 , 0, 0)", true},
         // Nested calls and text after the call are judged as plain text.
         {"new UDim(0, math.max(4, 8))", true},
         {"new UDim(0, 0) + 1", true},
