@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -74,23 +73,25 @@ class ClassListResolver {
     const AnalyzedClassToken& analyzed(std::string_view token);
 
   private:
-    // Where analysis `index` lies in `analyses_` under the hash `hash` of its text.
+    // Where the analysis of the text of hash `hash` lies; an empty slot has none.
     struct Slot {
         std::uint64_t hash = 0;
-        std::uint32_t index = kEmpty;
-
-        static constexpr std::uint32_t kEmpty = UINT32_MAX;
+        const AnalyzedClassToken* analysis = nullptr;
     };
 
     // The slot of `token`: the one holding its analysis or the empty one it would take.
     Slot& slot_of(std::string_view token, std::uint64_t hash);
     void grow_slots();
+    // `analysis` moved to where it stays for the resolver's life.
+    const AnalyzedClassToken& kept(AnalyzedClassToken analysis);
 
     const TailwindConfig& config_;
     VariantRegistry registry_;
-    // Each analysis in its own allocation, so that the references handed out stay valid; the
+    // The analyses, in blocks that are never filled past their first capacity, so that the
+    // references handed out stay valid; a block saves an allocation per class. The
     // open-addressed slots find them by text, whose only copy is the analysis's own.
-    std::vector<std::unique_ptr<AnalyzedClassToken>> analyses_;
+    std::vector<std::vector<AnalyzedClassToken>> blocks_;
+    std::size_t count_ = 0;
     std::vector<Slot> slots_;
 };
 

@@ -198,18 +198,30 @@ StyleIr ClassListResolver::resolve(std::span<const std::string> tokens,
 const AnalyzedClassToken& ClassListResolver::analyzed(std::string_view token) {
     const std::uint64_t hash = text_hash(token);
     Slot* slot = &slot_of(token, hash);
-    if (slot->index != Slot::kEmpty) {
-        return *analyses_[slot->index];
+    if (slot->analysis != nullptr) {
+        return *slot->analysis;
     }
     // At most half full, so that a probe ends after a slot or two.
-    if (2 * (analyses_.size() + 1) > slots_.size()) {
+    if (2 * (count_ + 1) > slots_.size()) {
         grow_slots();
         slot = &slot_of(token, hash);
     }
-    // Constructed in place from the returned analysis, which is not moved again.
-    analyses_.emplace_back(new AnalyzedClassToken(analyze_class_token(token, registry_)));
-    *slot = Slot{hash, static_cast<std::uint32_t>(analyses_.size() - 1)};
-    return *analyses_.back();
+    const AnalyzedClassToken& analysis = kept(analyze_class_token(token, registry_));
+    *slot = Slot{hash, &analysis};
+    ++count_;
+    return analysis;
+}
+
+const AnalyzedClassToken& ClassListResolver::kept(AnalyzedClassToken analysis) {
+    // The first block fits the classes of an element or two, as the editor resolves them; a
+    // module's classes fill the later ones.
+    constexpr std::size_t kFirstBlock = 16;
+    constexpr std::size_t kLaterBlock = 64;
+    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
+        const std::size_t capacity = blocks_.empty() ? kFirstBlock : kLaterBlock;
+        blocks_.emplace_back().reserve(capacity);
+    }
+    return blocks_.back().emplace_back(std::move(analysis));
 }
 
 ClassListResolver::Slot& ClassListResolver::slot_of(std::string_view token, std::uint64_t hash) {
@@ -219,8 +231,8 @@ ClassListResolver::Slot& ClassListResolver::slot_of(std::string_view token, std:
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         Slot& slot = slots_[at];
-        if (slot.index == Slot::kEmpty ||
-            (slot.hash == hash && analyses_[slot.index]->parsed.raw == token)) {
+        if (slot.analysis == nullptr ||
+            (slot.hash == hash && slot.analysis->parsed.raw == token)) {
             return slot;
         }
     }
@@ -233,11 +245,11 @@ void ClassListResolver::grow_slots() {
         slots_, std::vector<Slot>(slots_.empty() ? kFirstSlots : 2 * slots_.size()));
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& moved : old) {
-        if (moved.index == Slot::kEmpty) {
+        if (moved.analysis == nullptr) {
             continue;
         }
         std::size_t at = moved.hash & mask;
-        while (slots_[at].index != Slot::kEmpty) {
+        while (slots_[at].analysis != nullptr) {
             at = (at + 1) & mask;
         }
         slots_[at] = moved;
