@@ -137,26 +137,28 @@ void PropEntry::write_json(std::string& out) const {
     constexpr std::string_view kEnd = R"("})";
     const std::size_t size =
         kName.size() + name.size() + kValue.size() + value.size() + kEnd.size();
-    if (size > kMaxComposed || !json::is_verbatim_json_string(name) ||
-        !json::is_verbatim_json_string(value)) {
-        ObjectWriter object(out);
-        object.text("name", name);
-        object.text("value", value);
-        return;
-    }
-    // Piece by piece rather than in a loop, so that the fixed pieces are copied without a call.
     char composed[kMaxComposed];
-    char* to = composed;
-    const auto put = [&to](std::string_view piece) {
-        std::memcpy(to, piece.data(), piece.size());
-        to += piece.size();
-    };
-    put(kName);
-    put(name);
-    put(kValue);
-    put(value);
-    put(kEnd);
-    out.append(composed, size);
+    char* const texts = composed + kName.size();
+    if (size <= kMaxComposed) {
+        // The name and the value are checked in one pass while they lie side by side (every
+        // byte beyond ASCII needs care, so no byte passes for its neighbour's sake); the value
+        // then moves behind the separator. Piece by piece rather than in a loop, so that the
+        // fixed pieces are copied without a call.
+        std::memcpy(composed, kName.data(), kName.size());
+        std::memcpy(texts, name.data(), name.size());
+        std::memcpy(texts + name.size(), value.data(), value.size());
+        if (json::is_verbatim_json_string(std::string_view(texts, name.size() + value.size()))) {
+            char* const separator = texts + name.size();
+            std::memmove(separator + kValue.size(), separator, value.size());
+            std::memcpy(separator, kValue.data(), kValue.size());
+            std::memcpy(separator + kValue.size() + value.size(), kEnd.data(), kEnd.size());
+            out.append(composed, size);
+            return;
+        }
+    }
+    ObjectWriter object(out);
+    object.text("name", name);
+    object.text("value", value);
 }
 
 void HelperEntry::write_json(std::string& out) const {

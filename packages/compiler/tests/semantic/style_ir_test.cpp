@@ -156,6 +156,25 @@ TEST(StyleIrJson, PartsAreTheMembersAsWrittenAlone) {
     }
 }
 
+// Entries of plain texts take a shorter way: a text needing care on either side, even where the
+// name and the value would read as one well-formed text, takes the escaping one.
+TEST(StyleIrJson, EntryTextsAreEscapedEachOnItsOwn) {
+    const std::pair<PropEntry, std::string> cases[] = {
+        {{"Size", "new UDim(0, 4)"}, R"j({"name":"Size","value":"new UDim(0, 4)"})j"},
+        {{"", ""}, R"j({"name":"","value":""})j"},
+        {{"Te\"xt", "a\\b"}, R"j({"name":"Te\"xt","value":"a\\b"})j"},
+        {{"Name\xC3", "\xA9"}, "{\"name\":\"Name\xEF\xBF\xBD\",\"value\":\"\xEF\xBF\xBD\"}"},
+        {{"Text", "caf\xC3\xA9\t"}, "{\"name\":\"Text\",\"value\":\"caf\xC3\xA9\\t\"}"},
+        {{"Text", std::string(300, 'x')},
+         "{\"name\":\"Text\",\"value\":\"" + std::string(300, 'x') + "\"}"},
+    };
+    for (const auto& [entry, expected] : cases) {
+        std::string out;
+        entry.write_json(out);
+        EXPECT_EQ(out, expected) << entry.name;
+    }
+}
+
 TEST(StyleIrJson, PartialOptionalsAndNonFiniteFloats) {
     EXPECT_EQ(json_of(TextSpec{std::nullopt, "strike"}), R"j({"decoration":"strike"})j");
     EXPECT_EQ(json_of(TextSpec{}), "{}");
