@@ -171,6 +171,11 @@ bool is_white_space(char32_t c) {
 }
 
 std::string_view trim_white_space(std::string_view text) {
+    // Most texts start and end with ASCII that is not blank, and are kept whole.
+    const auto kept = [](char c) { return c > ' ' && static_cast<unsigned char>(c) < 0x80; };
+    if (!text.empty() && kept(text.front()) && kept(text.back())) {
+        return text;
+    }
     std::size_t start = 0;
     while (start < text.size()) {
         // Nearly every text starts with ASCII, which needs no decoding.
