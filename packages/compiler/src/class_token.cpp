@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -77,10 +78,30 @@ constexpr std::uint64_t bytes_below(std::uint64_t word, unsigned char limit) {
     return ~((word & kLowBits) + kEveryByte * (0x80 - limit)) & ~word & ~kLowBits;
 }
 
-// Whether all eight bytes of `word` are plain: ASCII above the blanks, none a '['.
-constexpr bool plain_word(std::uint64_t word) {
-    return ((word & ~kLowBits) | bytes_below(word, 0x21) | zero_bytes(word ^ (kEveryByte * '['))) ==
-           0;
+// The high bit of each byte of `word` that may not be plain: beyond ASCII, a blank or below, or
+// a '['. Zero when all eight bytes are plain.
+constexpr std::uint64_t unplain_bytes(std::uint64_t word) {
+    return (word & ~kLowBits) | bytes_below(word, 0x21) | zero_bytes(word ^ (kEveryByte * '['));
+}
+
+// The offset of the first byte at or after `at` that may not be plain, eight bytes at a time
+// while eight remain; at most the offset of the first byte that is not.
+std::size_t plain_run_end(std::string_view text, std::size_t at) {
+    while (text.size() - at >= sizeof(std::uint64_t)) {
+        const std::uint64_t unplain = unplain_bytes(word_at(text, at));
+        if (unplain != 0) {
+            // The first byte in the text is the word's lowest on a little-endian machine.
+            const int bit = std::endian::native == std::endian::little
+                                ? std::countr_zero(unplain)
+                                : std::countl_zero(unplain);
+            return at + static_cast<std::size_t>(bit) / 8;
+        }
+        at += sizeof(std::uint64_t);
+    }
+    while (at < text.size() && kPlainByte[static_cast<unsigned char>(text[at])]) {
+        ++at;
+    }
+    return at;
 }
 
 // Class strings mostly part their tokens by single spaces, so one more than this makes room for
@@ -119,13 +140,7 @@ void for_each_token_range(std::string_view text, Found&& found) {
                 token_start = i;
                 token_open = true;
             }
-            ++i;
-            while (text.size() - i >= sizeof(std::uint64_t) && plain_word(word_at(text, i))) {
-                i += sizeof(std::uint64_t);
-            }
-            while (i < text.size() && kPlainByte[static_cast<unsigned char>(text[i])]) {
-                ++i;
-            }
+            i = plain_run_end(text, i + 1);
             continue;
         }
         bool blank = false;
