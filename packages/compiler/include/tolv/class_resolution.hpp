@@ -82,8 +82,8 @@ class ClassListResolver {
     // The slot of `token`: the one holding its analysis or the empty one it would take.
     Slot& slot_of(std::string_view token, std::uint64_t hash);
     void grow_slots();
-    // `analysis` moved to where it stays for the resolver's life.
-    const AnalyzedClassToken& kept(AnalyzedClassToken analysis);
+    // The analysis of `token`, built where it stays for the resolver's life.
+    const AnalyzedClassToken& keep_analysis(std::string_view token);
 
     const TailwindConfig& config_;
     VariantRegistry registry_;

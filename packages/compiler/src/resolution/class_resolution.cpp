@@ -207,13 +207,13 @@ const AnalyzedClassToken& ClassListResolver::analyzed(std::string_view token) {
         grow_slots();
         slot = &slot_of(token, hash);
     }
-    const AnalyzedClassToken& analysis = kept(analyze_class_token(token, registry_));
+    const AnalyzedClassToken& analysis = keep_analysis(token);
     *slot = Slot{hash, &analysis};
     ++count_;
     return analysis;
 }
 
-const AnalyzedClassToken& ClassListResolver::kept(AnalyzedClassToken analysis) {
+const AnalyzedClassToken& ClassListResolver::keep_analysis(std::string_view token) {
     // The first block fits the classes of an element or two, as the editor resolves them; a
     // module's classes fill the later ones.
     constexpr std::size_t kFirstBlock = 16;
@@ -222,7 +222,13 @@ const AnalyzedClassToken& ClassListResolver::kept(AnalyzedClassToken analysis) {
         const std::size_t capacity = blocks_.empty() ? kFirstBlock : kLaterBlock;
         blocks_.emplace_back().reserve(capacity);
     }
-    return blocks_.back().emplace_back(std::move(analysis));
+    // Converted in the block's slot, so that the analysis is built there and never moved.
+    struct AnalysisOf {
+        std::string_view token;
+        const VariantRegistry& registry;
+        operator AnalyzedClassToken() const { return analyze_class_token(token, registry); }
+    };
+    return blocks_.back().emplace_back(AnalysisOf{token, registry_});
 }
 
 ClassListResolver::Slot& ClassListResolver::slot_of(std::string_view token, std::uint64_t hash) {
