@@ -79,7 +79,8 @@ struct ElementResolution {
     std::optional<std::string_view> host;
     RefusedByHost refused;
     std::vector<Diagnostic>& diagnostics;
-    StyleIr style;
+    // The caller's record, which it returns without a move.
+    StyleIr& style;
     PendingAxes pending;
 
     // One class; `origin` is the plugin token it was expanded from, if any.
@@ -143,13 +144,12 @@ struct ElementResolution {
         }
     }
 
-    StyleIr finish() && {
+    void finish() && {
         const std::optional<double> alpha = std::exchange(pending.opacity, std::nullopt);
         std::move(pending).flush(style, false);
         default_list_layout_sort_order(style.base.helpers);
         reset_variant_color_opacity(style);
         apply_own_opacity(style, alpha, host);
-        return std::move(style);
     }
 };
 
@@ -157,12 +157,14 @@ template <typename Text>
 StyleIr resolve_tokens(ClassListResolver& resolver, std::span<const Text> tokens,
                        std::optional<std::string_view> host, std::vector<Diagnostic>& diagnostics,
                        RefusedByHost refused) {
+    StyleIr style;
     ElementResolution resolution{
-        resolver, resolver.config(), resolver.registry(), host, refused, diagnostics, {}, {}};
+        resolver, resolver.config(), resolver.registry(), host, refused, diagnostics, style, {}};
     for (const Text& token : tokens) {
         resolution.apply(token);
     }
-    return std::move(resolution).finish();
+    std::move(resolution).finish();
+    return style;
 }
 
 } // namespace
