@@ -169,7 +169,8 @@ void flush_font_face(const PendingAxes& pending, StyleIr& style) {
 
 // The cell size splits the row (or column) into equal tracks less their share of the gaps.
 void flush_grid(const PendingAxes& pending, StyleIr& style) {
-    if (!has_helper(style, "uigridlayout")) {
+    // The parts first: most elements have none, and need no search of their helpers.
+    if ((!pending.grid_template && !pending.grid_gap) || !has_helper(style, "uigridlayout")) {
         return;
     }
     if (pending.grid_template) {
