@@ -2,8 +2,11 @@
 // left out, non-finite floats as null.
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 #include <variant>
@@ -88,7 +91,9 @@ class ObjectWriter {
     }
     void number(std::string_view name, double value) { json::write_json_float(key(name), value); }
     void unsigned_number(std::string_view name, std::uint64_t value) {
-        key(name) += std::to_string(value);
+        char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
+        const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        key(name).append(digits, static_cast<std::size_t>(end - digits));
     }
     void boolean(std::string_view name, bool value) { key(name) += value ? "true" : "false"; }
     template <typename Record>
