@@ -91,9 +91,8 @@ std::size_t plain_run_end(std::string_view text, std::size_t at) {
         const std::uint64_t unplain = unplain_bytes(word_at(text, at));
         if (unplain != 0) {
             // The first byte in the text is the word's lowest on a little-endian machine.
-            const int bit = std::endian::native == std::endian::little
-                                ? std::countr_zero(unplain)
-                                : std::countl_zero(unplain);
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(unplain)
+                                                                       : std::countl_zero(unplain);
             return at + static_cast<std::size_t>(bit) / 8;
         }
         at += sizeof(std::uint64_t);

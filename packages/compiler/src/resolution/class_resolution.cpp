@@ -240,8 +240,7 @@ ClassListResolver::Slot& ClassListResolver::slot_of(std::string_view token, std:
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         Slot& slot = slots_[at];
-        if (slot.analysis == nullptr ||
-            (slot.hash == hash && slot.analysis->parsed.raw == token)) {
+        if (slot.analysis == nullptr || (slot.hash == hash && slot.analysis->parsed.raw == token)) {
             return slot;
         }
     }
@@ -250,8 +249,8 @@ ClassListResolver::Slot& ClassListResolver::slot_of(std::string_view token, std:
 void ClassListResolver::grow_slots() {
     // Room for the distinct classes of a typical module before the first growth.
     constexpr std::size_t kFirstSlots = 256;
-    std::vector<Slot> old = std::exchange(
-        slots_, std::vector<Slot>(slots_.empty() ? kFirstSlots : 2 * slots_.size()));
+    std::vector<Slot> old =
+        std::exchange(slots_, std::vector<Slot>(slots_.empty() ? kFirstSlots : 2 * slots_.size()));
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& moved : old) {
         if (moved.analysis == nullptr) {

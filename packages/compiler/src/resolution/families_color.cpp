@@ -30,8 +30,7 @@ std::string opacity_to_transparency(std::uint32_t opacity) {
 void apply_color_utility(StyleIr& style, const TailwindConfig& config,
                          std::vector<Diagnostic>& diagnostics, const ColorTarget& target,
                          std::string_view value, std::string_view token) {
-    auto color =
-        families::resolve_modified_color(config, diagnostics, target.label, value, token);
+    auto color = families::resolve_modified_color(config, diagnostics, target.label, value, token);
     if (!color) {
         return;
     }
@@ -92,8 +91,7 @@ std::optional<ModifiedColor> resolve_modified_color(const TailwindConfig& config
 
 void apply_helper_color(const FamilyInput& in, std::string_view tag, std::string_view label,
                         std::optional<std::string_view> unmodified_transparency) {
-    auto color =
-        resolve_modified_color(in.config, in.diagnostics, label, *in.value, in.token);
+    auto color = resolve_modified_color(in.config, in.diagnostics, label, *in.value, in.token);
     if (!color) {
         return;
     }
@@ -143,8 +141,7 @@ void apply_gradient_stop(const FamilyInput& in) {
 
 void apply_divider_color(const FamilyInput& in) {
     constexpr std::string_view label = "divide color";
-    auto color =
-        resolve_modified_color(in.config, in.diagnostics, label, *in.value, in.token);
+    auto color = resolve_modified_color(in.config, in.diagnostics, label, *in.value, in.token);
     if (!color) {
         return;
     }

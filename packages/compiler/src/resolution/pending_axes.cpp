@@ -188,8 +188,9 @@ void flush_grid(const PendingAxes& pending, StyleIr& style) {
         }
     }
     if (pending.grid_gap) {
-        style.set_helper_prop("uigridlayout", "CellPadding",
-                              call_text("UDim2.fromOffset", {*pending.grid_gap, *pending.grid_gap}));
+        style.set_helper_prop(
+            "uigridlayout", "CellPadding",
+            call_text("UDim2.fromOffset", {*pending.grid_gap, *pending.grid_gap}));
     }
 }
 
