@@ -54,6 +54,18 @@ TEST(StyleIrSetProp, NameMayViewAnEntryOfTheRecord) {
                        "b");
     const std::vector<HelperEntry> helpers{{"uicorner", {{"CornerRadius", "b"}}}};
     EXPECT_EQ(ir.base.helpers, helpers);
+
+    // A new name that views a value, as the list grows past its room and moves its texts.
+    StyleIr full;
+    std::vector<PropEntry> grown;
+    for (int i = 0; i < 40 || full.base.props.size() < full.base.props.capacity(); ++i) {
+        full.set_prop("P" + std::to_string(i), "Q" + std::to_string(i));
+        grown.push_back({"P" + std::to_string(i), "Q" + std::to_string(i)});
+    }
+    const std::string last_value = full.base.props.back().value;
+    full.set_prop(full.base.props.back().value, "v");
+    grown.push_back({last_value, "v"});
+    EXPECT_EQ(full.base.props, grown);
 }
 
 TEST(StyleIrSetHelperProp, UpdatesTheHelperInPlaceAndAppendsNewTags) {
