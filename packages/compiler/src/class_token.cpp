@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include <tolv/class_token.hpp>
@@ -56,10 +59,64 @@ bool is_blank(const Utf8Char& c) {
            (c.code < 0x80 ? is_ascii_blank(static_cast<char>(c.code)) : is_white_space(c.code));
 }
 
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
+
+std::uint64_t word_at(std::string_view text, std::size_t at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return word;
+}
+
+// The high bit of each byte of `word` that is zero, and no other bit.
+constexpr std::uint64_t zero_bytes(std::uint64_t word) {
+    return ~(((word & kLowBits) + kLowBits) | word | kLowBits);
+}
+
+// The high bit of each byte of `word` below `limit` (at most 0x80), and no other bit.
+constexpr std::uint64_t bytes_below(std::uint64_t word, unsigned char limit) {
+    return ~((word & kLowBits) + kEveryByte * (0x80 - limit)) & ~word & ~kLowBits;
+}
+
+// The high bit of each byte of `word` that may not be plain: beyond ASCII, a blank or below, or
+// a '['. Zero when all eight bytes are plain.
+constexpr std::uint64_t unplain_bytes(std::uint64_t word) {
+    return (word & ~kLowBits) | bytes_below(word, 0x21) | zero_bytes(word ^ (kEveryByte * '['));
+}
+
+// The offset of the first byte at or after `at` that may not be plain, eight bytes at a time
+// while eight remain; at most the offset of the first byte that is not.
+std::size_t plain_run_end(std::string_view text, std::size_t at) {
+    while (text.size() - at >= sizeof(std::uint64_t)) {
+        const std::uint64_t unplain = unplain_bytes(word_at(text, at));
+        if (unplain != 0) {
+            // The first byte in the text is the word's lowest on a little-endian machine.
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(unplain)
+                                                                       : std::countl_zero(unplain);
+            return at + static_cast<std::size_t>(bit) / 8;
+        }
+        at += sizeof(std::uint64_t);
+    }
+    while (at < text.size() && kPlainByte[static_cast<unsigned char>(text[at])]) {
+        ++at;
+    }
+    return at;
+}
+
 // Class strings mostly part their tokens by single spaces, so one more than this makes room for
-// all their tokens at once.
+// all their tokens at once. Counted eight bytes at a time: this runs for every class string.
 std::size_t spaces_in(std::string_view text) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), ' '));
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; text.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
+        // One bit in the low bit of each space byte; the product sums them in its top byte.
+        const std::uint64_t spaces = zero_bytes(word_at(text, at) ^ (kEveryByte * ' ')) >> 7;
+        count += static_cast<std::size_t>((spaces * kEveryByte) >> 56);
+    }
+    for (; at < text.size(); ++at) {
+        count += text[at] == ' ' ? 1 : 0;
+    }
+    return count;
 }
 
 // Calls `found` with the byte range of each token of `text`, in order.
@@ -82,9 +139,7 @@ void for_each_token_range(std::string_view text, Found&& found) {
                 token_start = i;
                 token_open = true;
             }
-            do {
-                ++i;
-            } while (i < text.size() && kPlainByte[static_cast<unsigned char>(text[i])]);
+            i = plain_run_end(text, i + 1);
             continue;
         }
         bool blank = false;
@@ -130,8 +185,22 @@ bool is_white_space(char32_t c) {
 }
 
 std::string_view trim_white_space(std::string_view text) {
+    // Most texts start and end with ASCII that is not blank, and are kept whole.
+    const auto kept = [](char c) { return c > ' ' && static_cast<unsigned char>(c) < 0x80; };
+    if (!text.empty() && kept(text.front()) && kept(text.back())) {
+        return text;
+    }
     std::size_t start = 0;
     while (start < text.size()) {
+        // Nearly every text starts with ASCII, which needs no decoding.
+        const auto byte = static_cast<unsigned char>(text[start]);
+        if (byte < 0x80) {
+            if (!is_ascii_blank(static_cast<char>(byte))) {
+                break;
+            }
+            ++start;
+            continue;
+        }
         const Utf8Char c = decode_utf8(text, start);
         if (!is_blank(c)) {
             break;

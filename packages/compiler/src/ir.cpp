@@ -8,20 +8,39 @@
 namespace tolv {
 namespace {
 
-// Drops every entry of `name` in one pass, keeping the order of the rest, then appends the new
-// entry, so the last setter wins and its property moves to the end. The entry is built first:
-// `name` may view the text of an entry that the erasure destroys.
 // Room for the entries of a typical element, made at the first, so that the list does not move
-// its texts at the second and third.
-constexpr std::size_t kTypicalEntries = 4;
+// its texts as it grows.
+constexpr std::size_t kTypicalEntries = 8;
+// The same for the helpers of an element.
+constexpr std::size_t kTypicalHelpers = 4;
 
+// Drops every entry of `name`, keeping the order of the rest, then appends the new entry, so the
+// last setter wins and its property moves to the end.
 void set_entry(std::vector<PropEntry>& props, std::string_view name, std::string value) {
-    PropEntry entry{std::string(name), std::move(value)};
-    std::erase_if(props, [&entry](const PropEntry& old) { return old.name == entry.name; });
     if (props.capacity() == 0) {
         props.reserve(kTypicalEntries);
     }
+    const auto named = [name](const PropEntry& old) { return old.name == name; };
+    if (props.size() < props.capacity() && std::none_of(props.begin(), props.end(), named)) {
+        // The usual case: the list does not grow, so `name` stays valid while the entry is
+        // filled in its place.
+        PropEntry& entry = props.emplace_back();
+        entry.name = name;
+        entry.value = std::move(value);
+        return;
+    }
+    // Built first: `name` may view the text of an entry that the erasure destroys or the growth
+    // moves.
+    PropEntry entry{std::string(name), std::move(value)};
+    std::erase_if(props, [&entry](const PropEntry& old) { return old.name == entry.name; });
     props.push_back(std::move(entry));
+}
+
+// The first entry of a new list; a list initialiser would copy the entry's texts.
+std::vector<PropEntry> first_entry(std::string_view name, std::string value) {
+    std::vector<PropEntry> props;
+    set_entry(props, name, std::move(value));
+    return props;
 }
 
 bool same_members(const RuntimeCondition::All& a, const RuntimeCondition::All& b) {
@@ -85,8 +104,10 @@ void StyleIr::set_helper_prop(std::string_view tag, std::string_view name, std::
         set_entry(helper->props, name, std::move(value));
         return;
     }
-    base.helpers.push_back(
-        HelperEntry{std::string(tag), {PropEntry{std::string(name), std::move(value)}}});
+    if (base.helpers.capacity() == 0) {
+        base.helpers.reserve(kTypicalHelpers);
+    }
+    base.helpers.push_back(HelperEntry{std::string(tag), first_entry(name, std::move(value))});
 }
 
 void StyleIr::remove_prop(std::string_view name) {

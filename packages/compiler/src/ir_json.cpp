@@ -2,9 +2,13 @@
 // left out, non-finite floats as null.
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -16,47 +20,69 @@
 namespace tolv {
 namespace {
 
+// The elements of a JSON array, without its brackets.
 template <typename Record>
-void write_array(std::string& out, const std::vector<Record>& values) {
-    out += '[';
+void write_elements(std::string& out, const std::vector<Record>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) {
             out += ',';
         }
         values[i].write_json(out);
     }
+}
+
+template <typename Record>
+void write_array(std::string& out, const std::vector<Record>& values) {
+    out += '[';
+    write_elements(out, values);
     out += ']';
 }
 
 // Writes one JSON object member by member; the keys are fixed ASCII names needing no escapes.
+// Records have many members and few bytes each, so the punctuation between two members (the
+// close of a list, the comma, the key, the open of the next list) is written in one piece.
 class ObjectWriter {
   public:
-    explicit ObjectWriter(std::string& out) : out_(out) { out_ += '{'; }
+    explicit ObjectWriter(std::string& out) : out_(out) {}
     ObjectWriter(const ObjectWriter&) = delete;
     ObjectWriter& operator=(const ObjectWriter&) = delete;
-    ~ObjectWriter() { out_ += '}'; }
+    ~ObjectWriter() {
+        char tail[3];
+        char* to = tail;
+        if (first_) {
+            *to++ = '{';
+        }
+        if (closing_ != '\0') {
+            *to++ = closing_;
+        }
+        *to++ = '}';
+        out_.append(tail, static_cast<std::size_t>(to - tail));
+    }
 
-    // Starts the member and returns the buffer for its value.
-    std::string& key(std::string_view name) {
-        // Composed aside and appended in one go: records have many members and few bytes each.
-        if (name.size() > kMaxKey) {
-            out_ += first_ ? "\"" : ",\"";
-            out_.append(name);
-            out_ += "\":";
-            first_ = false;
-            return out_;
-        }
-        char head[kMaxKey + 4];
+    // Starts the member, followed by `opening` unless it is '\0', and returns the buffer for the
+    // rest of its value.
+    std::string& key(std::string_view name, char opening = '\0') {
+        char head[kMaxKey + 6];
         char* to = head;
-        if (!first_) {
-            *to++ = ',';
+        if (closing_ != '\0') {
+            *to++ = std::exchange(closing_, '\0');
         }
+        *to++ = first_ ? '{' : ',';
+        first_ = false;
         *to++ = '"';
-        to = std::copy(name.begin(), name.end(), to);
+        if (name.size() > kMaxKey) {
+            out_.append(head, static_cast<std::size_t>(to - head));
+            out_.append(name);
+            to = head;
+        } else {
+            to = std::copy(name.begin(), name.end(), to);
+        }
         *to++ = '"';
         *to++ = ':';
+        if (opening != '\0') {
+            *to++ = opening;
+        }
         out_.append(head, static_cast<std::size_t>(to - head));
-        first_ = false;
         return out_;
     }
 
@@ -65,16 +91,23 @@ class ObjectWriter {
     }
     void number(std::string_view name, double value) { json::write_json_float(key(name), value); }
     void unsigned_number(std::string_view name, std::uint64_t value) {
-        key(name) += std::to_string(value);
+        char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
+        const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        key(name).append(digits, static_cast<std::size_t>(end - digits));
     }
     void boolean(std::string_view name, bool value) { key(name) += value ? "true" : "false"; }
     template <typename Record>
     JsonPart record(std::string_view name, const Record& value) {
         return written(name, [&](std::string& out) { value.write_json(out); });
     }
+    // The part reaches past the closing bracket, which the next member or the end writes.
     template <typename Record>
     JsonPart list(std::string_view name, const std::vector<Record>& values) {
-        return written(name, [&](std::string& out) { write_array(out, values); });
+        std::string& out = key(name, '[');
+        const std::size_t offset = out.size() - 1;
+        write_elements(out, values);
+        closing_ = ']';
+        return {offset, out.size() + 1 - offset};
     }
 
   private:
@@ -92,6 +125,8 @@ class ObjectWriter {
 
     std::string& out_;
     bool first_ = true;
+    // The bracket of a list member that the next piece closes first.
+    char closing_ = '\0';
 };
 
 // The longest entry composed on the stack.
@@ -107,26 +142,28 @@ void PropEntry::write_json(std::string& out) const {
     constexpr std::string_view kEnd = R"("})";
     const std::size_t size =
         kName.size() + name.size() + kValue.size() + value.size() + kEnd.size();
-    if (size > kMaxComposed || !json::is_verbatim_json_string(name) ||
-        !json::is_verbatim_json_string(value)) {
-        ObjectWriter object(out);
-        object.text("name", name);
-        object.text("value", value);
-        return;
-    }
-    // Piece by piece rather than in a loop, so that the fixed pieces are copied without a call.
     char composed[kMaxComposed];
-    char* to = composed;
-    const auto put = [&to](std::string_view piece) {
-        std::memcpy(to, piece.data(), piece.size());
-        to += piece.size();
-    };
-    put(kName);
-    put(name);
-    put(kValue);
-    put(value);
-    put(kEnd);
-    out.append(composed, size);
+    char* const texts = composed + kName.size();
+    if (size <= kMaxComposed) {
+        // The name and the value are checked in one pass while they lie side by side (every
+        // byte beyond ASCII needs care, so no byte passes for its neighbour's sake); the value
+        // then moves behind the separator. Piece by piece rather than in a loop, so that the
+        // fixed pieces are copied without a call.
+        std::memcpy(composed, kName.data(), kName.size());
+        std::memcpy(texts, name.data(), name.size());
+        std::memcpy(texts + name.size(), value.data(), value.size());
+        if (json::is_verbatim_json_string(std::string_view(texts, name.size() + value.size()))) {
+            char* const separator = texts + name.size();
+            std::memmove(separator + kValue.size(), separator, value.size());
+            std::memcpy(separator, kValue.data(), kValue.size());
+            std::memcpy(separator + kValue.size() + value.size(), kEnd.data(), kEnd.size());
+            out.append(composed, size);
+            return;
+        }
+    }
+    ObjectWriter object(out);
+    object.text("name", name);
+    object.text("value", value);
 }
 
 void HelperEntry::write_json(std::string& out) const {

@@ -7,11 +7,11 @@
 // at a time, on every keystroke.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -73,16 +73,26 @@ class ClassListResolver {
     const AnalyzedClassToken& analyzed(std::string_view token);
 
   private:
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
+    // Where the analysis of the text of hash `hash` lies; an empty slot has none.
+    struct Slot {
+        std::uint64_t hash = 0;
+        const AnalyzedClassToken* analysis = nullptr;
     };
+
+    // The slot of `token`: the one holding its analysis or the empty one it would take.
+    Slot& slot_of(std::string_view token, std::uint64_t hash);
+    void grow_slots();
+    // The analysis of `token`, built where it stays for the resolver's life.
+    const AnalyzedClassToken& keep_analysis(std::string_view token);
 
     const TailwindConfig& config_;
     VariantRegistry registry_;
-    std::unordered_map<std::string, AnalyzedClassToken, TextHash, std::equal_to<>> analyses_;
+    // The analyses, in blocks that are never filled past their first capacity, so that the
+    // references handed out stay valid; a block saves an allocation per class. The
+    // open-addressed slots find them by text, whose only copy is the analysis's own.
+    std::vector<std::vector<AnalyzedClassToken>> blocks_;
+    std::size_t count_ = 0;
+    std::vector<Slot> slots_;
 };
 
 // One variant-bearing class resolved on its own, as the effects of one run-time rule: widths and

@@ -6,6 +6,8 @@
 #include <tolv/number_text.hpp>
 #include <tolv/pending_axes.hpp>
 
+#include "resolution/call_text.hpp"
+
 namespace tolv {
 
 namespace {
@@ -77,12 +79,12 @@ std::string format_udim2_prop(const std::optional<SizeAxisValue>& x,
     const SizeAxisValue& xs = x ? *x : zero;
     const SizeAxisValue& ys = y ? *y : zero;
     if (xs.scale == "0" && ys.scale == "0") {
-        return "UDim2.fromOffset(" + xs.offset + ", " + ys.offset + ")";
+        return call_text("UDim2.fromOffset", {xs.offset, ys.offset});
     }
     if (xs.offset == "0" && ys.offset == "0") {
-        return "UDim2.fromScale(" + xs.scale + ", " + ys.scale + ")";
+        return call_text("UDim2.fromScale", {xs.scale, ys.scale});
     }
-    return "new UDim2(" + xs.scale + ", " + xs.offset + ", " + ys.scale + ", " + ys.offset + ")";
+    return call_text("new UDim2", {xs.scale, xs.offset, ys.scale, ys.offset});
 }
 
 std::optional<SizeAxisValue> shift_position_axis(const std::optional<SizeAxisValue>& axis,

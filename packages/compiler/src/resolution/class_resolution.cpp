@@ -1,5 +1,8 @@
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include <tolv/class_resolution.hpp>
@@ -12,6 +15,47 @@
 namespace tolv {
 
 namespace {
+
+// A hash of a class text, read eight bytes at a time: class texts are short, and the library's
+// byte-wise hash costs more than the look-up it serves.
+std::uint64_t text_hash(std::string_view text) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    // The high bits of each product are brought down for the next word.
+    const auto mix = [](std::uint64_t hash, std::uint64_t word) {
+        return std::rotl((hash ^ word) * kMultiplier, 31);
+    };
+    // Every bit of the texts reaches the low bits that pick a slot.
+    const auto finish = [](std::uint64_t hash) {
+        hash ^= hash >> 33;
+        hash *= 0xFF51AFD7ED558CCDULL;
+        hash ^= hash >> 33;
+        hash *= 0xC4CEB9FE1A85EC53ULL;
+        return hash ^ (hash >> 33);
+    };
+    const char* bytes = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t hash = mix(0, size);
+    std::uint64_t word = 0;
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8) {
+            std::memcpy(&word, bytes + at, 8);
+            hash = mix(hash, word);
+        }
+        // The last eight bytes, overlapping the word before when the size is not a multiple.
+        std::memcpy(&word, bytes + size - 8, 8);
+    } else if (size >= 4) {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        std::memcpy(&low, bytes, 4);
+        std::memcpy(&high, bytes + size - 4, 4);
+        word = low | (std::uint64_t{high} << 32);
+    } else {
+        for (std::size_t at = 0; at < size; ++at) {
+            word |= std::uint64_t{static_cast<unsigned char>(bytes[at])} << (8 * at);
+        }
+    }
+    return finish(mix(hash, word));
+}
 
 // Folds the opacity of the resolved classes into the host's transparencies; without a host the
 // alpha is kept for whoever knows the element.
@@ -35,7 +79,8 @@ struct ElementResolution {
     std::optional<std::string_view> host;
     RefusedByHost refused;
     std::vector<Diagnostic>& diagnostics;
-    StyleIr style;
+    // The caller's record, which it returns without a move.
+    StyleIr& style;
     PendingAxes pending;
 
     // One class; `origin` is the plugin token it was expanded from, if any.
@@ -58,7 +103,8 @@ struct ElementResolution {
 
     // Reports the class when it is to be skipped because the host refuses its family.
     bool skipped_for_host(const AnalyzedClassToken& token, std::string_view text) {
-        if (refused == RefusedByHost::Compile) {
+        // Asked first on its own: nearly every class is allowed, and needs no report built.
+        if (refused == RefusedByHost::Compile || is_utility_allowed_on_host(host, token.family)) {
             return false;
         }
         std::optional<Diagnostic> refusal = host_utility_diagnostic(host, token.family, text);
@@ -98,13 +144,12 @@ struct ElementResolution {
         }
     }
 
-    StyleIr finish() && {
+    void finish() && {
         const std::optional<double> alpha = std::exchange(pending.opacity, std::nullopt);
         std::move(pending).flush(style, false);
         default_list_layout_sort_order(style.base.helpers);
         reset_variant_color_opacity(style);
         apply_own_opacity(style, alpha, host);
-        return std::move(style);
     }
 };
 
@@ -112,12 +157,14 @@ template <typename Text>
 StyleIr resolve_tokens(ClassListResolver& resolver, std::span<const Text> tokens,
                        std::optional<std::string_view> host, std::vector<Diagnostic>& diagnostics,
                        RefusedByHost refused) {
+    StyleIr style;
     ElementResolution resolution{
-        resolver, resolver.config(), resolver.registry(), host, refused, diagnostics, {}, {}};
+        resolver, resolver.config(), resolver.registry(), host, refused, diagnostics, style, {}};
     for (const Text& token : tokens) {
         resolution.apply(token);
     }
-    return std::move(resolution).finish();
+    std::move(resolution).finish();
+    return style;
 }
 
 } // namespace
@@ -152,11 +199,69 @@ StyleIr ClassListResolver::resolve(std::span<const std::string> tokens,
 }
 
 const AnalyzedClassToken& ClassListResolver::analyzed(std::string_view token) {
-    auto found = analyses_.find(token);
-    if (found == analyses_.end()) {
-        found = analyses_.emplace(std::string(token), analyze_class_token(token, registry_)).first;
+    const std::uint64_t hash = text_hash(token);
+    Slot* slot = &slot_of(token, hash);
+    if (slot->analysis != nullptr) {
+        return *slot->analysis;
     }
-    return found->second;
+    // At most half full, so that a probe ends after a slot or two.
+    if (2 * (count_ + 1) > slots_.size()) {
+        grow_slots();
+        slot = &slot_of(token, hash);
+    }
+    const AnalyzedClassToken& analysis = keep_analysis(token);
+    *slot = Slot{hash, &analysis};
+    ++count_;
+    return analysis;
+}
+
+const AnalyzedClassToken& ClassListResolver::keep_analysis(std::string_view token) {
+    // The first block fits the classes of an element or two, as the editor resolves them; a
+    // module's classes fill the later ones.
+    constexpr std::size_t kFirstBlock = 16;
+    constexpr std::size_t kLaterBlock = 64;
+    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
+        const std::size_t capacity = blocks_.empty() ? kFirstBlock : kLaterBlock;
+        blocks_.emplace_back().reserve(capacity);
+    }
+    // Converted in the block's slot, so that the analysis is built there and never moved.
+    struct AnalysisOf {
+        std::string_view token;
+        const VariantRegistry& registry;
+        operator AnalyzedClassToken() const { return analyze_class_token(token, registry); }
+    };
+    return blocks_.back().emplace_back(AnalysisOf{token, registry_});
+}
+
+ClassListResolver::Slot& ClassListResolver::slot_of(std::string_view token, std::uint64_t hash) {
+    if (slots_.empty()) {
+        grow_slots();
+    }
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        Slot& slot = slots_[at];
+        if (slot.analysis == nullptr || (slot.hash == hash && slot.analysis->parsed.raw == token)) {
+            return slot;
+        }
+    }
+}
+
+void ClassListResolver::grow_slots() {
+    // Room for the distinct classes of a typical module before the first growth.
+    constexpr std::size_t kFirstSlots = 256;
+    std::vector<Slot> old =
+        std::exchange(slots_, std::vector<Slot>(slots_.empty() ? kFirstSlots : 2 * slots_.size()));
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& moved : old) {
+        if (moved.analysis == nullptr) {
+            continue;
+        }
+        std::size_t at = moved.hash & mask;
+        while (slots_[at].analysis != nullptr) {
+            at = (at + 1) & mask;
+        }
+        slots_[at] = moved;
+    }
 }
 
 StyleIr resolve_single_analyzed_token(const AnalyzedClassToken& token, const TailwindConfig& config,

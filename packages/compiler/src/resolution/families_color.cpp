@@ -1,5 +1,7 @@
 #include <array>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include <tolv/diagnostics.hpp>
 #include <tolv/family_dispatch.hpp>
@@ -10,6 +12,17 @@
 
 namespace tolv {
 
+namespace {
+
+// The colour's expression text, which the caller moves into the style; nothing for a keyword
+// colour such as "transparent".
+std::string* expression_of(families::ModifiedColor& color) {
+    auto* expression = std::get_if<ColorResolution::ColorExpression>(&color.color.value);
+    return expression ? &expression->expression : nullptr;
+}
+
+} // namespace
+
 std::string opacity_to_transparency(std::uint32_t opacity) {
     return resolve_opacity_value(std::to_string(opacity)).value_or("0");
 }
@@ -17,12 +30,11 @@ std::string opacity_to_transparency(std::uint32_t opacity) {
 void apply_color_utility(StyleIr& style, const TailwindConfig& config,
                          std::vector<Diagnostic>& diagnostics, const ColorTarget& target,
                          std::string_view value, std::string_view token) {
-    const auto color =
-        families::resolve_modified_color(config, diagnostics, target.label, value, token);
+    auto color = families::resolve_modified_color(config, diagnostics, target.label, value, token);
     if (!color) {
         return;
     }
-    const std::string* expression = color->color.as_color_expression();
+    std::string* expression = expression_of(*color);
     if (!expression) {
         if (!target.transparency_property) {
             diagnostics.push_back(
@@ -40,23 +52,23 @@ void apply_color_utility(StyleIr& style, const TailwindConfig& config,
             style.set_prop(*target.transparency_property, opacity_to_transparency(*color->opacity));
         }
     }
-    style.set_prop(target.color_property, *expression);
+    style.set_prop(target.color_property, std::move(*expression));
 }
 
 std::optional<GradientStop> resolve_gradient_stop(const TailwindConfig& config,
                                                   std::vector<Diagnostic>& diagnostics,
                                                   std::string_view value, std::string_view token) {
-    const auto color =
+    auto color =
         families::resolve_modified_color(config, diagnostics, "gradient color", value, token);
     if (!color) {
         return std::nullopt;
     }
-    const std::string* expression = color->color.as_color_expression();
+    std::string* expression = expression_of(*color);
     if (!expression) {
         return std::nullopt;
     }
     GradientStop stop;
-    stop.color = *expression;
+    stop.color = std::move(*expression);
     if (color->opacity) {
         stop.transparency = opacity_to_transparency(*color->opacity);
     }
@@ -79,17 +91,16 @@ std::optional<ModifiedColor> resolve_modified_color(const TailwindConfig& config
 
 void apply_helper_color(const FamilyInput& in, std::string_view tag, std::string_view label,
                         std::optional<std::string_view> unmodified_transparency) {
-    const auto color =
-        resolve_modified_color(in.config, in.diagnostics, label, *in.value, in.token);
+    auto color = resolve_modified_color(in.config, in.diagnostics, label, *in.value, in.token);
     if (!color) {
         return;
     }
-    const std::string* expression = color->color.as_color_expression();
+    std::string* expression = expression_of(*color);
     if (!expression) {
         in.style.set_helper_prop(tag, "Transparency", "1");
         return;
     }
-    in.style.set_helper_prop(tag, "Color", *expression);
+    in.style.set_helper_prop(tag, "Color", std::move(*expression));
     if (color->opacity) {
         in.style.set_helper_prop(tag, "Transparency", opacity_to_transparency(*color->opacity));
     } else if (unmodified_transparency) {
@@ -130,17 +141,16 @@ void apply_gradient_stop(const FamilyInput& in) {
 
 void apply_divider_color(const FamilyInput& in) {
     constexpr std::string_view label = "divide color";
-    const auto color =
-        resolve_modified_color(in.config, in.diagnostics, label, *in.value, in.token);
+    auto color = resolve_modified_color(in.config, in.diagnostics, label, *in.value, in.token);
     if (!color) {
         return;
     }
-    const std::string* expression = color->color.as_color_expression();
+    std::string* expression = expression_of(*color);
     if (!expression) {
         in.report(unsupported_color_keyword_diagnostic(label, color->color_text, in.token));
         return;
     }
-    in.pending.divide_color = *expression;
+    in.pending.divide_color = std::move(*expression);
     in.pending.divide_transparency =
         color->opacity ? std::optional<double>((100.0 - *color->opacity) / 100.0) : std::nullopt;
 }

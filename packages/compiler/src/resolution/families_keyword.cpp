@@ -201,7 +201,15 @@ void apply_resolved_family(const FamilyInput& in) {
         }
         return;
     }
-    write(in, target, std::string(target.prefix).append(*result));
+    if (target.prefix.empty()) {
+        write(in, target, std::move(*result));
+        return;
+    }
+    std::string text;
+    text.reserve(target.prefix.size() + result->size());
+    text += target.prefix;
+    text += *result;
+    write(in, target, std::move(text));
 }
 
 struct Word {

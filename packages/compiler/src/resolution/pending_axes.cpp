@@ -4,6 +4,8 @@
 #include <tolv/number_text.hpp>
 #include <tolv/pending_axes.hpp>
 
+#include "resolution/call_text.hpp"
+
 namespace tolv {
 
 namespace {
@@ -12,16 +14,11 @@ constexpr std::string_view kDefaultFontFamily = "rbxasset://fonts/families/Sourc
 constexpr double kShiftTolerance = 1e-9;
 
 std::string udim_text(const SizeAxisValue& axis) {
-    return "new UDim(" + axis.scale + ", " + axis.offset + ")";
+    return call_text("new UDim", {axis.scale, axis.offset});
 }
 
 std::string vector2_text(std::string_view x, std::string_view y) {
-    std::string text = "new Vector2(";
-    text += x;
-    text += ", ";
-    text += y;
-    text += ')';
-    return text;
+    return call_text("new Vector2", {x, y});
 }
 
 // A share of the gaps too small to show is "0", whichever side of zero it lies.
@@ -172,7 +169,8 @@ void flush_font_face(const PendingAxes& pending, StyleIr& style) {
 
 // The cell size splits the row (or column) into equal tracks less their share of the gaps.
 void flush_grid(const PendingAxes& pending, StyleIr& style) {
-    if (!has_helper(style, "uigridlayout")) {
+    // The parts first: most elements have none, and need no search of their helpers.
+    if ((!pending.grid_template && !pending.grid_gap) || !has_helper(style, "uigridlayout")) {
         return;
     }
     if (pending.grid_template) {
@@ -185,15 +183,14 @@ void flush_grid(const PendingAxes& pending, StyleIr& style) {
         if (!scale.empty() && !offset.empty()) {
             style.set_helper_prop("uigridlayout", "CellSize",
                                   pending.grid_template->columns
-                                      ? "new UDim2(" + scale + ", " + offset + ", 0, " + cross + ")"
-                                      : "new UDim2(0, " + cross + ", " + scale + ", " + offset +
-                                            ")");
+                                      ? call_text("new UDim2", {scale, offset, "0", cross})
+                                      : call_text("new UDim2", {"0", cross, scale, offset}));
         }
     }
     if (pending.grid_gap) {
-        style.set_helper_prop("uigridlayout", "CellPadding",
-                              "UDim2.fromOffset(" + *pending.grid_gap + ", " + *pending.grid_gap +
-                                  ")");
+        style.set_helper_prop(
+            "uigridlayout", "CellPadding",
+            call_text("UDim2.fromOffset", {*pending.grid_gap, *pending.grid_gap}));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include <tolv/class_token.hpp>
 #include <tolv/number_text.hpp>
@@ -45,6 +46,31 @@ constexpr std::array<std::string_view, 33> kScalableProps{
     "TranslateY",
 };
 
+// The longest scalable name.
+constexpr std::size_t kLongestScalable =
+    std::max_element(kScalableProps.begin(), kScalableProps.end(),
+                     [](std::string_view a, std::string_view b) { return a.size() < b.size(); })
+        ->size();
+
+// The names ordered by length, and where the names of each length start among them: a name is
+// compared only with the two or three of its own length.
+constexpr auto kScalableBySize = [] {
+    auto names = kScalableProps;
+    std::sort(names.begin(), names.end(), [](std::string_view a, std::string_view b) {
+        return a.size() < b.size() || (a.size() == b.size() && a < b);
+    });
+    return names;
+}();
+constexpr auto kFirstOfSize = [] {
+    std::array<std::size_t, kLongestScalable + 2> first{};
+    for (std::size_t size = 0; size < first.size(); ++size) {
+        first[size] = static_cast<std::size_t>(
+            std::count_if(kScalableProps.begin(), kScalableProps.end(),
+                          [size](std::string_view name) { return name.size() < size; }));
+    }
+    return first;
+}();
+
 // A text that is not a number may hold anything, so it is taken to hold an offset.
 bool counts_as_offset(std::string_view text) {
     const auto number = parse_decimal_number(text);
@@ -70,6 +96,19 @@ std::optional<CallForm> call_form(std::string_view value) {
     return CallForm{trim_white_space(value.substr(0, open)), inside};
 }
 
+// `text` without surrounding white space. Arguments are mostly parted by ", " and made of ASCII,
+// so that case is settled without decoding.
+std::string_view trimmed_argument(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    const auto plain = [](char c) { return c > ' ' && static_cast<unsigned char>(c) < 0x80; };
+    if (text.empty() || (plain(text.front()) && plain(text.back()))) {
+        return text;
+    }
+    return trim_white_space(text);
+}
+
 // Whether `test` holds for some argument of the call (split at commas, trimmed, in order). The
 // arguments are read in place: this runs for every sized value of every element.
 template <class Test>
@@ -77,7 +116,7 @@ bool any_argument(const CallForm& call, Test&& test) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = call.inside.find(',', start);
-        if (test(trim_white_space(call.inside.substr(start, comma - start)))) {
+        if (test(trimmed_argument(call.inside.substr(start, comma - start)))) {
             return true;
         }
         if (comma == std::string_view::npos) {
@@ -87,10 +126,16 @@ bool any_argument(const CallForm& call, Test&& test) {
     }
 }
 
-bool argument_counts(const CallForm& call, std::size_t index) {
+// Whether an argument at one of `indices` (in increasing order) holds an offset; one pass.
+bool some_argument_counts(const CallForm& call, std::initializer_list<std::size_t> indices) {
     std::size_t position = 0;
+    const std::size_t* wanted = indices.begin();
     return any_argument(call, [&](std::string_view argument) {
-        return position++ == index && counts_as_offset(argument);
+        if (wanted == indices.end() || position++ != *wanted) {
+            return false;
+        }
+        ++wanted;
+        return counts_as_offset(argument);
     });
 }
 
@@ -106,10 +151,10 @@ bool carries_offset(std::string_view value) {
         return counts_as_offset(value);
     }
     if (call->callee == "new UDim") {
-        return argument_counts(*call, 1);
+        return some_argument_counts(*call, {1});
     }
     if (call->callee == "new UDim2") {
-        return argument_counts(*call, 1) || argument_counts(*call, 3);
+        return some_argument_counts(*call, {1, 3});
     }
     if (call->callee == "new Vector2" || call->callee == "UDim2.fromOffset") {
         return any_argument(*call, counts_as_offset);
@@ -118,12 +163,15 @@ bool carries_offset(std::string_view value) {
 }
 
 bool is_scalable_prop(std::string_view name) {
-    // Sizes and last letters part nearly all names at once: a run over them costs less than a
-    // search, and compares whole texts only where both agree.
-    return !name.empty() &&
-           std::any_of(kScalableProps.begin(), kScalableProps.end(), [&](std::string_view known) {
-               return known.size() == name.size() && known.back() == name.back() && known == name;
-           });
+    if (name.empty() || name.size() > kLongestScalable) {
+        return false;
+    }
+    const auto first = kScalableBySize.begin() + kFirstOfSize[name.size()];
+    const auto last = kScalableBySize.begin() + kFirstOfSize[name.size() + 1];
+    // The last letters part most names of one length, so only agreeing ones are compared whole.
+    return std::any_of(first, last, [name](std::string_view known) {
+        return known.back() == name.back() && known == name;
+    });
 }
 
 bool is_scalable_helper_prop(std::string_view tag, std::string_view name) {

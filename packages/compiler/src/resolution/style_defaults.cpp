@@ -18,6 +18,8 @@ constexpr std::array<ColorChannel, 3> kResetChannels{{
     {"ImageColor3", "ImageTransparency"},
 }};
 
+constexpr std::string_view kListLayout = "uilistlayout";
+
 bool sets(const std::vector<PropEntry>& props, std::string_view name) {
     return std::any_of(props.begin(), props.end(),
                        [&](const PropEntry& prop) { return prop.name == name; });
@@ -53,7 +55,7 @@ void reset_variant_color_opacity(StyleIr& style) {
 
 void default_list_layout_sort_order(std::vector<HelperEntry>& helpers) {
     const auto layout = std::find_if(helpers.begin(), helpers.end(), [](const HelperEntry& helper) {
-        return helper.tag == "uilistlayout";
+        return helper.tag == kListLayout;
     });
     if (layout != helpers.end() && !sets(layout->props, "SortOrder")) {
         layout->props.push_back(PropEntry{"SortOrder", "Enum.SortOrder.LayoutOrder"});

@@ -37,6 +37,9 @@ Diagnostic skipping_variant_diagnostic(const SemanticIssue& issue, std::string_v
 
 bool push_variant_diagnostics(const AnalyzedClassToken& token, const VariantRegistry& registry,
                               std::vector<Diagnostic>& diagnostics) {
+    if (token.issues.empty()) {
+        return false; // nearly every token, which needs no set of prefixes
+    }
     const std::string_view text = token.parsed.raw;
     // Every report copies the token, so a token of many bad prefixes is reported once per
     // distinct prefix, and only up to a cap: its reports stay in proportion to its length.

@@ -586,5 +586,27 @@ TEST(RemScalingOfAResolvedElement, HelpersAreNumberedBeforeSize) {
                       }));
 }
 
+// A module's classes outgrow the resolver's first store many times over: every analysis handed
+// out stays where it was, and each text finds its own again.
+TEST(ClassListResolverMemo, AnalysesStayPutAndMatchTheirTexts) {
+    const TailwindConfig config = resolution_theme();
+    ClassListResolver resolver(config);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 700; ++i) {
+        texts.push_back((i % 2 == 0 ? "p-" : "hover:w-") + std::to_string(i));
+    }
+    std::vector<const AnalyzedClassToken*> first;
+    for (const std::string& text : texts) {
+        first.push_back(&resolver.analyzed(text));
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(&resolver.analyzed(texts[i]), first[i]) << texts[i];
+        EXPECT_EQ(first[i]->parsed.raw, texts[i]);
+        EXPECT_EQ(first[i]->has_condition, i % 2 == 1) << texts[i];
+    }
+    EXPECT_EQ(resolver.analyzed("").parsed.raw, "");
+    EXPECT_EQ(resolver.analyzed("p-1").parsed.raw, "p-1");
+}
+
 } // namespace
 } // namespace tolv::testing

@@ -32,6 +32,10 @@ TEST(CarriesOffset, ByCalleeAndArguments) {
         {"new UDim2(0, 0, 0)", false},
         {"new UDim2(0, 0, 1, 2)", true},
         {"  new UDim ( 0 ,  0 )", false},
+        // Arguments are trimmed of any white space, not only of spaces.
+        {"new UDim(1,\t0\n)", false},
+        {"new UDim(1, \u00A00\u2003)", false},
+        {"new UDim2(1,\u3000-2 , 0, 0)", true},
         // Nested calls and text after the call are judged as plain text.
         {"new UDim(0, math.max(4, 8))", true},
         {"new UDim(0, 0) + 1", true},
@@ -107,10 +111,13 @@ TEST(RemScaler, ScaledNamesTouchNoScaler) {
 TEST(RemScaler, ScalableNames) {
     for (const char* name :
          {"BlurRadius", "CellPadding", "GapOffset", "GridCrossExtent", "MaxSize", "PaddingLeft",
-          "ScrollBarThickness", "Spread", "Thickness", "TopRightRadius", "TranslateY"}) {
+          "ScrollBarThickness", "Spread", "Thickness", "TopRightRadius", "TranslateY", "Size",
+          "SizeY", "BottomRightRadius", "PaddingTop"}) {
         EXPECT_TRUE(is_scalable_prop(name)) << name;
     }
-    for (const char* name : {"Offset", "size", "ZIndex", "Transparency", ""}) {
+    // Near misses: a known name's length and last letter, or longer than every known name.
+    for (const char* name : {"Offset", "size", "ZIndex", "Transparency", "", "PaddingTip", "SizeZ",
+                             "Sixe", "ScrollBarThicknessX"}) {
         EXPECT_FALSE(is_scalable_prop(name)) << name;
     }
     EXPECT_TRUE(is_scalable_helper_prop("uishadow", "Offset"));

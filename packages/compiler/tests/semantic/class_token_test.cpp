@@ -139,6 +139,36 @@ TEST(ClassTokenRanges, AgreesWithTheLookAheadOnEveryShortText) {
     }
 }
 
+// Long runs of plain bytes are passed over eight at a time: a separator, a bracket or a byte
+// that only looks special must be found at every offset of such a run.
+TEST(ClassTokenRanges, LongRunsSplitWhereverTheirSpecialBytesFall) {
+    constexpr std::size_t kRun = 27;
+    constexpr std::string_view specials = " []";
+    for (std::size_t first = 0; first < kRun; ++first) {
+        for (std::size_t second = first; second < kRun; ++second) {
+            for (const char a : specials) {
+                for (const char b : specials) {
+                    std::string text(kRun, 'a');
+                    text[first] = a;
+                    text[second] = b;
+                    ASSERT_EQ(class_token_ranges(text), ranges_by_look_ahead(text))
+                        << '"' << text << '"';
+                }
+            }
+        }
+        std::string tabbed(kRun, 'a');
+        tabbed[first] = '\t';
+        EXPECT_EQ(tokenize_class_name(tabbed).size(), first == 0 || first == kRun - 1 ? 1u : 2u)
+            << first;
+        for (const std::string_view plain : {"\x01", "\x7F", "\xC3\xA9", "\xFF"}) {
+            std::string text(kRun, 'a');
+            text.replace(first, 1, plain);
+            EXPECT_EQ(class_token_ranges(text), (std::vector<ClassTokenRange>{{0, text.size()}}))
+                << first;
+        }
+    }
+}
+
 TEST(ClassTokenRanges, LongBracketRunsStayLinear) {
     const std::string opens(200'000, '[');
     EXPECT_EQ(class_token_ranges(opens), (std::vector<ClassTokenRange>{{0, opens.size()}}));

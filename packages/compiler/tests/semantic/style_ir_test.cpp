@@ -54,6 +54,18 @@ TEST(StyleIrSetProp, NameMayViewAnEntryOfTheRecord) {
                        "b");
     const std::vector<HelperEntry> helpers{{"uicorner", {{"CornerRadius", "b"}}}};
     EXPECT_EQ(ir.base.helpers, helpers);
+
+    // A new name that views a value, as the list grows past its room and moves its texts.
+    StyleIr full;
+    std::vector<PropEntry> grown;
+    for (int i = 0; i < 40 || full.base.props.size() < full.base.props.capacity(); ++i) {
+        full.set_prop("P" + std::to_string(i), "Q" + std::to_string(i));
+        grown.push_back({"P" + std::to_string(i), "Q" + std::to_string(i)});
+    }
+    const std::string last_value = full.base.props.back().value;
+    full.set_prop(full.base.props.back().value, "v");
+    grown.push_back({last_value, "v"});
+    EXPECT_EQ(full.base.props, grown);
 }
 
 TEST(StyleIrSetHelperProp, UpdatesTheHelperInPlaceAndAppendsNewTags) {
@@ -153,6 +165,25 @@ TEST(StyleIrJson, PartsAreTheMembersAsWrittenAlone) {
     for (const JsonPart part :
          {absent.transition, absent.animation, absent.text, absent.margin, absent.divide}) {
         EXPECT_TRUE(part.in(bare).empty());
+    }
+}
+
+// Entries of plain texts take a shorter way: a text needing care on either side, even where the
+// name and the value would read as one well-formed text, takes the escaping one.
+TEST(StyleIrJson, EntryTextsAreEscapedEachOnItsOwn) {
+    const std::pair<PropEntry, std::string> cases[] = {
+        {{"Size", "new UDim(0, 4)"}, R"j({"name":"Size","value":"new UDim(0, 4)"})j"},
+        {{"", ""}, R"j({"name":"","value":""})j"},
+        {{"Te\"xt", "a\\b"}, R"j({"name":"Te\"xt","value":"a\\b"})j"},
+        {{"Name\xC3", "\xA9"}, "{\"name\":\"Name\xEF\xBF\xBD\",\"value\":\"\xEF\xBF\xBD\"}"},
+        {{"Text", "caf\xC3\xA9\t"}, "{\"name\":\"Text\",\"value\":\"caf\xC3\xA9\\t\"}"},
+        {{"Text", std::string(300, 'x')},
+         "{\"name\":\"Text\",\"value\":\"" + std::string(300, 'x') + "\"}"},
+    };
+    for (const auto& [entry, expected] : cases) {
+        std::string out;
+        entry.write_json(out);
+        EXPECT_EQ(out, expected) << entry.name;
     }
 }
 
