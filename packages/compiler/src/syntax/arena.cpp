@@ -1,7 +1,6 @@
 #include "syntax/arena.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 namespace tolv::syntax {
 
@@ -21,15 +20,6 @@ void* Arena::allocate_slow(std::size_t size, std::size_t align) {
     auto at = (cursor_ + (align - 1)) & ~(std::uintptr_t(align) - 1);
     cursor_ = at + size;
     return reinterpret_cast<void*>(at);
-}
-
-std::string_view Arena::copy(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    char* bytes = allocate_array<char>(text.size());
-    std::memcpy(bytes, text.data(), text.size());
-    return {bytes, text.size()};
 }
 
 } // namespace tolv::syntax

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -46,8 +47,16 @@ class Arena {
         return static_cast<T*>(allocate(sizeof(T) * count, alignof(T)));
     }
 
-    // Copies the bytes into the arena; the view stays valid as long as the arena lives.
-    std::string_view copy(std::string_view text);
+    // Copies the bytes into the arena; the view stays valid as long as the arena lives. Inline:
+    // the transform copies hundreds of short names and values a module.
+    std::string_view copy(std::string_view text) {
+        if (text.empty()) {
+            return {};
+        }
+        char* bytes = allocate_array<char>(text.size());
+        std::memcpy(bytes, text.data(), text.size());
+        return {bytes, text.size()};
+    }
 
     // Bytes reserved from the system so far (for statistics and tests).
     std::size_t reserved_bytes() const { return reserved_; }

@@ -94,11 +94,8 @@ void NodeList::reserve(Arena& arena, std::uint32_t capacity) {
     capacity_ = capacity;
 }
 
-void NodeList::push_back(Arena& arena, Node* node) {
-    if (size_ == capacity_) {
-        reserve(arena, capacity_ == 0 ? 4 : capacity_ * 2);
-    }
-    data_[size_++] = node;
+void NodeList::grow(Arena& arena) {
+    reserve(arena, capacity_ == 0 ? 4 : capacity_ * 2);
 }
 
 void NodeList::insert(Arena& arena, std::uint32_t index, Node* node) {
@@ -137,31 +134,6 @@ bool is_as_const(const TsAs& node) {
     }
     const auto* name = dyn<Ident>(ref->name);
     return name != nullptr && name->name == "const";
-}
-
-Node** chain_slot(Node& node) {
-    switch (node.kind) {
-    case NodeKind::Binary:
-        return &node.as<Binary>().left;
-    case NodeKind::Member:
-        return &node.as<Member>().object;
-    case NodeKind::Call:
-        return &node.as<Call>().callee;
-    case NodeKind::TaggedTemplate:
-        return &node.as<TaggedTemplate>().tag;
-    case NodeKind::TsNonNull:
-        return &node.as<TsNonNull>().expr;
-    case NodeKind::TsInstantiation:
-        return &node.as<TsInstantiation>().expr;
-    case NodeKind::TsAs:
-        return &node.as<TsAs>().expr;
-    case NodeKind::TsSatisfies:
-        return &node.as<TsSatisfies>().expr;
-    case NodeKind::If:
-        return &node.as<If>().alternate;
-    default:
-        return nullptr;
-    }
 }
 
 } // namespace tolv::syntax

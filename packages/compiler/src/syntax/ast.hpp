@@ -248,7 +248,12 @@ class NodeList {
     const_iterator end() const { return data_ + size_; }
     std::span<Node* const> items() const { return {data_, size_}; }
 
-    void push_back(Arena& arena, Node* node);
+    void push_back(Arena& arena, Node* node) {
+        if (size_ == capacity_) {
+            grow(arena);
+        }
+        data_[size_++] = node;
+    }
     void insert(Arena& arena, std::uint32_t index, Node* node);
     void insert(Arena& arena, std::uint32_t index, std::span<Node* const> nodes);
     void erase(std::uint32_t index);
@@ -257,6 +262,9 @@ class NodeList {
     void reserve(Arena& arena, std::uint32_t capacity);
 
   private:
+    // Out of line, so that the common push stays small where it is inlined.
+    void grow(Arena& arena);
+
     Node** data_ = nullptr;
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = 0;
@@ -1942,7 +1950,31 @@ bool is_as_const(const TsAs& node);
 //
 // The slot through which the node's chain goes on, or null for a kind that links no chain. The
 // chain continues only when the node in the slot has a chain slot itself (see `chain_next`).
-Node** chain_slot(Node& node);
+// Inline: the walks and the printer ask of every node, and most link no chain.
+inline Node** chain_slot(Node& node) {
+    switch (node.kind) {
+    case NodeKind::Binary:
+        return &node.as<Binary>().left;
+    case NodeKind::Member:
+        return &node.as<Member>().object;
+    case NodeKind::Call:
+        return &node.as<Call>().callee;
+    case NodeKind::TaggedTemplate:
+        return &node.as<TaggedTemplate>().tag;
+    case NodeKind::TsNonNull:
+        return &node.as<TsNonNull>().expr;
+    case NodeKind::TsInstantiation:
+        return &node.as<TsInstantiation>().expr;
+    case NodeKind::TsAs:
+        return &node.as<TsAs>().expr;
+    case NodeKind::TsSatisfies:
+        return &node.as<TsSatisfies>().expr;
+    case NodeKind::If:
+        return &node.as<If>().alternate;
+    default:
+        return nullptr;
+    }
+}
 inline Node* const* chain_slot(const Node& node) {
     return chain_slot(const_cast<Node&>(node));
 }

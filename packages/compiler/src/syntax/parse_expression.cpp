@@ -668,11 +668,8 @@ Node* Parser::parse_unary() {
         unary->arg = parse_unary();
         return finish(unary);
     }
-    return parse_update();
-}
-
-Node* Parser::parse_update() {
-    const std::uint32_t start = tok().start;
+    // A postfix update or the operand alone, here rather than one call deeper: nearly every
+    // expression passes.
     Node* expr = parse_lhs();
     if ((at(Tok::PlusPlus) || at(Tok::MinusMinus)) && !tok().newline_before) {
         check_assign_target(expr);

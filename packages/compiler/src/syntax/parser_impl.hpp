@@ -229,7 +229,6 @@ class Parser {
     // `a ?? b || c`.
     void check_binary_operands(const Binary& binary);
     Node* parse_unary();
-    Node* parse_update();
     Node* parse_lhs();
     Node* parse_member_tail(Node* expr, std::uint32_t start, bool allow_calls);
     Node* parse_new();

@@ -15,7 +15,8 @@ namespace tolv::syntax {
 
 class Printer {
   public:
-    explicit Printer(const PrintOptions& options) : options_(options) {}
+    explicit Printer(const PrintOptions& options)
+        : options_(options), depth_limit_(options.max_depth) {}
 
     PrintResult finish();
     // How deeply the printer has nested so far.
@@ -39,15 +40,17 @@ class Printer {
     void dispatch(const Node& node);
     // One level deeper, unless that is past the limit (then nothing more is written).
     bool enter() {
-        if (too_deep_) {
-            return false;
-        }
-        if (depth_ >= options_.max_depth) {
-            too_deep_ = true;
+        if (depth_ >= depth_limit_) {
+            give_up();
             return false;
         }
         deepest_ = std::max(deepest_, ++depth_);
         return true;
+    }
+    // Past the limit: nothing more is entered, whatever the depth.
+    void give_up() {
+        too_deep_ = true;
+        depth_limit_ = 0;
     }
     void leave() { --depth_; }
     // What `node` does for a child whose kind the caller already knows: `write` it one level
@@ -159,6 +162,7 @@ class Printer {
 
     Writer w_;
     PrintOptions options_;
+    std::uint32_t depth_limit_; // the maximum depth, or 0 once given up (one test in `enter`)
     std::uint32_t depth_ = 0;
     std::uint32_t deepest_ = 0;
     bool too_deep_ = false;

@@ -121,7 +121,7 @@ void Printer::jsx_attr(const JsxAttr& node) {
 void Printer::jsx_verbatim(const JsxVerbatim& node) {
     // Its first node stands where this one does, at the depth entered for it.
     if (depth_ - 1 + node.depth > options_.max_depth) {
-        too_deep_ = true;
+        give_up();
         return;
     }
     w_.replay(node.text, node.line_starts);
