@@ -180,13 +180,12 @@ ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
     const bool component = context.element_class == ElementClass::Component;
     const std::optional<std::string_view> host =
         component ? std::nullopt : std::optional<std::string_view>(context.name);
-    const std::vector<std::string> declared(context.declared.begin(), context.declared.end());
     ElementPlan plan;
     plan.class_diagnostics = std::move(lowered.diagnostics);
     plan.branch_diagnostics = std::move(lowered.branch_diagnostics);
     StyleIr& style = lowered.style;
     if (!component && config.preflight) {
-        apply_preflight(style, declared);
+        apply_preflight(style, context.declared);
     }
     if (component && (style.transition || style.animation)) {
         plan.element_diagnostics.push_back(motion_on_component_diagnostic());
@@ -197,6 +196,7 @@ ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
     const double effective_opacity = style.opacityAlpha.value_or(1.0) * saved_opacity;
     const bool runtime_opacity = effective_opacity < 1.0 && style.runtimeClassValue;
     if (!component && saved_opacity < 1.0) {
+        const std::vector<std::string> declared(context.declared.begin(), context.declared.end());
         compose_inherited_opacity(style, host, declared, !runtime_opacity, saved_opacity);
     }
     if (style.text && style.text->decoration && contains(context.declared, "RichText")) {
@@ -222,7 +222,7 @@ ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
     }
     normalize_directional_corner_radii(style);
     // Written twice, an attribute would not compile, and at run time the class's value would win.
-    remove_declared_props(style, declared, plan.element_diagnostics);
+    remove_declared_props(style, context.declared, plan.element_diagnostics);
     record.clear();
     StyleIrJsonParts parts;
     style.write_json(record, parts);
