@@ -14,12 +14,6 @@
 namespace tolv::transform {
 namespace {
 
-void append_part(std::string& key, std::string_view text) {
-    const std::size_t size = text.size();
-    key.append(reinterpret_cast<const char*>(&size), sizeof size);
-    key += text;
-}
-
 bool contains(std::span<const std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -160,18 +154,36 @@ void plan_runtime_payload(PlanBuilder& builder, ElementPlan& plan, const StyleIr
 } // namespace
 
 void append_element_key(std::string& key, const ElementContext& context) {
-    key += context.element_class == ElementClass::Component ? 'C' : 'H';
-    append_part(key, context.name);
-    const std::size_t count = context.declared.size();
-    key.append(reinterpret_cast<const char*>(&count), sizeof count);
+    // Sized once and written through a cursor: every element's key takes this.
+    std::size_t size = 1 + sizeof(std::size_t) + context.name.size() + sizeof(std::size_t) + 1 +
+                       sizeof(double);
     for (const std::string_view name : context.declared) {
-        append_part(key, name);
+        size += sizeof(std::size_t) + name.size();
     }
-    key += static_cast<char>((context.text_literal ? 1 : 0) | (context.spread ? 2 : 0) |
-                             (context.rem_pinned ? 4 : 0));
-    char opacity[sizeof(double)];
-    std::memcpy(opacity, &context.inherited_opacity, sizeof opacity);
-    key.append(opacity, sizeof opacity);
+    const std::size_t start = key.size();
+    key.resize(start + size);
+    char* at = key.data() + start;
+    const auto put = [&](const void* bytes, std::size_t count) {
+        if (count != 0) {
+            std::memcpy(at, bytes, count);
+            at += count;
+        }
+    };
+    const auto put_part = [&](std::string_view text) {
+        const std::size_t length = text.size();
+        put(&length, sizeof length);
+        put(text.data(), length);
+    };
+    *at++ = context.element_class == ElementClass::Component ? 'C' : 'H';
+    put_part(context.name);
+    const std::size_t count = context.declared.size();
+    put(&count, sizeof count);
+    for (const std::string_view name : context.declared) {
+        put_part(name);
+    }
+    *at++ = static_cast<char>((context.text_literal ? 1 : 0) | (context.spread ? 2 : 0) |
+                              (context.rem_pinned ? 4 : 0));
+    put(&context.inherited_opacity, sizeof(double));
 }
 
 ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
