@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,7 +86,7 @@ class ValueExpressions {
         std::size_t operator()(const HashedText& key) const noexcept { return key.hash; }
     };
     template <class Value>
-    using TextMap = std::unordered_map<HashedText, Value, StoredHash>;
+    using TextMap = std::pmr::unordered_map<HashedText, Value, StoredHash>;
 
   public:
     // A value whose call site number differs from use to use, held for its uses.
@@ -124,9 +125,13 @@ class ValueExpressions {
     }
 
     syntax::Arena& arena_;
+    // The entries of the memos, which live as long as the memos: taken in blocks and given back
+    // all at once.
+    std::pmr::monotonic_buffer_resource entries_;
     // By cast (0: plain, 1: cast), then by text.
-    TextMap<Template> templates_[2];
-    TextMap<syntax::Node*> values_[2];
+    TextMap<Template> templates_[2] = {TextMap<Template>(&entries_), TextMap<Template>(&entries_)};
+    TextMap<syntax::Node*> values_[2] = {TextMap<syntax::Node*>(&entries_),
+                                         TextMap<syntax::Node*>(&entries_)};
     std::string key_;
     syntax::PrintScratch scratch_;
 };
