@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include <tolv/class_resolution.hpp>
 #include <tolv/diagnostics.hpp>
@@ -455,14 +456,17 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
                           !planned_once_.insert(std::hash<std::string>{}(plan_key_)).second);
     // Written into one buffer for the whole call, so each record is allocated once at its size.
     ElementPlan plan =
-        plan_element(std::move(style), context, config, *target, values_, record_json_);
+        plan_element(std::move(style), context, config, *target, values_, record_json_,
+                     shared ? values_.memory() : std::pmr::new_delete_resource());
     plan.record = ir.size();
     ir.push_back(record_json_);
     if (!shared) {
         plans_.erase(slot);
         return apply_plan(element, plan, *read, true);
     }
-    slot->second = std::move(plan);
+    // Built in place: an assignment would copy the plan's lists out of the memory they were made in.
+    std::destroy_at(&slot->second);
+    std::construct_at(&slot->second, std::move(plan));
     return apply_plan(element, slot->second, *read, true);
 }
 

@@ -59,7 +59,8 @@ class PlanBuilder {
                                   {}});
                 continue;
             }
-            PlannedHelper planned{nullptr, values_.arena().copy(helper.tag), {}};
+            PlannedHelper planned{nullptr, values_.arena().copy(helper.tag),
+                                  std::pmr::vector<PlannedAttr>(plan_.attrs.get_allocator())};
             planned.attrs.reserve(helper.props.size());
             // The properties before the first scaled one were found unscaled already.
             for (auto prop = helper.props.begin(); prop != helper.props.end(); ++prop) {
@@ -188,11 +189,12 @@ void append_element_key(std::string& key, const ElementContext& context) {
 
 ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
                          const TailwindConfig& config, const EmitTarget& target,
-                         ValueExpressions& values, std::string& record) {
+                         ValueExpressions& values, std::string& record,
+                         std::pmr::memory_resource* memory) {
     const bool component = context.element_class == ElementClass::Component;
     const std::optional<std::string_view> host =
         component ? std::nullopt : std::optional<std::string_view>(context.name);
-    ElementPlan plan;
+    ElementPlan plan(memory);
     plan.class_diagnostics = std::move(lowered.diagnostics);
     plan.branch_diagnostics = std::move(lowered.branch_diagnostics);
     StyleIr& style = lowered.style;

@@ -50,6 +50,8 @@ class ValueExpressions {
     ValueExpressions& operator=(const ValueExpressions&) = delete;
 
     syntax::Arena& arena() const { return arena_; }
+    // Memory given back only with the memos, for what the call keeps as long.
+    std::pmr::memory_resource* memory() { return &entries_; }
     // `{value}`, printed as the container of `parse_expression(arena, value)`.
     syntax::Node* plain(std::string_view value) { return build(value, false); }
     // `{(value as never)}`, printed as the container of
@@ -126,8 +128,9 @@ class ValueExpressions {
 
     syntax::Arena& arena_;
     // The entries of the memos, which live as long as the memos: taken in blocks and given back
-    // all at once.
-    std::pmr::monotonic_buffer_resource entries_;
+    // all at once. A small module's memos and plans fit the first block.
+    static constexpr std::size_t kFirstEntriesBlock = 8192;
+    std::pmr::monotonic_buffer_resource entries_{kFirstEntriesBlock};
     // By cast (0: plain, 1: cast), then by text.
     TextMap<Template> templates_[2] = {TextMap<Template>(&entries_), TextMap<Template>(&entries_)};
     TextMap<syntax::Node*> values_[2] = {TextMap<syntax::Node*>(&entries_),
