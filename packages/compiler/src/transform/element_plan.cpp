@@ -187,7 +187,7 @@ void append_element_key(std::string& key, const ElementContext& context) {
     put(&context.inherited_opacity, sizeof(double));
 }
 
-ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
+ElementPlan plan_element(ClassNameStyle&& lowered, const ElementContext& context,
                          const TailwindConfig& config, const EmitTarget& target,
                          ValueExpressions& values, std::string& record,
                          std::pmr::memory_resource* memory) {
