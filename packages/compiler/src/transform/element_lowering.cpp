@@ -464,7 +464,7 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
         plans_.erase(slot);
         return apply_plan(element, plan, *read, true);
     }
-    // Built in place: an assignment would copy the plan's lists out of the memory they were made in.
+    // Built in place: an assignment would copy the plan's lists out of their memory.
     std::destroy_at(&slot->second);
     std::construct_at(&slot->second, std::move(plan));
     return apply_plan(element, slot->second, *read, true);

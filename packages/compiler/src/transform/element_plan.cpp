@@ -156,8 +156,8 @@ void plan_runtime_payload(PlanBuilder& builder, ElementPlan& plan, const StyleIr
 
 void append_element_key(std::string& key, const ElementContext& context) {
     // Sized once and written through a cursor: every element's key takes this.
-    std::size_t size = 1 + sizeof(std::size_t) + context.name.size() + sizeof(std::size_t) + 1 +
-                       sizeof(double);
+    std::size_t size =
+        1 + sizeof(std::size_t) + context.name.size() + sizeof(std::size_t) + 1 + sizeof(double);
     for (const std::string_view name : context.declared) {
         size += sizeof(std::size_t) + name.size();
     }
