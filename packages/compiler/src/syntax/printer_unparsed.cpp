@@ -466,6 +466,16 @@ JsxVerbatim* make_verbatim(Arena& arena, std::string_view text,
     return verbatim;
 }
 
+// The bytes of compact JSON where its layout may change: strings, containers, separators and
+// minus signs.
+constexpr std::array<bool, 256> kLayoutBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (const char c : std::string_view("\"{}[],:-")) {
+        bytes[static_cast<unsigned char>(c)] = true;
+    }
+    return bytes;
+}();
+
 // Lays out compact ASCII JSON that this library's writer wrote, which holds no text that the
 // reader would refuse: one pass that finds only the structure and copies the runs between the
 // places where the layout adds a line break or a space.
@@ -550,7 +560,10 @@ class WrittenJsonLayout {
                     ++at_;
                     continue;
                 default:
-                    ++at_;
+                    // Numbers and words run on to the next byte the layout looks at.
+                    do {
+                        ++at_;
+                    } while (at_ != end_ && !kLayoutBytes[static_cast<unsigned char>(*at_)]);
                     continue;
                 }
             }

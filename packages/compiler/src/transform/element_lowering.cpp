@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include <tolv/class_resolution.hpp>
 #include <tolv/diagnostics.hpp>
@@ -37,7 +38,7 @@ bool has_base_prop(const StyleIr& style, std::string_view name) {
                        [&](const PropEntry& prop) { return prop.name == name; });
 }
 
-bool contains(const std::vector<std::string>& names, std::string_view name) {
+bool contains(const std::vector<std::string_view>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -103,20 +104,21 @@ std::optional<Diagnostic> unsupported_host_class_name_diagnostic(const Node& nam
     return diagnostic;
 }
 
-void apply_preflight(StyleIr& style, const std::vector<std::string>& declared_names) {
+void apply_preflight(StyleIr& style, const std::vector<std::string_view>& declared_names) {
     const auto set = [&](std::string_view name) {
         return has_base_prop(style, name) || contains(declared_names, name);
     };
+    // Added only where the style lacks the property, so no entry of the same name needs replacing.
     if (!set("BorderSizePixel")) {
-        style.set_prop("BorderSizePixel", "0");
+        style.base.props.push_back(PropEntry{"BorderSizePixel", "0"});
     }
     if (!set("BackgroundColor3") && !set("BackgroundTransparency")) {
-        style.set_prop("BackgroundTransparency", "1");
+        style.base.props.push_back(PropEntry{"BackgroundTransparency", "1"});
     }
     reset_variant_color_opacity(style);
 }
 
-void remove_declared_props(StyleIr& style, const std::vector<std::string>& declared_names,
+void remove_declared_props(StyleIr& style, const std::vector<std::string_view>& declared_names,
                            std::vector<Diagnostic>& diagnostics) {
     const auto declared = [&](const PropEntry& prop) {
         return contains(declared_names, prop.name);
@@ -439,26 +441,33 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
     plan_key_.clear();
     append_class_value_key(plan_key_, *read);
     append_element_key(plan_key_, context);
-    if (const auto found = plans_.find(plan_key_); found != plans_.end()) {
-        return apply_plan(element, found->second, *read, false);
+    // The key's place is taken at once, so that the key is hashed once; a plan that is not kept
+    // gives it up again before anything else looks for it.
+    const auto [slot, inserted] = plans_.try_emplace(plan_key_);
+    if (!inserted) {
+        return apply_plan(element, slot->second, *read, false);
     }
     ClassNameStyle style =
         class_name_style(*read, resolutions_, host_view, arena_, scopes,
                          target->needs_margin_box_hint() ? MarginBox::Wanted : MarginBox::Unwanted);
     // A hash that collides keeps a plan one element early, which costs only memory.
     const bool shared =
-        !style.reread && (plans_.size() < kPlansKeptAtFirstSight ||
+        !style.reread && (plans_.size() <= kPlansKeptAtFirstSight ||
                           !planned_once_.insert(std::hash<std::string>{}(plan_key_)).second);
     // Written into one buffer for the whole call, so each record is allocated once at its size.
     ElementPlan plan =
-        plan_element(std::move(style), context, config, *target, values_, record_json_);
+        plan_element(std::move(style), context, config, *target, values_, record_json_,
+                     shared ? values_.memory() : std::pmr::new_delete_resource());
     plan.record = ir.size();
     ir.push_back(record_json_);
     if (!shared) {
+        plans_.erase(slot);
         return apply_plan(element, plan, *read, true);
     }
-    const ElementPlan& kept = plans_.emplace(plan_key_, std::move(plan)).first->second;
-    return apply_plan(element, kept, *read, true);
+    // Built in place: an assignment would copy the plan's lists out of their memory.
+    std::destroy_at(&slot->second);
+    std::construct_at(&slot->second, std::move(plan));
+    return apply_plan(element, slot->second, *read, true);
 }
 
 JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {

@@ -14,12 +14,6 @@
 namespace tolv::transform {
 namespace {
 
-void append_part(std::string& key, std::string_view text) {
-    const std::size_t size = text.size();
-    key.append(reinterpret_cast<const char*>(&size), sizeof size);
-    key += text;
-}
-
 bool contains(std::span<const std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -65,7 +59,8 @@ class PlanBuilder {
                                   {}});
                 continue;
             }
-            PlannedHelper planned{nullptr, values_.arena().copy(helper.tag), {}};
+            PlannedHelper planned{nullptr, values_.arena().copy(helper.tag),
+                                  std::pmr::vector<PlannedAttr>(plan_.attrs.get_allocator())};
             planned.attrs.reserve(helper.props.size());
             // The properties before the first scaled one were found unscaled already.
             for (auto prop = helper.props.begin(); prop != helper.props.end(); ++prop) {
@@ -160,33 +155,51 @@ void plan_runtime_payload(PlanBuilder& builder, ElementPlan& plan, const StyleIr
 } // namespace
 
 void append_element_key(std::string& key, const ElementContext& context) {
-    key += context.element_class == ElementClass::Component ? 'C' : 'H';
-    append_part(key, context.name);
-    const std::size_t count = context.declared.size();
-    key.append(reinterpret_cast<const char*>(&count), sizeof count);
+    // Sized once and written through a cursor: every element's key takes this.
+    std::size_t size =
+        1 + sizeof(std::size_t) + context.name.size() + sizeof(std::size_t) + 1 + sizeof(double);
     for (const std::string_view name : context.declared) {
-        append_part(key, name);
+        size += sizeof(std::size_t) + name.size();
     }
-    key += static_cast<char>((context.text_literal ? 1 : 0) | (context.spread ? 2 : 0) |
-                             (context.rem_pinned ? 4 : 0));
-    char opacity[sizeof(double)];
-    std::memcpy(opacity, &context.inherited_opacity, sizeof opacity);
-    key.append(opacity, sizeof opacity);
+    const std::size_t start = key.size();
+    key.resize(start + size);
+    char* at = key.data() + start;
+    const auto put = [&](const void* bytes, std::size_t count) {
+        if (count != 0) {
+            std::memcpy(at, bytes, count);
+            at += count;
+        }
+    };
+    const auto put_part = [&](std::string_view text) {
+        const std::size_t length = text.size();
+        put(&length, sizeof length);
+        put(text.data(), length);
+    };
+    *at++ = context.element_class == ElementClass::Component ? 'C' : 'H';
+    put_part(context.name);
+    const std::size_t count = context.declared.size();
+    put(&count, sizeof count);
+    for (const std::string_view name : context.declared) {
+        put_part(name);
+    }
+    *at++ = static_cast<char>((context.text_literal ? 1 : 0) | (context.spread ? 2 : 0) |
+                              (context.rem_pinned ? 4 : 0));
+    put(&context.inherited_opacity, sizeof(double));
 }
 
-ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
+ElementPlan plan_element(ClassNameStyle&& lowered, const ElementContext& context,
                          const TailwindConfig& config, const EmitTarget& target,
-                         ValueExpressions& values, std::string& record) {
+                         ValueExpressions& values, std::string& record,
+                         std::pmr::memory_resource* memory) {
     const bool component = context.element_class == ElementClass::Component;
     const std::optional<std::string_view> host =
         component ? std::nullopt : std::optional<std::string_view>(context.name);
-    const std::vector<std::string> declared(context.declared.begin(), context.declared.end());
-    ElementPlan plan;
+    ElementPlan plan(memory);
     plan.class_diagnostics = std::move(lowered.diagnostics);
     plan.branch_diagnostics = std::move(lowered.branch_diagnostics);
     StyleIr& style = lowered.style;
     if (!component && config.preflight) {
-        apply_preflight(style, declared);
+        apply_preflight(style, context.declared);
     }
     if (component && (style.transition || style.animation)) {
         plan.element_diagnostics.push_back(motion_on_component_diagnostic());
@@ -197,6 +210,7 @@ ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
     const double effective_opacity = style.opacityAlpha.value_or(1.0) * saved_opacity;
     const bool runtime_opacity = effective_opacity < 1.0 && style.runtimeClassValue;
     if (!component && saved_opacity < 1.0) {
+        const std::vector<std::string> declared(context.declared.begin(), context.declared.end());
         compose_inherited_opacity(style, host, declared, !runtime_opacity, saved_opacity);
     }
     if (style.text && style.text->decoration && contains(context.declared, "RichText")) {
@@ -222,7 +236,7 @@ ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
     }
     normalize_directional_corner_radii(style);
     // Written twice, an attribute would not compile, and at run time the class's value would win.
-    remove_declared_props(style, declared, plan.element_diagnostics);
+    remove_declared_props(style, context.declared, plan.element_diagnostics);
     record.clear();
     StyleIrJsonParts parts;
     style.write_json(record, parts);

@@ -9,6 +9,7 @@
 // sites are numbered through the module, and the syntax taken from the element itself) are
 // built for each element when the plan is applied.
 
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,10 +61,14 @@ struct PlannedAttr {
 struct PlannedHelper {
     syntax::JsxElement* shared = nullptr;
     std::string_view tag;
-    std::vector<PlannedAttr> attrs;
+    std::pmr::vector<PlannedAttr> attrs;
 };
 
 struct ElementPlan {
+    // The lists of attributes and helpers are allocated from `memory`.
+    explicit ElementPlan(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : helpers(memory), attrs(memory) {}
+
     // Where the record of the plan's first element lies among the transform's records; every
     // later element gets a copy.
     std::size_t record = 0;
@@ -76,9 +81,9 @@ struct ElementPlan {
     // Applied to the literal of the element's `Text`.
     std::optional<TextSpec> text;
     // In front of the element's children; they take the first rem call sites of the element.
-    std::vector<PlannedHelper> helpers;
+    std::pmr::vector<PlannedHelper> helpers;
     // After the element's own attributes and the `className` it keeps.
-    std::vector<PlannedAttr> attrs;
+    std::pmr::vector<PlannedAttr> attrs;
     // Where among `attrs` the tests attribute goes (before the attribute at that index), when the
     // rules have tests.
     std::optional<std::size_t> tests_at;
@@ -89,10 +94,12 @@ struct ElementPlan {
     double provider_opacity = 1.0;
 };
 
-// The lowering of an element in `context` whose `className` gives `lowered`; its record is
-// written into `record`. Shared nodes are built through `values`, whose arena is the module's.
-ElementPlan plan_element(ClassNameStyle lowered, const ElementContext& context,
+// The lowering of an element in `context` whose `className` gives `lowered`, which it takes apart
+// in place; its record is written into `record`. Shared nodes are built through `values`, whose
+// arena is the module's; the plan's lists are allocated from `memory`.
+ElementPlan plan_element(ClassNameStyle&& lowered, const ElementContext& context,
                          const TailwindConfig& config, const EmitTarget& target,
-                         ValueExpressions& values, std::string& record);
+                         ValueExpressions& values, std::string& record,
+                         std::pmr::memory_resource* memory);
 
 } // namespace tolv::transform

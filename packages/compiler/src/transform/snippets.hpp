@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ class ValueExpressions {
     ValueExpressions& operator=(const ValueExpressions&) = delete;
 
     syntax::Arena& arena() const { return arena_; }
+    // Memory given back only with the memos, for what the call keeps as long.
+    std::pmr::memory_resource* memory() { return &entries_; }
     // `{value}`, printed as the container of `parse_expression(arena, value)`.
     syntax::Node* plain(std::string_view value) { return build(value, false); }
     // `{(value as never)}`, printed as the container of
@@ -85,7 +88,7 @@ class ValueExpressions {
         std::size_t operator()(const HashedText& key) const noexcept { return key.hash; }
     };
     template <class Value>
-    using TextMap = std::unordered_map<HashedText, Value, StoredHash>;
+    using TextMap = std::pmr::unordered_map<HashedText, Value, StoredHash>;
 
   public:
     // A value whose call site number differs from use to use, held for its uses.
@@ -124,9 +127,14 @@ class ValueExpressions {
     }
 
     syntax::Arena& arena_;
+    // The entries of the memos, which live as long as the memos: taken in blocks and given back
+    // all at once. A small module's memos and plans fit the first block.
+    static constexpr std::size_t kFirstEntriesBlock = 8192;
+    std::pmr::monotonic_buffer_resource entries_{kFirstEntriesBlock};
     // By cast (0: plain, 1: cast), then by text.
-    TextMap<Template> templates_[2];
-    TextMap<syntax::Node*> values_[2];
+    TextMap<Template> templates_[2] = {TextMap<Template>(&entries_), TextMap<Template>(&entries_)};
+    TextMap<syntax::Node*> values_[2] = {TextMap<syntax::Node*>(&entries_),
+                                         TextMap<syntax::Node*>(&entries_)};
     std::string key_;
     syntax::PrintScratch scratch_;
 };
