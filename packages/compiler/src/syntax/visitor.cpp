@@ -183,6 +183,10 @@ Node* MutVisitor::visit(Node* node) {
 }
 
 Node* MutVisitor::dispatch(Node& node) {
+    if (default_visit_[static_cast<std::size_t>(node.kind)]) {
+        descend(node);
+        return &node;
+    }
     switch (node.kind) {
 #define TOLV_SYNTAX_DISPATCH(kind, type, snake)                                                    \
     case NodeKind::kind:                                                                           \
