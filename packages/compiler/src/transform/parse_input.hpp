@@ -26,6 +26,9 @@ inline constexpr std::string_view kInputFileName = "input.tsx";
 class ParsedInput {
   public:
     explicit ParsedInput(std::string_view code);
+    explicit ParsedInput(const char* code) : ParsedInput(std::string_view(code)) {}
+    // A temporary would be gone before the input is read again.
+    explicit ParsedInput(std::string&& code) = delete;
     // The tree points into the arena and the file into the source map: neither may move.
     ParsedInput(const ParsedInput&) = delete;
     ParsedInput& operator=(const ParsedInput&) = delete;
