@@ -28,8 +28,8 @@ std::string minified_line_with_errors(std::size_t size) {
 }
 
 void BM_DiagnosticsOfErrorsOnOneLine(benchmark::State& state) {
-    const tolv::transform::ParsedInput input(
-        minified_line_with_errors(static_cast<std::size_t>(state.range(0))));
+    const std::string text = minified_line_with_errors(static_cast<std::size_t>(state.range(0)));
+    const tolv::transform::ParsedInput input(text);
     const auto text_size = static_cast<std::int64_t>(input.file().text().size());
     for (auto _ : state) {
         std::vector<tolv::Diagnostic> diagnostics = tolv::transform::parse_diagnostics(input);

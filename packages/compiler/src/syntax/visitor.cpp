@@ -179,10 +179,22 @@ Node* MutVisitor::visit(Node* node) {
         return nullptr;
     }
     DepthScope scope(depth_, max_depth_, depth_exceeded_);
-    return scope.entered() ? dispatch(*node) : node;
+    if (!scope.entered()) {
+        return node;
+    }
+    if (default_visit_[static_cast<std::size_t>(node->kind)]) {
+        // The default visit, without the calls of a dispatch.
+        descend(*node);
+        return node;
+    }
+    return dispatch(*node);
 }
 
 Node* MutVisitor::dispatch(Node& node) {
+    if (default_visit_[static_cast<std::size_t>(node.kind)]) {
+        descend(node);
+        return &node;
+    }
     switch (node.kind) {
 #define TOLV_SYNTAX_DISPATCH(kind, type, snake)                                                    \
     case NodeKind::kind:                                                                           \

@@ -14,6 +14,8 @@
 // counts as one level of nesting; an override that calls the base class's visit function instead
 // has the link's children visited after it returns.
 
+#include <array>
+#include <type_traits>
 #include <vector>
 
 #include "syntax/ast.hpp"
@@ -21,6 +23,10 @@
 namespace tolv::syntax {
 
 inline constexpr std::uint32_t kDefaultWalkDepth = 4096;
+
+#define TOLV_SYNTAX_COUNT(kind, type, snake) +1
+inline constexpr std::size_t kNodeKindCount = 0 TOLV_SYNTAX_NODE_KINDS(TOLV_SYNTAX_COUNT);
+#undef TOLV_SYNTAX_COUNT
 
 // Read-only walk.
 class Visitor {
@@ -89,6 +95,20 @@ class MutVisitor {
         return depth_exceeded_;
     }
 
+  protected:
+    // Lets the walk go through the kinds whose visit function `Derived` keeps as the default
+    // without calling it: most nodes of a tree are of such kinds, and the call costs more than
+    // the node. Only a final class is sure that no subclass overrides them.
+    template <class Derived>
+    void skip_default_visits() {
+        static_assert(std::is_final_v<Derived> && std::is_base_of_v<MutVisitor, Derived>);
+#define TOLV_SYNTAX_DEFAULT(kind, type, snake)                                                     \
+    default_visit_[static_cast<std::size_t>(NodeKind::kind)] =                                     \
+        std::is_same_v<decltype(&Derived::visit_##snake), Node* (MutVisitor::*)(type&)>;
+        TOLV_SYNTAX_NODE_KINDS(TOLV_SYNTAX_DEFAULT)
+#undef TOLV_SYNTAX_DEFAULT
+    }
+
   private:
     struct Walk;
     Node* dispatch(Node& node);
@@ -101,6 +121,7 @@ class MutVisitor {
     const Node* entering_link_ = nullptr;
     bool link_left_to_loop_ = false;
     std::vector<Node*> chain_stack_;
+    std::array<bool, kNodeKindCount> default_visit_{};
 };
 
 } // namespace tolv::syntax

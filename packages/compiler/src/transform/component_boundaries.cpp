@@ -39,7 +39,9 @@ bool wrap_returned(Arena& arena, Node*& slot, const EmitTarget& target) {
 // Finds the returns of one function body; other functions keep their own returns.
 class ReturnConsumer final : public MutVisitor {
   public:
-    ReturnConsumer(Arena& arena, const EmitTarget& target) : arena_(arena), target_(target) {}
+    ReturnConsumer(Arena& arena, const EmitTarget& target) : arena_(arena), target_(target) {
+        skip_default_visits<ReturnConsumer>();
+    }
 
     bool wrapped = false;
 

@@ -1,7 +1,6 @@
 #include "transform/parse_input.hpp"
 
 #include <algorithm>
-#include <utility>
 
 namespace tolv::transform {
 
@@ -12,7 +11,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
-ParsedInput::ParsedInput(std::string code) : code_(std::move(code)) {
+ParsedInput::ParsedInput(std::string_view code) : code_(code) {
     std::string_view text = code_;
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
@@ -27,8 +26,8 @@ ParsedInput::ParsedInput(std::string code) : code_(std::move(code)) {
 
 const syntax::SourceFile& ParsedInput::file() const {
     if (file_ == nullptr) {
-        file_ =
-            &source_map_.register_file(std::string(kInputFileName), fits_ ? code_ : std::string());
+        file_ = &source_map_.register_file(std::string(kInputFileName),
+                                           fits_ ? std::string(code_) : std::string());
     }
     return *file_;
 }

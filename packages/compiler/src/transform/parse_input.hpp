@@ -21,10 +21,14 @@ inline constexpr std::string_view kInputFileName = "input.tsx";
 // byte offset, line and column counts from the character after it. The arena owns the tree
 // (the parse copies the text into it) and every node later built into it. Comments are not
 // collected, so none survive a reprint. A text too large for 32-bit byte offsets is not parsed:
-// the parse stopped at the parser's "Input is too large." error, and the file is empty.
+// the parse stopped at the parser's "Input is too large." error, and the file is empty. The
+// caller keeps `code` alive as long as the input: only a failed parse reads it again.
 class ParsedInput {
   public:
-    explicit ParsedInput(std::string code);
+    explicit ParsedInput(std::string_view code);
+    explicit ParsedInput(const char* code) : ParsedInput(std::string_view(code)) {}
+    // A temporary would be gone before the input is read again.
+    explicit ParsedInput(std::string&& code) = delete;
     // The tree points into the arena and the file into the source map: neither may move.
     ParsedInput(const ParsedInput&) = delete;
     ParsedInput& operator=(const ParsedInput&) = delete;
@@ -38,7 +42,7 @@ class ParsedInput {
     syntax::Module* module();
 
   private:
-    std::string code_;
+    std::string_view code_;
     bool fits_ = true;
     mutable syntax::SourceMap source_map_;
     mutable const syntax::SourceFile* file_ = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <stdexcept>
 
 #include <tolv/default_config.hpp>
@@ -304,18 +306,40 @@ std::string preamble_text(const std::vector<PreambleStatement>& statements,
 // one level).
 constexpr std::uint32_t kStatementNesting = 3;
 
+// A JSON text laid out as a value standing on its own: its text, the starts of its lines after
+// the first (counted `shift` bytes before the text) and its depth.
+struct JsonPrint {
+    std::string_view text;
+    std::span<const std::uint32_t> later_line_starts;
+    std::uint32_t shift = 0;
+    std::uint32_t depth = 0;
+};
+
+// The JSON texts of the preamble come from the configuration's writer, whose layout needs no
+// reread; that layout prints a value inside an expression container, one level deeper, whose
+// braces are left out here. Other texts (not ASCII) are read again.
+std::optional<JsonPrint> json_print(syntax::Arena& arena, std::string_view json,
+                                    syntax::PrintScratch& scratch) {
+    if (const syntax::JsxVerbatim* print = syntax::print_written_json(arena, json, scratch)) {
+        return JsonPrint{print->text.substr(1, print->text.size() - 2),
+                         print->line_starts.subspan(1), 1, print->depth - 1};
+    }
+    if (const syntax::JsxVerbatim* print = syntax::print_unparsed_json(arena, json)) {
+        return JsonPrint{print->text, print->line_starts.subspan(1), 0, print->depth};
+    }
+    return std::nullopt;
+}
+
 // The statement as the printer writes it at the top level of a module, the print of its JSON
 // (null when it has none) spliced in with the lines that print begins.
 syntax::JsxVerbatim* statement_print(syntax::Arena& arena, const PreambleStatement& statement,
-                                     const syntax::JsxVerbatim* json) {
+                                     const JsonPrint* json) {
     std::string text = statement.head;
     std::vector<std::uint32_t> line_starts = {0};
     if (json != nullptr) {
-        const auto offset = static_cast<std::uint32_t>(text.size());
-        for (const std::uint32_t start : json->line_starts) {
-            if (start != 0) {
-                line_starts.push_back(offset + start);
-            }
+        const auto offset = static_cast<std::uint32_t>(text.size()) - json->shift;
+        for (const std::uint32_t start : json->later_line_starts) {
+            line_starts.push_back(offset + start);
         }
         text += json->text;
     }
@@ -350,12 +374,12 @@ syntax::NodeList create_runtime_module_items(syntax::Arena& arena, const Tailwin
     const PreambleJson json = preamble_json(config, request);
     // The statements are generated in printed form, so they are written as they are, with the
     // prints of the JSON texts (a whole theme, at times) made without a parse where they can be.
-    const syntax::JsxVerbatim* config_print =
-        json.config.empty() ? nullptr : syntax::print_unparsed_json(arena, json.config);
-    const syntax::JsxVerbatim* rem_print =
-        json.rem.empty() ? nullptr : syntax::print_unparsed_json(arena, json.rem);
-    const bool printed = (json.config.empty() || config_print != nullptr) &&
-                         (json.rem.empty() || rem_print != nullptr);
+    syntax::PrintScratch scratch;
+    const std::optional<JsonPrint> config_print =
+        json.config.empty() ? std::nullopt : json_print(arena, json.config, scratch);
+    const std::optional<JsonPrint> rem_print =
+        json.rem.empty() ? std::nullopt : json_print(arena, json.rem, scratch);
+    const bool printed = (json.config.empty() || config_print) && (json.rem.empty() || rem_print);
     if (!printed) {
         syntax::NodeList items = parse_module_items(arena, preamble_text(statements, json));
         if (items.empty()) {
@@ -366,11 +390,10 @@ syntax::NodeList create_runtime_module_items(syntax::Arena& arena, const Tailwin
     syntax::NodeList items;
     items.reserve(arena, statements.size());
     for (const PreambleStatement& statement : statements) {
-        const syntax::JsxVerbatim* json_print =
-            statement.slot == JsonSlot::None
-                ? nullptr
-                : json_in_slot(statement.slot, config_print, rem_print);
-        items.push_back(arena, statement_print(arena, statement, json_print));
+        const JsonPrint* print = statement.slot == JsonSlot::None
+                                     ? nullptr
+                                     : &*json_in_slot(statement.slot, config_print, rem_print);
+        items.push_back(arena, statement_print(arena, statement, print));
     }
     return items;
 }

@@ -68,12 +68,18 @@ void expect_type(napi_env env, napi_value value, napi_valuetype wanted, napi_sta
 
 std::string read_string(napi_env env, napi_value value) {
     expect_type(env, value, napi_string, napi_string_expected, "a string");
+    // The host knows the count of UTF-16 units without a pass over the text, while the UTF-8
+    // length costs a whole conversion. No unit takes more than three bytes of UTF-8 (a lone
+    // surrogate becomes U+FFFD), so one conversion into room for that many fills the text.
+    std::size_t units = 0;
+    check(napi_get_value_string_utf16(env, value, nullptr, 0, &units), "Failed to read a string");
+    std::string text(units * 3, '\0');
     std::size_t length = 0;
-    check(napi_get_value_string_utf8(env, value, nullptr, 0, &length), "Failed to read a string");
-    std::string text(length, '\0');
-    check(napi_get_value_string_utf8(env, value, text.data(), length + 1, &length),
+    check(napi_get_value_string_utf8(env, value, text.data(), text.size() + 1, &length),
           "Failed to read a string");
     text.resize(length);
+    // The text lives through the whole call: it keeps no more room than it needs.
+    text.shrink_to_fit();
     return text;
 }
 
