@@ -83,6 +83,11 @@ std::optional<std::string> resolve_spacing_value(const TailwindConfig& config,
 // The offset number text of an offset-only "new UDim(0, offset)" expression.
 std::optional<std::string> spacing_value_to_offset(std::string_view expression);
 
+// `spacing_value_to_offset` of `resolve_spacing_value`: nothing when the value is no spacing or
+// its expression is not offset-only.
+std::optional<std::string> resolve_spacing_offset(const TailwindConfig& config,
+                                                  std::string_view value);
+
 // The scale of an allowed fraction ("1/3" gives "0.3333333333"): halves, thirds, quarters,
 // fifths, sixths in lowest terms and every twelfth.
 std::optional<std::string> resolve_size_fraction_scale(std::string_view value);

@@ -156,11 +156,7 @@ void apply_grid_template(const FamilyInput& in) {
 
 // Tracks that are no plain pixel size are ignored without a report.
 void apply_auto_track(const FamilyInput& in) {
-    const auto spacing = resolve_spacing_value(in.config, *in.value);
-    if (!spacing) {
-        return;
-    }
-    auto offset = spacing_value_to_offset(*spacing);
+    auto offset = resolve_spacing_offset(in.config, *in.value);
     if (!offset) {
         return;
     }

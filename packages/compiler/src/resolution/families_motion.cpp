@@ -78,8 +78,7 @@ std::optional<std::string> scrollbar_thickness(const FamilyInput& in) {
     if (*in.value == "none") {
         return "0";
     }
-    const auto spacing = resolve_spacing_value(in.config, *in.value);
-    return spacing ? spacing_value_to_offset(*spacing) : std::nullopt;
+    return resolve_spacing_offset(in.config, *in.value);
 }
 
 void apply_scrollbar_thickness(const FamilyInput& in) {

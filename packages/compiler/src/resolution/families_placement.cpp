@@ -125,11 +125,7 @@ constexpr std::uint8_t kTopCode = 3;
 constexpr std::uint8_t kLeftCode = 6;
 
 std::optional<double> margin_pixels(const FamilyInput& in) {
-    const auto spacing = resolve_spacing_value(in.config, *in.value);
-    if (!spacing) {
-        return std::nullopt;
-    }
-    const auto offset = spacing_value_to_offset(*spacing);
+    const auto offset = resolve_spacing_offset(in.config, *in.value);
     return offset ? parse_decimal_number(*offset) : std::nullopt;
 }
 

@@ -48,8 +48,8 @@ bool is_size_fraction(std::uint32_t numerator, std::uint32_t denominator) {
     }
 }
 
-// A spacing number: a non-negative multiple of 0.5, four pixels per unit.
-std::optional<std::string> spacing_number_udim(std::string_view value) {
+// The pixels of a spacing number: a non-negative multiple of 0.5, four pixels per unit.
+std::optional<double> spacing_number_pixels(std::string_view value) {
     if (value.empty() || value.front() == '+' || value.front() == '-') {
         return std::nullopt;
     }
@@ -61,7 +61,7 @@ std::optional<std::string> spacing_number_udim(std::string_view value) {
     if (!std::isfinite(pixels)) {
         return std::nullopt;
     }
-    return udim_text("0", format_number(pixels));
+    return pixels;
 }
 
 } // namespace
@@ -85,7 +85,10 @@ std::optional<std::string> resolve_spacing_value(const TailwindConfig& config,
     if (const auto key = config.theme.spacing.find(value); key != config.theme.spacing.end()) {
         return key->second;
     }
-    return spacing_number_udim(value);
+    if (const auto pixels = spacing_number_pixels(value)) {
+        return udim_text("0", format_number(*pixels));
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> spacing_value_to_offset(std::string_view expression) {
@@ -109,6 +112,22 @@ std::optional<std::string> spacing_value_to_offset(std::string_view expression) 
     return format_number(*offset);
 }
 
+std::optional<std::string> resolve_spacing_offset(const TailwindConfig& config,
+                                                  std::string_view value) {
+    if (const auto arbitrary = parse_arbitrary_value(value)) {
+        const auto expression = arbitrary_udim(*arbitrary, config.theme.rem.base);
+        return expression ? spacing_value_to_offset(*expression) : std::nullopt;
+    }
+    if (const auto key = config.theme.spacing.find(value); key != config.theme.spacing.end()) {
+        return spacing_value_to_offset(key->second);
+    }
+    // The number text reads back as the same number, so the UDim text need not be written.
+    if (const auto pixels = spacing_number_pixels(value)) {
+        return format_number(*pixels);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> resolve_size_fraction_scale(std::string_view value) {
     const std::size_t slash = value.find('/');
     if (slash == std::string_view::npos) {
@@ -126,16 +145,17 @@ std::optional<std::string> resolve_size_spacing_offset(const TailwindConfig& con
                                                        std::vector<Diagnostic>& diagnostics,
                                                        std::string_view value,
                                                        std::string_view token) {
+    if (auto offset = resolve_spacing_offset(config, value)) {
+        return offset;
+    }
+    // Only a failure needs the expression, to tell an unknown value from one with a scale.
     const auto expression = resolve_spacing_value(config, value);
     if (!expression) {
         diagnostics.push_back(unknown_theme_key_diagnostic("spacing", value, token));
-        return std::nullopt;
-    }
-    auto offset = spacing_value_to_offset(*expression);
-    if (!offset) {
+    } else {
         diagnostics.push_back(unsupported_size_spacing_value_diagnostic(*expression, token));
     }
-    return offset;
+    return std::nullopt;
 }
 
 std::optional<SizeAxisValue> resolve_size_axis_value(const TailwindConfig& config,

@@ -231,6 +231,43 @@ TEST(SpacingResolver, ReadsTheOffsetOfOffsetOnlyUdims) {
     }
 }
 
+// The direct offset skips writing and reading the UDim text, so it must agree with that round
+// trip for every kind of spacing value, including numbers only near a half step.
+TEST(SpacingResolver, DirectOffsetAgreesWithTheUdimRoundTrip) {
+    TailwindConfig config;
+    config.theme.spacing = {{"4", "new UDim(0, 99)"}, {"wide", "new UDim(0.5, 2)"}};
+    config.theme.rem.base = 10;
+    const char* const values[] = {
+        "4",
+        "wide",
+        "3",
+        "0",
+        "0.5",
+        "2.5",
+        "1.",
+        ".5",
+        "1e1",
+        "1.0000000001",
+        "4e307",
+        "1e308",
+        "1.25",
+        "-1",
+        "nope",
+        "",
+        "[12px]",
+        "[1.5rem]",
+        "[25%]",
+        "[0.0000000001%]",
+        "[-0.0000000001%]",
+        "[1e308rem]",
+    };
+    for (const char* value : values) {
+        const auto expression = resolve_spacing_value(config, value);
+        const auto round_trip = expression ? spacing_value_to_offset(*expression) : std::nullopt;
+        EXPECT_EQ(resolve_spacing_offset(config, value), round_trip) << value;
+    }
+}
+
 TEST(SizeFractionResolver, AcceptsOnlyTheListedFractions) {
     struct Case {
         const char* value;
