@@ -63,7 +63,7 @@ void apply_gap(const FamilyInput& in) {
     } else {
         in.report(unknown_theme_key_diagnostic("spacing", *in.value, in.token));
     }
-    in.pending.grid_gap = spacing ? spacing_value_to_offset(*spacing) : std::nullopt;
+    in.pending.grid_gap = spacing ? resolve_spacing_offset(in.config, *in.value) : std::nullopt;
 }
 
 void apply_space(const FamilyInput& in) {
