@@ -13,8 +13,20 @@ namespace tolv {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> palette_shades = {
-    "50", "100", "200", "300", "400", "500", "600", "700", "800", "900", "950"};
+// One of the palette shades: 50, 100 to 900 in hundreds, 950. Read by shape, as every colour
+// class asks it of its last dash-separated part.
+bool is_palette_shade(std::string_view text) {
+    if (text.size() == 2) {
+        return text == "50";
+    }
+    if (text.size() != 3) {
+        return false;
+    }
+    if (text == "950") {
+        return true;
+    }
+    return text[0] >= '1' && text[0] <= '9' && text[1] == '0' && text[2] == '0';
+}
 
 std::string rgb_text(int red, int green, int blue) {
     return concat_text({"Color3.fromRGB(", std::to_string(red), ", ", std::to_string(green), ", ",
@@ -128,7 +140,7 @@ std::optional<ColorResolution> resolve_color_value(const TailwindConfig& config,
         return ColorResolution{ColorResolution::Transparent{}};
     }
     const std::size_t dash = value.rfind('-');
-    if (dash != std::string_view::npos && is_one_of(value.substr(dash + 1), palette_shades)) {
+    if (dash != std::string_view::npos && is_palette_shade(value.substr(dash + 1))) {
         return resolve_shaded_color(config, diagnostics, label, value, value.substr(0, dash),
                                     value.substr(dash + 1), token);
     }
