@@ -29,22 +29,25 @@ std::string write_fixed(double x, std::optional<int> decimals) {
     return std::string(buffer.data(), result.ptr);
 }
 
-// The integer text of `x` when it lies within the tolerance of its nearest integer.
-std::optional<std::string> near_integer_text(double x) {
+// Writes the integer text of `x` into `buffer` when it lies within the tolerance of its nearest
+// integer, and gives the text's end; null otherwise. Written in place, as nearly every number
+// of a class is an integer and a returned text would be moved twice more.
+char* write_near_integer(double x, NumberBuffer& buffer) {
     const double nearest = std::round(x);
     if (std::fabs(x - nearest) >= integer_tolerance) {
-        return std::nullopt;
+        return nullptr;
     }
     // Below 2^53 the integer conversion writes the same digits for much less than the fixed
     // one; negative zero keeps its sign through the fixed one.
     constexpr double exact_integers = 9007199254740992.0;
     if (std::fabs(nearest) <= exact_integers && !(nearest == 0 && std::signbit(nearest))) {
-        NumberBuffer buffer;
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                          static_cast<std::int64_t>(nearest));
-        return std::string(buffer.data(), result.ptr);
+        return std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                             static_cast<std::int64_t>(nearest))
+            .ptr;
     }
-    return write_fixed(nearest, 0);
+    return std::to_chars(buffer.data(), buffer.data() + buffer.size(), nearest,
+                         std::chars_format::fixed, 0)
+        .ptr;
 }
 
 std::string strip_trailing_zeros(std::string text) {
@@ -155,14 +158,29 @@ std::optional<Integer> parse_integer(std::string_view text, bool allow_minus) {
     return static_cast<Integer>(negative ? -magnitude : magnitude);
 }
 
+// The value of 1 to 15 digits, exact in a double; nothing for any other text.
+std::optional<double> short_digits_value(std::string_view digits) {
+    if (digits.empty() || digits.size() > 15) {
+        return std::nullopt;
+    }
+    std::int64_t integer = 0;
+    for (const char c : digits) {
+        if (!is_digit(c)) {
+            return std::nullopt;
+        }
+        integer = integer * 10 + (c - '0');
+    }
+    return static_cast<double>(integer);
+}
+
 } // namespace
 
 std::string format_number(double x) {
     if (!std::isfinite(x)) {
         return {};
     }
-    if (auto integer = near_integer_text(x)) {
-        return *std::move(integer);
+    if (NumberBuffer buffer; char* end = write_near_integer(x, buffer)) {
+        return std::string(buffer.data(), end);
     }
     return write_fixed(x, std::nullopt);
 }
@@ -171,8 +189,8 @@ std::string format_ratio(double x) {
     if (!std::isfinite(x)) {
         return {};
     }
-    if (auto integer = near_integer_text(x)) {
-        return *std::move(integer);
+    if (NumberBuffer buffer; char* end = write_near_integer(x, buffer)) {
+        return std::string(buffer.data(), end);
     }
     return strip_trailing_zeros(write_fixed(x, 10));
 }
@@ -192,20 +210,17 @@ std::string negate_number(std::string_view text) {
 }
 
 std::optional<double> parse_decimal_number(std::string_view text) {
+    // Most numbers in class names are short unsigned integers: they need neither the shape
+    // check nor the general conversion.
+    if (const auto value = short_digits_value(text)) {
+        return value;
+    }
     const auto shape = decimal_shape(text);
     if (!shape) {
         return std::nullopt;
     }
-    // Most numbers in class names are short integers, which need no general conversion: up to
-    // 15 digits the value is exact either way.
-    const std::string_view digits = text.substr(shape->sign_length);
-    if (digits.size() <= 15 && std::all_of(digits.begin(), digits.end(), is_digit)) {
-        std::int64_t integer = 0;
-        for (const char c : digits) {
-            integer = integer * 10 + (c - '0');
-        }
-        const auto value = static_cast<double>(integer);
-        return shape->negative ? -value : value;
+    if (const auto value = short_digits_value(text.substr(shape->sign_length))) {
+        return shape->negative ? -*value : *value;
     }
     // The conversion takes no '+', and its range error leaves the value unset.
     const char* first = text.data() + (shape->negative ? 0 : shape->sign_length);
