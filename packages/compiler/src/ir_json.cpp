@@ -136,27 +136,32 @@ constexpr std::size_t kMaxComposed = 256;
 
 void PropEntry::write_json(std::string& out) const {
     // Records hold more entries than anything else, nearly all of plain texts: those are
-    // composed aside and appended in one piece.
+    // composed aside and appended in one piece. The name and the value are checked in one pass,
+    // with spaces standing in for the separator between them and after the value until the
+    // check is done.
     constexpr std::string_view kName = R"({"name":")";
     constexpr std::string_view kValue = R"(","value":")";
     constexpr std::string_view kEnd = R"("})";
+    constexpr std::string_view kSpaces = "                ";
+    static_assert(kSpaces.size() >= kValue.size() && kSpaces.size() >= json::kVerbatimBlock);
     const std::size_t size =
         kName.size() + name.size() + kValue.size() + value.size() + kEnd.size();
-    char composed[kMaxComposed];
-    char* const texts = composed + kName.size();
     if (size <= kMaxComposed) {
-        // The name and the value are checked in one pass while they lie side by side (every
-        // byte beyond ASCII needs care, so no byte passes for its neighbour's sake); the value
-        // then moves behind the separator. Piece by piece rather than in a loop, so that the
-        // fixed pieces are copied without a call.
+        // Piece by piece rather than in a loop, so that the fixed pieces are copied without a
+        // call.
+        char composed[kMaxComposed + json::kVerbatimBlock];
+        char* const name_at = composed + kName.size();
+        char* const separator_at = name_at + name.size();
+        char* const value_at = separator_at + kValue.size();
+        char* const end_at = value_at + value.size();
         std::memcpy(composed, kName.data(), kName.size());
-        std::memcpy(texts, name.data(), name.size());
-        std::memcpy(texts + name.size(), value.data(), value.size());
-        if (json::is_verbatim_json_string(std::string_view(texts, name.size() + value.size()))) {
-            char* const separator = texts + name.size();
-            std::memmove(separator + kValue.size(), separator, value.size());
-            std::memcpy(separator, kValue.data(), kValue.size());
-            std::memcpy(separator + kValue.size() + value.size(), kEnd.data(), kEnd.size());
+        std::memcpy(name_at, name.data(), name.size());
+        std::memcpy(separator_at, kSpaces.data(), kValue.size());
+        std::memcpy(value_at, value.data(), value.size());
+        std::memcpy(end_at, kSpaces.data(), json::kVerbatimBlock);
+        if (json::is_verbatim_json_block(name_at, static_cast<std::size_t>(end_at - name_at))) {
+            std::memcpy(separator_at, kValue.data(), kValue.size());
+            std::memcpy(end_at, kEnd.data(), kEnd.size());
             out.append(composed, size);
             return;
         }
