@@ -132,6 +132,14 @@ class ObjectWriter {
 // The longest entry composed on the stack.
 constexpr std::size_t kMaxComposed = 256;
 
+// Plain bytes that stand in for the pieces after a composed text until the text is checked, so
+// that the check may read whole blocks.
+constexpr std::string_view kStandIns = "                ";
+static_assert(kStandIns.size() >= json::kVerbatimBlock);
+
+// Room for a composed entry and the block that its check reads past the end.
+using Composed = char[kMaxComposed + json::kVerbatimBlock];
+
 } // namespace
 
 void PropEntry::write_json(std::string& out) const {
@@ -142,23 +150,22 @@ void PropEntry::write_json(std::string& out) const {
     constexpr std::string_view kName = R"({"name":")";
     constexpr std::string_view kValue = R"(","value":")";
     constexpr std::string_view kEnd = R"("})";
-    constexpr std::string_view kSpaces = "                ";
-    static_assert(kSpaces.size() >= kValue.size() && kSpaces.size() >= json::kVerbatimBlock);
+    static_assert(kStandIns.size() >= kValue.size());
     const std::size_t size =
         kName.size() + name.size() + kValue.size() + value.size() + kEnd.size();
     if (size <= kMaxComposed) {
         // Piece by piece rather than in a loop, so that the fixed pieces are copied without a
         // call.
-        char composed[kMaxComposed + json::kVerbatimBlock];
+        Composed composed;
         char* const name_at = composed + kName.size();
         char* const separator_at = name_at + name.size();
         char* const value_at = separator_at + kValue.size();
         char* const end_at = value_at + value.size();
         std::memcpy(composed, kName.data(), kName.size());
         std::memcpy(name_at, name.data(), name.size());
-        std::memcpy(separator_at, kSpaces.data(), kValue.size());
+        std::memcpy(separator_at, kStandIns.data(), kValue.size());
         std::memcpy(value_at, value.data(), value.size());
-        std::memcpy(end_at, kSpaces.data(), json::kVerbatimBlock);
+        std::memcpy(end_at, kStandIns.data(), json::kVerbatimBlock);
         if (json::is_verbatim_json_block(name_at, static_cast<std::size_t>(end_at - name_at))) {
             std::memcpy(separator_at, kValue.data(), kValue.size());
             std::memcpy(end_at, kEnd.data(), kEnd.size());
@@ -172,6 +179,26 @@ void PropEntry::write_json(std::string& out) const {
 }
 
 void HelperEntry::write_json(std::string& out) const {
+    // The head up to the first entry composed aside like an entry, the plain tag checked with
+    // spaces after it.
+    constexpr std::string_view kTag = R"({"tag":")";
+    constexpr std::string_view kProps = R"(","props":[)";
+    const std::size_t size = kTag.size() + tag.size() + kProps.size();
+    if (size <= kMaxComposed) {
+        Composed composed;
+        char* const tag_at = composed + kTag.size();
+        char* const props_at = tag_at + tag.size();
+        std::memcpy(composed, kTag.data(), kTag.size());
+        std::memcpy(tag_at, tag.data(), tag.size());
+        std::memcpy(props_at, kStandIns.data(), json::kVerbatimBlock);
+        if (json::is_verbatim_json_block(tag_at, tag.size())) {
+            std::memcpy(props_at, kProps.data(), kProps.size());
+            out.append(composed, size);
+            write_elements(out, props);
+            out.append("]}");
+            return;
+        }
+    }
     ObjectWriter object(out);
     object.text("tag", tag);
     object.list("props", props);
