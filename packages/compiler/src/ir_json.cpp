@@ -132,31 +132,43 @@ class ObjectWriter {
 // The longest entry composed on the stack.
 constexpr std::size_t kMaxComposed = 256;
 
+// Plain bytes that stand in for the pieces after a composed text until the text is checked, so
+// that the check may read whole blocks.
+constexpr std::string_view kStandIns = "                ";
+static_assert(kStandIns.size() >= json::kVerbatimBlock);
+
+// Room for a composed entry and the block that its check reads past the end.
+using Composed = char[kMaxComposed + json::kVerbatimBlock];
+
 } // namespace
 
 void PropEntry::write_json(std::string& out) const {
     // Records hold more entries than anything else, nearly all of plain texts: those are
-    // composed aside and appended in one piece.
+    // composed aside and appended in one piece. The name and the value are checked in one pass,
+    // with spaces standing in for the separator between them and after the value until the
+    // check is done.
     constexpr std::string_view kName = R"({"name":")";
     constexpr std::string_view kValue = R"(","value":")";
     constexpr std::string_view kEnd = R"("})";
+    static_assert(kStandIns.size() >= kValue.size());
     const std::size_t size =
         kName.size() + name.size() + kValue.size() + value.size() + kEnd.size();
-    char composed[kMaxComposed];
-    char* const texts = composed + kName.size();
     if (size <= kMaxComposed) {
-        // The name and the value are checked in one pass while they lie side by side (every
-        // byte beyond ASCII needs care, so no byte passes for its neighbour's sake); the value
-        // then moves behind the separator. Piece by piece rather than in a loop, so that the
-        // fixed pieces are copied without a call.
+        // Piece by piece rather than in a loop, so that the fixed pieces are copied without a
+        // call.
+        Composed composed;
+        char* const name_at = composed + kName.size();
+        char* const separator_at = name_at + name.size();
+        char* const value_at = separator_at + kValue.size();
+        char* const end_at = value_at + value.size();
         std::memcpy(composed, kName.data(), kName.size());
-        std::memcpy(texts, name.data(), name.size());
-        std::memcpy(texts + name.size(), value.data(), value.size());
-        if (json::is_verbatim_json_string(std::string_view(texts, name.size() + value.size()))) {
-            char* const separator = texts + name.size();
-            std::memmove(separator + kValue.size(), separator, value.size());
-            std::memcpy(separator, kValue.data(), kValue.size());
-            std::memcpy(separator + kValue.size() + value.size(), kEnd.data(), kEnd.size());
+        std::memcpy(name_at, name.data(), name.size());
+        std::memcpy(separator_at, kStandIns.data(), kValue.size());
+        std::memcpy(value_at, value.data(), value.size());
+        std::memcpy(end_at, kStandIns.data(), json::kVerbatimBlock);
+        if (json::is_verbatim_json_block(name_at, static_cast<std::size_t>(end_at - name_at))) {
+            std::memcpy(separator_at, kValue.data(), kValue.size());
+            std::memcpy(end_at, kEnd.data(), kEnd.size());
             out.append(composed, size);
             return;
         }
@@ -167,6 +179,26 @@ void PropEntry::write_json(std::string& out) const {
 }
 
 void HelperEntry::write_json(std::string& out) const {
+    // The head up to the first entry composed aside like an entry, the plain tag checked with
+    // spaces after it.
+    constexpr std::string_view kTag = R"({"tag":")";
+    constexpr std::string_view kProps = R"(","props":[)";
+    const std::size_t size = kTag.size() + tag.size() + kProps.size();
+    if (size <= kMaxComposed) {
+        Composed composed;
+        char* const tag_at = composed + kTag.size();
+        char* const props_at = tag_at + tag.size();
+        std::memcpy(composed, kTag.data(), kTag.size());
+        std::memcpy(tag_at, tag.data(), tag.size());
+        std::memcpy(props_at, kStandIns.data(), json::kVerbatimBlock);
+        if (json::is_verbatim_json_block(tag_at, tag.size())) {
+            std::memcpy(props_at, kProps.data(), kProps.size());
+            out.append(composed, size);
+            write_elements(out, props);
+            out.append("]}");
+            return;
+        }
+    }
     ObjectWriter object(out);
     object.text("tag", tag);
     object.list("props", props);

@@ -148,6 +148,24 @@ bool is_verbatim_json_string(std::string_view text) {
     return verbatim_prefix_length(text) == text.size();
 }
 
+bool is_verbatim_json_block(const char* bytes, std::size_t size) {
+    // Sixteen bytes compared at once (a GCC and Clang vector type); signed, so that the bytes
+    // from 0x80 up fall below the space along with the controls.
+    using Block = signed char __attribute__((vector_size(kVerbatimBlock)));
+    constexpr Block kSpaces = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                               ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    Block care = {};
+    for (std::size_t at = 0; at < size; at += sizeof(Block)) {
+        Block block;
+        std::memcpy(&block, bytes + at, sizeof block);
+        care |= (kSpaces > block) | (block == '"') | (block == '\\');
+    }
+    std::uint64_t halves[2];
+    static_assert(sizeof halves == sizeof care);
+    std::memcpy(halves, &care, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
+}
+
 void write_json_string(std::string& out, std::string_view text) {
     const std::size_t clean = verbatim_prefix_length(text);
     out += '"';
@@ -158,11 +176,9 @@ void write_json_string(std::string& out, std::string_view text) {
         return;
     }
     std::size_t run_start = 0;
-    for (std::size_t i = clean; i < text.size(); ++i) {
+    // `i` is at a byte that needs care; the plain bytes after it are passed over in one run.
+    for (std::size_t i = clean; i < text.size(); i += verbatim_prefix_length(text.substr(i))) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (!kNeedsCare[byte]) {
-            continue;
-        }
         if (byte >= 0x80) {
             // Style records carry texts from source files, which may hold invalid UTF-8: each
             // ill-formed sequence becomes U+FFFD so that the document stays valid JSON.
@@ -172,11 +188,12 @@ void write_json_string(std::string& out, std::string_view text) {
                 out += "\xEF\xBF\xBD";
                 run_start = i + c.length;
             }
-            i += c.length - 1;
+            i += c.length;
             continue;
         }
         out.append(text, run_start, i - run_start);
         run_start = i + 1;
+        ++i;
         switch (byte) {
         case '"':
             out += "\\\"";

@@ -187,6 +187,25 @@ TEST(StyleIrJson, EntryTextsAreEscapedEachOnItsOwn) {
     }
 }
 
+// A helper whose tag is plain takes a shorter way too; any other tag is escaped.
+TEST(StyleIrJson, HelperTagsAreEscapedWhereNeeded) {
+    const PropEntry corner{"CornerRadius", "new UDim(0, 4)"};
+    const std::string corner_json = R"j({"name":"CornerRadius","value":"new UDim(0, 4)"})j";
+    const std::pair<HelperEntry, std::string> cases[] = {
+        {{"uicorner", {corner}}, R"j({"tag":"uicorner","props":[)j" + corner_json + "]}"},
+        {{"", {}}, R"j({"tag":"","props":[]})j"},
+        {{"ui\"corner\n", {corner, corner}},
+         R"j({"tag":"ui\"corner\n","props":[)j" + corner_json + "," + corner_json + "]}"},
+        {{"uicorner\xC3", {}}, "{\"tag\":\"uicorner\xEF\xBF\xBD\",\"props\":[]}"},
+        {{std::string(300, 't'), {}}, "{\"tag\":\"" + std::string(300, 't') + "\",\"props\":[]}"},
+    };
+    for (const auto& [helper, expected] : cases) {
+        std::string out;
+        helper.write_json(out);
+        EXPECT_EQ(out, expected) << helper.tag;
+    }
+}
+
 TEST(StyleIrJson, PartialOptionalsAndNonFiniteFloats) {
     EXPECT_EQ(json_of(TextSpec{std::nullopt, "strike"}), R"j({"decoration":"strike"})j");
     EXPECT_EQ(json_of(TextSpec{}), "{}");

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -91,6 +92,29 @@ TEST(Writer, EveryByteThatNeedsCareIsFoundAtEveryOffset) {
     std::string out;
     write_json_string(out, "0123456789abcdef\"x");
     EXPECT_EQ(out, R"("0123456789abcdef\"x")");
+}
+
+// Blocks are read whole past the end of the text: a byte that needs care is found at every offset
+// of every block, and the plain padding after the text never counts.
+TEST(Writer, BlockCheckFindsEveryByteThatNeedsCareAndStopsAtTheText) {
+    constexpr std::size_t kSize = 40;
+    char buffer[kSize + kVerbatimBlock];
+    std::memset(buffer, ' ', sizeof buffer);
+    EXPECT_TRUE(is_verbatim_json_block(buffer, 0));
+    EXPECT_TRUE(is_verbatim_json_block(buffer, kSize));
+    for (const char care : {'"', '\\', '\0', '\x1f', '\n', '\x80', '\xff'}) {
+        for (std::size_t at = 0; at < kSize; ++at) {
+            buffer[at] = care;
+            EXPECT_FALSE(is_verbatim_json_block(buffer, kSize)) << int(care) << " at " << at;
+            EXPECT_FALSE(is_verbatim_json_block(buffer, at + 1)) << int(care) << " at " << at;
+            EXPECT_TRUE(is_verbatim_json_block(buffer + at + 1, kSize - at - 1))
+                << int(care) << " at " << at;
+            buffer[at] = ' ';
+        }
+    }
+    const std::string_view plain = "abcdefghijklmnopqrstuvwxyz~ !#[]{}\x7f'/:";
+    std::memcpy(buffer, plain.data(), plain.size());
+    EXPECT_TRUE(is_verbatim_json_block(buffer, plain.size()));
 }
 
 TEST(Writer, EmptyString) {

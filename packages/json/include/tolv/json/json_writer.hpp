@@ -2,6 +2,7 @@
 
 // Compact JSON writing shared by every record that the library writes as JSON.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,14 @@ void write_json_string(std::string& out, std::string_view text);
 // Whether `write_json_string` writes `text` as it is between the quotation marks, as it does
 // most texts.
 bool is_verbatim_json_string(std::string_view text);
+
+// The bytes that `is_verbatim_json_block` reads at a time.
+inline constexpr std::size_t kVerbatimBlock = 16;
+
+// Whether `write_json_string` writes the `size` bytes at `bytes` as they are, for texts composed
+// in a buffer of the caller's: they are read in whole blocks, so the bytes after them up to the
+// next multiple of `kVerbatimBlock` must be there and be plain ones, such as spaces.
+bool is_verbatim_json_block(const char* bytes, std::size_t size);
 
 // The shortest digits in plain notation at any magnitude, a whole value with ".0" (1e20 as
 // 100000000000000000000.0). Used to quote a number inside a message. `value` must be finite.
