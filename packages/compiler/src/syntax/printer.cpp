@@ -375,8 +375,13 @@ JsxVerbatim* print_verbatim(Arena& arena, const Node& node, const PrintOptions& 
     if (!printed.ok()) {
         return nullptr;
     }
+    return make_verbatim(arena, printed.text, line_starts, depth);
+}
+
+JsxVerbatim* make_verbatim(Arena& arena, std::string_view text,
+                           std::span<const std::uint32_t> line_starts, std::uint32_t depth) {
     auto* verbatim = make<JsxVerbatim>(arena);
-    verbatim->text = arena.copy(printed.text);
+    verbatim->text = arena.copy(text);
     auto* starts = arena.allocate_array<std::uint32_t>(line_starts.size());
     std::copy(line_starts.begin(), line_starts.end(), starts);
     verbatim->line_starts = {starts, line_starts.size()};

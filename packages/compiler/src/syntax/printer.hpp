@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ PrintResult print_node(const Node& node, const PrintOptions& options = {});
 // Prints a JSX attribute value or child once, to be written again wherever the same node would
 // stand: a `JsxVerbatim` built in `arena`, or null when the node nests too deeply to print.
 JsxVerbatim* print_verbatim(Arena& arena, const Node& node, const PrintOptions& options = {});
+
+// A print made elsewhere, written as it is: `text` and the offsets where its lines start (the
+// first at 0), both copied into `arena`, and the deepest nesting the printer would follow for it.
+JsxVerbatim* make_verbatim(Arena& arena, std::string_view text,
+                           std::span<const std::uint32_t> line_starts, std::uint32_t depth);
 
 // What `print_verbatim` gives for `{text}`, a JSX expression container holding `text` parsed as
 // an expression (`{(text as never)}` when `as_never`), for the texts whose print is known

@@ -455,17 +455,6 @@ std::size_t print_room(std::string_view text) {
     return 2 * text.size() + kSlack;
 }
 
-JsxVerbatim* make_verbatim(Arena& arena, std::string_view text,
-                           const std::vector<std::uint32_t>& line_starts, std::uint32_t depth) {
-    auto* verbatim = make<JsxVerbatim>(arena);
-    verbatim->text = arena.copy(text);
-    auto* starts = arena.allocate_array<std::uint32_t>(line_starts.size());
-    std::copy(line_starts.begin(), line_starts.end(), starts);
-    verbatim->line_starts = {starts, line_starts.size()};
-    verbatim->depth = depth;
-    return verbatim;
-}
-
 // The bytes of compact JSON where its layout may change: strings, containers, separators and
 // minus signs.
 constexpr std::array<bool, 256> kLayoutBytes = [] {
@@ -699,20 +688,13 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
     if (as_never) {
         depth = std::max(3u, read->chain ? depth - 1 : depth);
     }
-    // The print is the text itself, in its container (and cast).
-    const std::string_view open = as_never ? "{(" : "{";
-    const std::string_view close = as_never ? " as never)}" : "}";
-    char* bytes = arena.allocate_array<char>(open.size() + text.size() + close.size());
-    char* end =
-        std::copy(close.begin(), close.end(),
-                  std::copy(text.begin(), text.end(), std::copy(open.begin(), open.end(), bytes)));
-    auto* print = make<JsxVerbatim>(arena);
-    print->text = std::string_view(bytes, static_cast<std::size_t>(end - bytes));
-    auto* first_line = arena.allocate_array<std::uint32_t>(1);
-    *first_line = 0;
-    print->line_starts = {first_line, 1};
-    print->depth = depth;
-    return UnparsedPrint{print, read->call};
+    // The print is the text itself, on one line, in its container (and cast).
+    std::string& out = scratch.text;
+    out.assign(as_never ? "{(" : "{");
+    out += text;
+    out += as_never ? " as never)}" : "}";
+    constexpr std::uint32_t kOneLine[] = {0};
+    return UnparsedPrint{make_verbatim(arena, out, kOneLine, depth), read->call};
 }
 
 std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never) {

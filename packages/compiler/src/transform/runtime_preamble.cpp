@@ -344,13 +344,8 @@ syntax::JsxVerbatim* statement_print(syntax::Arena& arena, const PreambleStateme
         text += json->text;
     }
     text += statement.tail;
-    auto* print = syntax::make<syntax::JsxVerbatim>(arena);
-    print->text = arena.copy(text);
-    auto* starts = arena.allocate_array<std::uint32_t>(line_starts.size());
-    std::copy(line_starts.begin(), line_starts.end(), starts);
-    print->line_starts = {starts, line_starts.size()};
-    print->depth = kStatementNesting + (json != nullptr ? json->depth : 0);
-    return print;
+    return syntax::make_verbatim(arena, text, line_starts,
+                                 kStatementNesting + (json != nullptr ? json->depth : 0));
 }
 
 } // namespace
