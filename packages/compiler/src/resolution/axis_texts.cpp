@@ -6,7 +6,7 @@
 #include <tolv/number_text.hpp>
 #include <tolv/pending_axes.hpp>
 
-#include "resolution/call_text.hpp"
+#include "semantic/value_text.hpp"
 
 namespace tolv {
 

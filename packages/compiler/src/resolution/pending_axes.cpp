@@ -4,7 +4,7 @@
 #include <tolv/number_text.hpp>
 #include <tolv/pending_axes.hpp>
 
-#include "resolution/call_text.hpp"
+#include "semantic/value_text.hpp"
 
 namespace tolv {
 
@@ -14,7 +14,7 @@ constexpr std::string_view kDefaultFontFamily = "rbxasset://fonts/families/Sourc
 constexpr double kShiftTolerance = 1e-9;
 
 std::string udim_text(const SizeAxisValue& axis) {
-    return call_text("new UDim", {axis.scale, axis.offset});
+    return tolv::udim_text(axis.scale, axis.offset);
 }
 
 std::string vector2_text(std::string_view x, std::string_view y) {

@@ -23,6 +23,29 @@ inline std::string concat_text(std::initializer_list<std::string_view> pieces) {
     return text;
 }
 
+// `callee(a, b, ...)`, the arguments parted by ", ".
+inline std::string call_text(std::string_view callee,
+                             std::initializer_list<std::string_view> arguments) {
+    constexpr std::string_view kSeparator = ", ";
+    std::size_t size = callee.size() + 2;
+    for (const std::string_view argument : arguments) {
+        size += argument.size() + kSeparator.size();
+    }
+    std::string text;
+    text.reserve(size);
+    text += callee;
+    text += '(';
+    for (const std::string_view* argument = arguments.begin(); argument != arguments.end();
+         ++argument) {
+        if (argument != arguments.begin()) {
+            text += kSeparator;
+        }
+        text += *argument;
+    }
+    text += ')';
+    return text;
+}
+
 // "new UDim(scale, offset)".
 inline std::string udim_text(std::string_view scale, std::string_view offset) {
     return concat_text({"new UDim(", scale, ", ", offset, ")"});
