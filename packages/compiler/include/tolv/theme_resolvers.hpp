@@ -41,6 +41,10 @@ struct ColorResolution {
         const auto* color = std::get_if<ColorExpression>(&value);
         return color ? &color->expression : nullptr;
     }
+    std::string* as_color_expression() {
+        auto* color = std::get_if<ColorExpression>(&value);
+        return color ? &color->expression : nullptr;
+    }
     bool is_transparent() const { return std::holds_alternative<Transparent>(value); }
 
     friend bool operator==(const ColorResolution&, const ColorResolution&) = default;

@@ -12,17 +12,6 @@
 
 namespace tolv {
 
-namespace {
-
-// The colour's expression text, which the caller moves into the style; nothing for a keyword
-// colour such as "transparent".
-std::string* expression_of(families::ModifiedColor& color) {
-    auto* expression = std::get_if<ColorResolution::ColorExpression>(&color.color.value);
-    return expression ? &expression->expression : nullptr;
-}
-
-} // namespace
-
 std::string opacity_to_transparency(std::uint32_t opacity) {
     return resolve_opacity_value(std::to_string(opacity)).value_or("0");
 }
@@ -34,7 +23,7 @@ void apply_color_utility(StyleIr& style, const TailwindConfig& config,
     if (!color) {
         return;
     }
-    std::string* expression = expression_of(*color);
+    std::string* expression = color->color.as_color_expression();
     if (!expression) {
         if (!target.transparency_property) {
             diagnostics.push_back(
@@ -63,7 +52,7 @@ std::optional<GradientStop> resolve_gradient_stop(const TailwindConfig& config,
     if (!color) {
         return std::nullopt;
     }
-    std::string* expression = expression_of(*color);
+    std::string* expression = color->color.as_color_expression();
     if (!expression) {
         return std::nullopt;
     }
@@ -95,7 +84,7 @@ void apply_helper_color(const FamilyInput& in, std::string_view tag, std::string
     if (!color) {
         return;
     }
-    std::string* expression = expression_of(*color);
+    std::string* expression = color->color.as_color_expression();
     if (!expression) {
         in.style.set_helper_prop(tag, "Transparency", "1");
         return;
@@ -145,7 +134,7 @@ void apply_divider_color(const FamilyInput& in) {
     if (!color) {
         return;
     }
-    std::string* expression = expression_of(*color);
+    std::string* expression = color->color.as_color_expression();
     if (!expression) {
         in.report(unsupported_color_keyword_diagnostic(label, color->color_text, in.token));
         return;

@@ -96,19 +96,6 @@ std::optional<CallForm> call_form(std::string_view value) {
     return CallForm{trim_white_space(value.substr(0, open)), inside};
 }
 
-// `text` without surrounding white space. Arguments are mostly parted by ", " and made of ASCII,
-// so that case is settled without decoding.
-std::string_view trimmed_argument(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    const auto plain = [](char c) { return c > ' ' && static_cast<unsigned char>(c) < 0x80; };
-    if (text.empty() || (plain(text.front()) && plain(text.back()))) {
-        return text;
-    }
-    return trim_white_space(text);
-}
-
 // Whether `test` holds for some argument of the call (split at commas, trimmed, in order). The
 // arguments are read in place: this runs for every sized value of every element.
 template <class Test>
@@ -116,7 +103,7 @@ bool any_argument(const CallForm& call, Test&& test) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = call.inside.find(',', start);
-        if (test(trimmed_argument(call.inside.substr(start, comma - start)))) {
+        if (test(trim_white_space(call.inside.substr(start, comma - start)))) {
             return true;
         }
         if (comma == std::string_view::npos) {
