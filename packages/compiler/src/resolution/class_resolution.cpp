@@ -103,8 +103,7 @@ struct ElementResolution {
 
     // Reports the class when it is to be skipped because the host refuses its family.
     bool skipped_for_host(const AnalyzedClassToken& token, std::string_view text) {
-        // Asked first on its own: nearly every class is allowed, and needs no report built.
-        if (refused == RefusedByHost::Compile || is_utility_allowed_on_host(host, token.family)) {
+        if (refused == RefusedByHost::Compile) {
             return false;
         }
         std::optional<Diagnostic> refusal = host_utility_diagnostic(host, token.family, text);

@@ -219,7 +219,9 @@ std::optional<double> parse_decimal_number(std::string_view text) {
     if (!shape) {
         return std::nullopt;
     }
-    if (const auto value = short_digits_value(text.substr(shape->sign_length))) {
+    if (const auto value = shape->sign_length == 0
+                               ? std::nullopt
+                               : short_digits_value(text.substr(shape->sign_length))) {
         return shape->negative ? -*value : *value;
     }
     // The conversion takes no '+', and its range error leaves the value unset.

@@ -182,11 +182,6 @@ Node* MutVisitor::visit(Node* node) {
     if (!scope.entered()) {
         return node;
     }
-    if (default_visit_[static_cast<std::size_t>(node->kind)]) {
-        // The default visit, without the calls of a dispatch.
-        descend(*node);
-        return node;
-    }
     return dispatch(*node);
 }
 
