@@ -12,6 +12,10 @@
 
 #include <tolv/text/utf8.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tolv::syntax {
 
 namespace {
@@ -115,19 +119,51 @@ constexpr ByteSet all_bytes_but(std::initializer_list<char> excluded) {
     return set;
 }
 
+// A run of bytes that ends at the first of `Ends`. The end mark '\0' must be one of them.
+template <char... Ends>
+struct RunUntil {
+    static constexpr ByteSet kBytes = all_bytes_but({Ends...});
+#if defined(__SSE2__)
+    static unsigned ends_in(__m128i block) {
+        __m128i found = _mm_setzero_si128();
+        ((found = _mm_or_si128(found, _mm_cmpeq_epi8(block, _mm_set1_epi8(Ends)))), ...);
+        return static_cast<unsigned>(_mm_movemask_epi8(found));
+    }
+#endif
+};
+
 // The plain bytes of a string literal, and of JSX text (without the bytes the parser looks at
-// closer). The end mark '\0' is in neither.
-constexpr ByteSet kStringRun = all_bytes_but({'\0', '"', '\'', '\\', '\n', '\r'});
-constexpr ByteSet kJsxTextRun = all_bytes_but({'\0', '<', '{', '&', '>', '}'});
+// closer).
+using StringRun = RunUntil<'\0', '"', '\'', '\\', '\n', '\r'>;
+using JsxTextRun = RunUntil<'\0', '<', '{', '&', '>', '}'>;
 
 // The end of the run of bytes in `run` from `at`. The end mark after the text ends every run, so
 // the loop tests no offsets, and a pointer keeps it to one increment per byte.
-std::uint32_t run_end(const char* bytes, std::uint32_t at, const ByteSet& run) {
+std::uint32_t byte_run_end(const char* bytes, std::uint32_t at, const ByteSet& run) {
     const char* end = bytes + at;
     while (run[static_cast<unsigned char>(*end)]) {
         ++end;
     }
     return static_cast<std::uint32_t>(end - bytes);
+}
+
+// `byte_run_end` for runs that are often longer than a few bytes (JSX text is mostly
+// indentation): sixteen bytes are tested at once while they lie within the text and its end
+// mark.
+template <class Run>
+std::uint32_t run_end(const char* bytes, std::uint32_t at, [[maybe_unused]] std::uint32_t size) {
+#if defined(__SSE2__)
+    constexpr std::size_t kBlock = sizeof(__m128i);
+    while (std::size_t{at} + kBlock <= std::size_t{size} + 1) {
+        const unsigned ends =
+            Run::ends_in(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)));
+        if (ends != 0) {
+            return at + static_cast<std::uint32_t>(std::countr_zero(ends));
+        }
+        at += static_cast<std::uint32_t>(kBlock);
+    }
+#endif
+    return byte_run_end(bytes, at, Run::kBytes);
 }
 
 ByteClass class_of(char c) {
@@ -783,7 +819,7 @@ void Lexer::scan_identifier_rest(std::uint32_t start) {
     const char* const bytes = text_.data();
     std::uint32_t at = start;
     if (is_ascii_id_start(static_cast<unsigned char>(bytes[at]))) {
-        at = run_end(bytes, at + 1, kAsciiIdContinue);
+        at = byte_run_end(bytes, at + 1, kAsciiIdContinue);
         const auto c = static_cast<unsigned char>(bytes[at]);
         if (c < 0x80 && c != '\\') {
             token_.kind = Tok::Ident;
@@ -922,7 +958,7 @@ void Lexer::scan_string(char quote) {
     std::uint32_t at = start + 1;
     bool escaped = false;
     while (true) {
-        at = run_end(bytes, at, kStringRun);
+        at = run_end<StringRun>(bytes, at, size);
         if (at >= size) {
             fail("Unterminated string literal.", start, size);
         }
@@ -1119,7 +1155,7 @@ void Lexer::scan_jsx_child(std::uint32_t pos) {
     std::uint32_t at = pos_;
     // A '\0' inside the text is JSX text; only the end mark ends it.
     while (true) {
-        at = run_end(bytes, at, kJsxTextRun);
+        at = run_end<JsxTextRun>(bytes, at, size);
         const char c = bytes[at];
         if (c == '<' || c == '{' || at >= size) {
             break;
