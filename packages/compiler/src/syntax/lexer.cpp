@@ -49,8 +49,9 @@ enum class ByteClass : std::uint8_t {
     Newline,
     Slash,
     NonAscii,
-    Other,   // '\0' (the end mark) and bytes no token starts with
-    IdStart, // also '\\', which starts an escaped name
+    Other,     // '\0' (the end mark) and bytes no token starts with
+    IdStart,   // ASCII only
+    Backslash, // starts an escaped name
     Digit,
     Dot,
     Quote,
@@ -87,8 +88,10 @@ constexpr auto kByteClass = [] {
         const auto byte = static_cast<unsigned char>(c);
         if (c >= 0x80) {
             table[c] = ByteClass::NonAscii;
-        } else if (is_ascii_id_start(byte) || c == '\\') {
+        } else if (is_ascii_id_start(byte)) {
             table[c] = ByteClass::IdStart;
+        } else if (c == '\\') {
+            table[c] = ByteClass::Backslash;
         } else if (c >= '0' && c <= '9') {
             table[c] = ByteClass::Digit;
         } else if (kSingleToken[c] != Tok::Eof) {
@@ -164,6 +167,27 @@ std::uint32_t run_end(const char* bytes, std::uint32_t at, [[maybe_unused]] std:
     }
 #endif
     return byte_run_end(bytes, at, Run::kBytes);
+}
+
+// The end of a run of spaces from `at`. Indentation comes in such runs: they are read eight bytes
+// at a time while those lie within the text and its end mark.
+std::uint32_t spaces_end(const char* bytes, std::uint32_t at, [[maybe_unused]] std::uint32_t size) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kSpaces = 0x2020202020202020;
+        while (std::size_t{at} + sizeof kSpaces <= std::size_t{size} + 1) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + at, sizeof word);
+            word ^= kSpaces;
+            if (word != 0) {
+                return at + static_cast<std::uint32_t>(std::countr_zero(word) / 8);
+            }
+            at += sizeof kSpaces;
+        }
+    }
+    while (bytes[at] == ' ') {
+        ++at;
+    }
+    return at;
 }
 
 ByteClass class_of(char c) {
@@ -346,23 +370,23 @@ Kw find_keyword(const PackedWord& packed) {
     }
 }
 
-// For each first letter, the lengths of the keywords that start with it, as bits: most names
-// are no keyword and are turned away here before they are packed and hashed.
-constexpr auto kKeywordLengthsByLetter = [] {
-    std::array<std::uint16_t, 26> table{};
+// For each first byte, the lengths of the keywords that start with it, as bits: most names are
+// no keyword and are turned away here before they are packed and hashed.
+constexpr auto kKeywordLengthsByFirstByte = [] {
+    std::array<std::uint16_t, 256> table{};
     for (const KeywordEntry& entry : kKeywords) {
-        table[static_cast<std::size_t>(entry.word[0] - 'a')] |=
+        table[static_cast<unsigned char>(entry.word[0])] |=
             static_cast<std::uint16_t>(1U << entry.word.size());
     }
     return table;
 }();
 
+// A word of `length` bytes at `start` (at least one).
 bool may_be_keyword(std::string_view text, std::size_t start, std::size_t length) {
-    if (length < 2 || length > kMaxKeywordLength || text[start] < 'a' || text[start] > 'z') {
-        return false;
-    }
-    const auto letter = static_cast<std::size_t>(text[start] - 'a');
-    return (kKeywordLengthsByLetter[letter] >> length & 1U) != 0;
+    static_assert(kMaxKeywordLength < 16, "a keyword's length is a bit of a 16-bit set");
+    const std::uint16_t lengths =
+        kKeywordLengthsByFirstByte[static_cast<unsigned char>(text[start])];
+    return length < 16 && (lengths >> length & 1U) != 0;
 }
 
 // `keyword_of` for the word at `start` of a text: with sixteen bytes left it is read in two
@@ -390,7 +414,7 @@ inline Kw keyword_in(std::string_view text, std::size_t start, std::size_t lengt
 } // namespace
 
 Kw keyword_of(std::string_view word) {
-    if (!may_be_keyword(word, 0, word.size())) {
+    if (word.empty() || !may_be_keyword(word, 0, word.size())) {
         return Kw::None;
     }
     return find_keyword(pack_word(word));
@@ -670,10 +694,8 @@ void Lexer::skip_trivia() {
     while (true) {
         switch (class_of(*at)) {
         case ByteClass::Space:
-            // Indentation comes in runs of spaces.
-            do {
-                ++at;
-            } while (*at == ' ');
+            at = bytes + spaces_end(bytes, static_cast<std::uint32_t>(at - bytes) + 1,
+                                    static_cast<std::uint32_t>(text_.size()));
             continue;
         case ByteClass::Newline:
             token_.newline_before = true;
@@ -767,8 +789,11 @@ void Lexer::next() {
     const char c = text_.data()[pos_];
     switch (kind) {
     case ByteClass::IdStart:
+        scan_ascii_name(pos_);
+        return;
+    case ByteClass::Backslash:
     case ByteClass::NonAscii:
-        scan_identifier_rest(pos_);
+        scan_identifier_tail(pos_, pos_);
         return;
     case ByteClass::Single:
         token_.kind = kSingleToken[static_cast<unsigned char>(c)];
@@ -816,21 +841,26 @@ void Lexer::next() {
 }
 
 void Lexer::scan_identifier_rest(std::uint32_t start) {
-    const char* const bytes = text_.data();
-    std::uint32_t at = start;
-    if (is_ascii_id_start(static_cast<unsigned char>(bytes[at]))) {
-        at = byte_run_end(bytes, at + 1, kAsciiIdContinue);
-        const auto c = static_cast<unsigned char>(bytes[at]);
-        if (c < 0x80 && c != '\\') {
-            token_.kind = Tok::Ident;
-            token_.end = at;
-            token_.escaped = false;
-            token_.kw = keyword_in(text_, start, at - start);
-            pos_ = at;
-            return;
-        }
+    if (is_ascii_id_start(static_cast<unsigned char>(text_[start]))) {
+        scan_ascii_name(start);
+    } else {
+        scan_identifier_tail(start, start);
     }
-    scan_identifier_tail(start, at);
+}
+
+void Lexer::scan_ascii_name(std::uint32_t start) {
+    const char* const bytes = text_.data();
+    const std::uint32_t at = byte_run_end(bytes, start + 1, kAsciiIdContinue);
+    const auto c = static_cast<unsigned char>(bytes[at]);
+    if (c >= 0x80 || c == '\\') {
+        scan_identifier_tail(start, at);
+        return;
+    }
+    token_.kind = Tok::Ident;
+    token_.end = at;
+    token_.escaped = false;
+    token_.kw = keyword_in(text_, start, at - start);
+    pos_ = at;
 }
 
 void Lexer::scan_identifier_tail(std::uint32_t start, std::uint32_t at) {
@@ -1083,6 +1113,12 @@ void Lexer::split_first_char() {
 }
 
 void Lexer::rescan_jsx_identifier() {
+    // The name's token already holds every letter and digit that follows it: only a '-' joins
+    // more to it, and most JSX names have none.
+    if (text_.data()[token_.end] != '-') {
+        pos_ = token_.end;
+        return;
+    }
     const auto size = static_cast<std::uint32_t>(text_.size());
     std::uint32_t at = token_.end;
     while (at < size) {
@@ -1110,7 +1146,9 @@ void Lexer::rescan_jsx_identifier() {
 void Lexer::next_jsx_attribute_value() {
     const std::uint32_t saved = pos_;
     token_.newline_before = false;
-    skip_trivia();
+    if (may_start_trivia(class_of(text_.data()[pos_]))) {
+        skip_trivia();
+    }
     if (pos_ < text_.size() && (text_[pos_] == '"' || text_[pos_] == '\'')) {
         token_.start = pos_;
         token_.kw = Kw::None;

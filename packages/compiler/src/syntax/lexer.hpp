@@ -208,7 +208,7 @@ class Lexer {
     void rescan_template_continuation();
     // Re-reads a '>' token as '>=', '>>', '>>=', '>>>' or '>>>=' when those characters follow.
     void rescan_greater();
-    // Re-reads an identifier token as a JSX name, which may contain '-'.
+    // Re-reads the current token, an identifier, as a JSX name, which may contain '-'.
     void rescan_jsx_identifier();
     // Reads the next token where a JSX attribute value starts: a quoted value is a JSX string
     // (no escapes, may span lines); anything else is read as usual.
@@ -245,6 +245,8 @@ class Lexer {
     bool skip_comment_or_unicode_space();
     void scan_jsx_string();
     void scan_identifier_rest(std::uint32_t start);
+    // A name from `start`, which holds an ASCII letter, '_' or '$'.
+    void scan_ascii_name(std::uint32_t start);
     void scan_identifier_tail(std::uint32_t start, std::uint32_t at);
     void scan_number();
     void scan_string(char quote);
