@@ -1112,13 +1112,7 @@ void Lexer::split_first_char() {
     pos_ = token_.end;
 }
 
-void Lexer::rescan_jsx_identifier() {
-    // The name's token already holds every letter and digit that follows it: only a '-' joins
-    // more to it, and most JSX names have none.
-    if (text_.data()[token_.end] != '-') {
-        pos_ = token_.end;
-        return;
-    }
+void Lexer::join_jsx_name_dashes() {
     const auto size = static_cast<std::uint32_t>(text_.size());
     std::uint32_t at = token_.end;
     while (at < size) {
@@ -1136,10 +1130,8 @@ void Lexer::rescan_jsx_identifier() {
         }
         at += static_cast<std::uint32_t>(ch.length);
     }
-    if (at != token_.end) {
-        token_.end = at;
-        token_.kw = Kw::None;
-    }
+    token_.end = at;
+    token_.kw = Kw::None;
     pos_ = at;
 }
 

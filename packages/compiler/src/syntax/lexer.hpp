@@ -208,8 +208,14 @@ class Lexer {
     void rescan_template_continuation();
     // Re-reads a '>' token as '>=', '>>', '>>=', '>>>' or '>>>=' when those characters follow.
     void rescan_greater();
-    // Re-reads the current token, an identifier, as a JSX name, which may contain '-'.
-    void rescan_jsx_identifier();
+    // Re-reads the current token, an identifier, as a JSX name, which may contain '-'. The token
+    // already holds every letter and digit that follows it: only a '-' joins more to it, and
+    // most JSX names have none.
+    void rescan_jsx_identifier() {
+        if (text_.data()[token_.end] == '-') {
+            join_jsx_name_dashes();
+        }
+    }
     // Reads the next token where a JSX attribute value starts: a quoted value is a JSX string
     // (no escapes, may span lines); anything else is read as usual.
     void next_jsx_attribute_value();
@@ -244,6 +250,8 @@ class Lexer {
     // At a '/' or a non-ASCII byte: skips the comment or space there, if it is one.
     bool skip_comment_or_unicode_space();
     void scan_jsx_string();
+    // The rest of `rescan_jsx_identifier` at a '-'.
+    void join_jsx_name_dashes();
     void scan_identifier_rest(std::uint32_t start);
     // A name from `start`, which holds an ASCII letter, '_' or '$'.
     void scan_ascii_name(std::uint32_t start);
