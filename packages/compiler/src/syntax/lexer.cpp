@@ -139,6 +139,9 @@ struct RunUntil {
 // closer).
 using StringRun = RunUntil<'\0', '"', '\'', '\\', '\n', '\r'>;
 using JsxTextRun = RunUntil<'\0', '<', '{', '&', '>', '}'>;
+// A quoted JSX attribute value, whose character references ('&') the parser decodes.
+using JsxDoubleQuotedRun = RunUntil<'\0', '"', '&'>;
+using JsxSingleQuotedRun = RunUntil<'\0', '\'', '&'>;
 
 // The end of the run of bytes in `run` from `at`. The end mark after the text ends every run, so
 // the loop tests no offsets, and a pointer keeps it to one increment per byte.
@@ -1154,13 +1157,26 @@ void Lexer::next_jsx_attribute_value() {
 void Lexer::scan_jsx_string() {
     const std::uint32_t start = token_.start;
     const char quote = text_[start];
-    const std::size_t close = text_.find(quote, start + 1);
-    if (close == std::string_view::npos) {
-        fail("Unterminated string literal.", start, static_cast<std::uint32_t>(text_.size()));
+    const auto size = static_cast<std::uint32_t>(text_.size());
+    const char* const bytes = text_.data();
+    std::uint32_t at = start + 1;
+    bool has_reference = false;
+    while (true) {
+        at = quote == '"' ? run_end<JsxDoubleQuotedRun>(bytes, at, size)
+                          : run_end<JsxSingleQuotedRun>(bytes, at, size);
+        if (at >= size) {
+            fail("Unterminated string literal.", start, size);
+        }
+        if (bytes[at] == quote) {
+            break;
+        }
+        // A '\0' inside the text belongs to the string.
+        has_reference = has_reference || bytes[at] == '&';
+        ++at;
     }
     token_.kind = Tok::String;
-    token_.escaped = false;
-    token_.end = static_cast<std::uint32_t>(close + 1);
+    token_.escaped = has_reference;
+    token_.end = at + 1;
     pos_ = token_.end;
 }
 

@@ -170,7 +170,8 @@ struct Token {
     Tok kind = Tok::Eof;
     Kw kw = Kw::None;
     bool newline_before = false; // a line terminator lies between the previous token and this
-    // An identifier or string written with escapes; JSX text that holds '&', '>' or '}'.
+    // An identifier or string written with escapes; JSX text that holds '&', '>' or '}'; a JSX
+    // attribute string that holds '&'.
     bool escaped = false;
     std::uint32_t start = 0;
     std::uint32_t end = 0;

@@ -164,7 +164,8 @@ Node* Parser::parse_jsx_attr_value() {
         auto* lit = node_at<StringLit>(tok().start);
         lit->raw = token_text();
         const std::string_view body = lit->raw.substr(1, lit->raw.size() - 2);
-        if (body.find('&') == std::string_view::npos) {
+        // The lexer marks the value that holds a character reference.
+        if (!tok().escaped) {
             lit->value = body;
         } else {
             decode_jsx_entities(body, scratch_);
