@@ -8,6 +8,11 @@ namespace {
 constexpr std::size_t kMaxBlockSize = 1024 * 1024;
 }
 
+std::uintptr_t Arena::no_block() {
+    alignas(std::max_align_t) static std::byte nothing[1];
+    return reinterpret_cast<std::uintptr_t>(nothing);
+}
+
 void* Arena::allocate_slow(std::size_t size, std::size_t align) {
     const std::size_t needed = size + align;
     const std::size_t block_size = std::max(next_block_size_, needed);

@@ -15,19 +15,19 @@ namespace tolv::syntax {
 // released when the arena goes away.
 class Arena {
   public:
-    Arena() = default;
+    Arena() : cursor_(no_block()), limit_(no_block()) {}
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
     // A moved-from arena must not keep handing out the tail of a block it no longer owns.
     Arena(Arena&& other) noexcept
-        : blocks_(std::move(other.blocks_)), cursor_(std::exchange(other.cursor_, 0)),
-          limit_(std::exchange(other.limit_, 0)), next_block_size_(other.next_block_size_),
+        : blocks_(std::move(other.blocks_)), cursor_(std::exchange(other.cursor_, no_block())),
+          limit_(std::exchange(other.limit_, no_block())), next_block_size_(other.next_block_size_),
           reserved_(std::exchange(other.reserved_, 0)) {}
     Arena& operator=(Arena&& other) noexcept {
         blocks_ = std::move(other.blocks_);
         other.blocks_.clear();
-        cursor_ = std::exchange(other.cursor_, 0);
-        limit_ = std::exchange(other.limit_, 0);
+        cursor_ = std::exchange(other.cursor_, no_block());
+        limit_ = std::exchange(other.limit_, no_block());
         next_block_size_ = other.next_block_size_;
         reserved_ = std::exchange(other.reserved_, 0);
         return *this;
@@ -35,7 +35,7 @@ class Arena {
 
     void* allocate(std::size_t size, std::size_t align) {
         auto at = (cursor_ + (align - 1)) & ~(std::uintptr_t(align) - 1);
-        if (at + size > limit_ || cursor_ == 0) {
+        if (at + size > limit_) {
             return allocate_slow(size, align);
         }
         cursor_ = at + size;
@@ -63,10 +63,13 @@ class Arena {
 
   private:
     void* allocate_slow(std::size_t size, std::size_t align);
+    // Where an arena without a block of its own points: the first allocation of any bytes
+    // passes its end, and one of none gets an address that is not null.
+    static std::uintptr_t no_block();
 
     std::vector<std::unique_ptr<std::byte[]>> blocks_;
-    std::uintptr_t cursor_ = 0;
-    std::uintptr_t limit_ = 0;
+    std::uintptr_t cursor_;
+    std::uintptr_t limit_;
     std::size_t next_block_size_ = 16 * 1024;
     std::size_t reserved_ = 0;
 };

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <utility>
@@ -20,6 +21,25 @@ TEST(Arena, MovedFromArenaNoLongerSharesTheDestinationsBlock) {
     EXPECT_NE(from_source, from_destination);
     EXPECT_NE(from_source, first + 8);
     EXPECT_EQ(from_destination[0], 'y');
+}
+
+// A fresh or moved-from arena owns no block: an allocation of no bytes must still get an address
+// (it may be passed to memcpy), and the first of some bytes must get a block, not that address.
+TEST(Arena, AllocationsBeforeTheFirstBlock) {
+    Arena fresh;
+    Arena destination;
+    Arena moved_from;
+    moved_from.allocate_array<char>(8);
+    destination = std::move(moved_from);
+    for (Arena* arena : {&fresh, &moved_from}) {
+        char* none = arena->allocate_array<char>(0);
+        EXPECT_NE(none, nullptr);
+        EXPECT_EQ(arena->reserved_bytes(), 0u);
+        auto* some = arena->allocate_array<std::uint64_t>(2);
+        EXPECT_NE(static_cast<void*>(some), static_cast<void*>(none));
+        EXPECT_GT(arena->reserved_bytes(), 0u);
+        some[0] = some[1] = ~std::uint64_t{0};
+    }
 }
 
 } // namespace
