@@ -33,12 +33,18 @@ class Arena {
         return *this;
     }
 
+    // Sizes are rounded up to the grain, which keeps the cursor aligned for every node: with the
+    // size and alignment known where it inlines, an allocation is an add and a compare.
     void* allocate(std::size_t size, std::size_t align) {
-        auto at = (cursor_ + (align - 1)) & ~(std::uintptr_t(align) - 1);
-        if (at + size > limit_) {
+        std::uintptr_t at = cursor_;
+        if (align > kGrain) {
+            at = (at + (align - 1)) & ~(std::uintptr_t(align) - 1);
+        }
+        const std::size_t rounded = (size + (kGrain - 1)) & ~(kGrain - 1);
+        if (at + rounded > limit_) {
             return allocate_slow(size, align);
         }
-        cursor_ = at + size;
+        cursor_ = at + rounded;
         return reinterpret_cast<void*>(at);
     }
 
@@ -62,6 +68,8 @@ class Arena {
     std::size_t reserved_bytes() const { return reserved_; }
 
   private:
+    static constexpr std::size_t kGrain = alignof(void*);
+
     void* allocate_slow(std::size_t size, std::size_t align);
     // Where an arena without a block of its own points: the first allocation of any bytes
     // passes its end, and one of none gets an address that is not null.

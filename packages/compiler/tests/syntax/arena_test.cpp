@@ -42,5 +42,20 @@ TEST(Arena, AllocationsBeforeTheFirstBlock) {
     }
 }
 
+// Texts of any length sit between nodes: what follows each must still be aligned, in a block and
+// at the start of the next one.
+TEST(Arena, AllocationsAfterOddSizesStayAligned) {
+    Arena arena;
+    for (std::size_t size = 0; size < 40000; size += 997) {
+        char* text = arena.allocate_array<char>(size);
+        std::memset(text, 'x', size);
+        const auto node = reinterpret_cast<std::uintptr_t>(arena.allocate(24, alignof(void*)));
+        const auto wide = reinterpret_cast<std::uintptr_t>(arena.allocate(16, 16));
+        EXPECT_EQ(node % alignof(void*), 0u) << size;
+        EXPECT_EQ(wide % 16, 0u) << size;
+        arena.allocate_array<char>(1);
+    }
+}
+
 } // namespace
 } // namespace tolv::syntax
