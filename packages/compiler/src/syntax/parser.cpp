@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -1425,17 +1424,21 @@ Node* Parser::parse_ts_module(std::uint32_t start, bool declare) {
 
 namespace {
 
-// Parses a text followed by a '\0' byte, the lexer's end mark.
 template <class F>
-ParseResult run_parse_marked(std::string_view text, Arena& arena, const ParseOptions& options,
-                             F&& parse) {
+ParseResult run_parse(std::string_view text, Arena& arena, const ParseOptions& options, F&& parse) {
     ParseResult result;
     if (text.size() >= std::numeric_limits<std::uint32_t>::max()) {
         // Byte offsets are 32-bit; a larger text would wrap them.
         result.fatal = ParseError{std::string(kInputTooLargeMessage), {0, 0}};
         return result;
     }
-    detail::Parser parser(text, arena, options);
+    // The lexer reads the byte after the text as its end mark, so the copy gets a '\0' there.
+    char* const owned = arena.allocate_array<char>(text.size() + 1);
+    if (!text.empty()) {
+        std::memcpy(owned, text.data(), text.size());
+    }
+    owned[text.size()] = '\0';
+    detail::Parser parser(std::string_view(owned, text.size()), arena, options);
     try {
         Node* root = parse(parser);
         parser.check_tree_depth(root);
@@ -1448,34 +1451,11 @@ ParseResult run_parse_marked(std::string_view text, Arena& arena, const ParseOpt
     return result;
 }
 
-template <class F>
-ParseResult run_parse(std::string_view text, Arena& arena, const ParseOptions& options, F&& parse) {
-    if (text.size() >= std::numeric_limits<std::uint32_t>::max()) {
-        return run_parse_marked(text, arena, options, parse); // refused unread
-    }
-    // The lexer reads the byte after the text as its end mark, so the copy gets a '\0' there.
-    char* const owned = arena.allocate_array<char>(text.size() + 1);
-    if (!text.empty()) {
-        std::memcpy(owned, text.data(), text.size());
-    }
-    owned[text.size()] = '\0';
-    return run_parse_marked(std::string_view(owned, text.size()), arena, options, parse);
-}
-
-Node* parse_whole_module(detail::Parser& parser) {
-    return parser.parse_module();
-}
-
 } // namespace
 
 ParseResult parse_module(std::string_view text, Arena& arena, const ParseOptions& options) {
-    return run_parse(text, arena, options, parse_whole_module);
-}
-
-ParseResult parse_module_in_place(std::string_view text, Arena& arena,
-                                  const ParseOptions& options) {
-    assert(text.data() != nullptr && text.data()[text.size()] == '\0');
-    return run_parse_marked(text, arena, options, parse_whole_module);
+    return run_parse(text, arena, options,
+                     [](detail::Parser& parser) -> Node* { return parser.parse_module(); });
 }
 
 ParseResult parse_expression(std::string_view text, Arena& arena, const ParseOptions& options) {

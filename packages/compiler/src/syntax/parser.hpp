@@ -72,11 +72,6 @@ struct ParseResult {
 ParseResult parse_module(std::string_view text, Arena& arena,
                          const ParseOptions& options = tsx_options());
 
-// Parses a whole module where the text lies, without the copy: the text must be followed by a
-// '\0' byte (as a std::string's is) and stay unchanged while the tree is in use.
-ParseResult parse_module_in_place(std::string_view text, Arena& arena,
-                                  const ParseOptions& options = tsx_options());
-
 // Parses one expression that must span the whole text (trailing text is a fatal error).
 ParseResult parse_expression(std::string_view text, Arena& arena,
                              const ParseOptions& options = expression_options());

@@ -11,11 +11,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
-ParsedInput::ParsedInput(std::string_view code) : ParsedInput(code, false) {}
-
-ParsedInput::ParsedInput(const std::string& code) : ParsedInput(code, true) {}
-
-ParsedInput::ParsedInput(std::string_view code, bool marked) : code_(code) {
+ParsedInput::ParsedInput(std::string_view code) : code_(code) {
     std::string_view text = code_;
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
@@ -25,8 +21,7 @@ ParsedInput::ParsedInput(std::string_view code, bool marked) : code_(code) {
         result_.fatal = syntax::ParseError{std::string(syntax::kInputTooLargeMessage), {0, 0}};
         return;
     }
-    result_ = marked ? syntax::parse_module_in_place(text, arena_, syntax::tsx_options())
-                     : syntax::parse_module(text, arena_, syntax::tsx_options());
+    result_ = syntax::parse_module(text, arena_, syntax::tsx_options());
 }
 
 const syntax::SourceFile& ParsedInput::file() const {

@@ -19,15 +19,13 @@ inline constexpr std::string_view kInputFileName = "input.tsx";
 
 // The input module parsed as TSX with decorators. A leading byte-order mark is left out: every
 // byte offset, line and column counts from the character after it. The arena owns the tree
-// and every node later built into it. Comments are not collected, so none survive a reprint. A
-// text too large for 32-bit byte offsets is not parsed: the parse stopped at the parser's "Input
-// is too large." error, and the file is empty. The caller keeps `code` alive and unchanged as
-// long as the input: a std::string is parsed where it lies (its names and values are views into
-// it), other text is copied into the arena first.
+// (the parse copies the text into it) and every node later built into it. Comments are not
+// collected, so none survive a reprint. A text too large for 32-bit byte offsets is not parsed:
+// the parse stopped at the parser's "Input is too large." error, and the file is empty. The
+// caller keeps `code` alive as long as the input: only a failed parse reads it again.
 class ParsedInput {
   public:
     explicit ParsedInput(std::string_view code);
-    explicit ParsedInput(const std::string& code);
     explicit ParsedInput(const char* code) : ParsedInput(std::string_view(code)) {}
     // A temporary would be gone before the input is read again.
     explicit ParsedInput(std::string&& code) = delete;
@@ -44,9 +42,6 @@ class ParsedInput {
     syntax::Module* module();
 
   private:
-    // `marked`: a '\0' follows the code, so the parse can read it where it lies.
-    ParsedInput(std::string_view code, bool marked);
-
     std::string_view code_;
     bool fits_ = true;
     mutable syntax::SourceMap source_map_;
