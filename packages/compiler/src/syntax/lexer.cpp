@@ -197,6 +197,12 @@ ByteClass class_of(char c) {
     return kByteClass[static_cast<unsigned char>(c)];
 }
 
+// A '/' that starts no comment, as in every closing JSX tag: a token, not trivia. The end mark
+// keeps the byte after it in bounds.
+bool is_lone_slash(const char* at) {
+    return at[0] == '/' && at[1] != '/' && at[1] != '*';
+}
+
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -784,7 +790,7 @@ void Lexer::next() {
         ++pos_;
         kind = class_of(text_.data()[pos_]);
     }
-    if (may_start_trivia(kind)) {
+    if (may_start_trivia(kind) && !is_lone_slash(text_.data() + pos_)) {
         skip_trivia();
         kind = class_of(text_.data()[pos_]);
     }
