@@ -40,9 +40,10 @@ syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text)
 // `parse_expression(arena, value)`. A module repeats its values a lot (the same colours, sizes
 // and paddings on many elements), so each distinct text is printed once, without a parse when its
 // print is known (`print_unparsed`: the JSON of payloads, values already in printed form), and
-// every use gets that print as a `JsxVerbatim`, which the printer copies. Values that differ only
-// in a numbered call site (`f(x, 17)` and `f(x, 18)`, as the rem scaler writes them) share one
-// print too, each use with its own number in it. Serves one call and must not outlive its arena.
+// every use gets that print as a `JsxVerbatim`, which the printer copies. Values numbered by
+// call site (`f(x, 17)` and `f(x, 18)`, as the rem scaler writes them) share one print through
+// `numbered`, each use with its own number in it (`at_site`). Serves one call and must not
+// outlive its arena.
 class ValueExpressions {
   public:
     explicit ValueExpressions(syntax::Arena& arena) : arena_(arena) {}
@@ -135,7 +136,6 @@ class ValueExpressions {
     TextMap<Template> templates_[2] = {TextMap<Template>(&entries_), TextMap<Template>(&entries_)};
     TextMap<syntax::Node*> values_[2] = {TextMap<syntax::Node*>(&entries_),
                                          TextMap<syntax::Node*>(&entries_)};
-    std::string key_;
     syntax::PrintScratch scratch_;
 };
 
