@@ -476,12 +476,13 @@ class WrittenJsonLayout {
           line_starts_(line_starts) {}
 
     std::uint32_t deepest() const { return deepest_; }
-    std::size_t size() const { return size_; }
+    std::size_t size() const { return static_cast<std::size_t>(to_ - out_.data()); }
 
     // Lays the text out as a value at `depth`, after the `size` bytes already in the buffer;
     // false on a text whose containers do not match, or nest deeper than this layout follows.
     bool value(std::uint32_t depth, std::size_t size) {
-        size_ = size;
+        to_ = out_.data() + size;
+        room_end_ = out_.data() + out_.size();
         deepest_ = depth;
         Context next{0, depth};
         const char* run = at_;
@@ -568,12 +569,13 @@ class WrittenJsonLayout {
 
   private:
     // The indentation and depth of a value.
+    // Without initial values, so that the stack of open containers is not cleared for each text.
     struct Context {
-        int level = 0;
-        std::uint32_t depth = 0;
+        int level;
+        std::uint32_t depth;
     };
     struct Open {
-        bool object = false;
+        bool object;
         Context outer;
     };
     // Records nest a few levels.
@@ -600,11 +602,10 @@ class WrittenJsonLayout {
         // Runs and indentation are short: they are written in whole chunks of fixed size, which
         // compile to a few moves, into room for the bytes a last chunk writes past them.
         const std::size_t needed = count + 1 + spaces + 2 * kChunk;
-        if (out_.size() - size_ < needed) {
-            // Rarely: the buffer starts with about twice the text.
-            out_.resize(std::max(2 * out_.size(), size_ + needed));
+        if (static_cast<std::size_t>(room_end_ - to_) < needed) {
+            grow(needed);
         }
-        char* at = out_.data() + size_;
+        char* at = to_;
         if (count <= kChunk && static_cast<std::size_t>(end_ - run) >= kChunk) {
             std::memcpy(at, run, kChunk);
         } else {
@@ -621,7 +622,14 @@ class WrittenJsonLayout {
         } else if (indent != kNothing) {
             *at++ = ' ';
         }
-        size_ = static_cast<std::size_t>(at - out_.data());
+        to_ = at;
+    }
+    // Rarely: the buffer starts with about twice the text.
+    void grow(std::size_t needed) {
+        const std::size_t size = this->size();
+        out_.resize(std::max(2 * out_.size(), size + needed));
+        to_ = out_.data() + size;
+        room_end_ = out_.data() + out_.size();
     }
     // Past a string and its closing quote; escapes hold no quote of their own.
     void skip_string() {
@@ -650,7 +658,9 @@ class WrittenJsonLayout {
     const char* end_;
     std::string& out_;
     std::vector<std::uint32_t>& line_starts_;
-    std::size_t size_ = 0;
+    // The cursor of the writing, and the end of the room in `out_`.
+    char* to_ = nullptr;
+    char* room_end_ = nullptr;
     Open open_[kMaxOpen];
     std::size_t open_count_ = 0;
     std::uint32_t deepest_ = 0;
