@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <initializer_list>
+#include <iterator>
+#include <limits>
 
 #include <tolv/class_token.hpp>
 #include <tolv/number_text.hpp>
@@ -196,17 +199,31 @@ std::vector<PropEntry> RemScaler::helper(std::string_view tag, std::vector<PropE
     return props;
 }
 
-std::string rem_call_text(const PropEntry& entry, std::uint64_t site) {
+std::string_view rem_call_text_in(std::span<char> room, const PropEntry& entry,
+                                  std::uint64_t site) {
     const std::string_view call =
         entry.name == "TextSize" ? "__TolvRem.scaleText(" : "__TolvRem.scale(";
-    const std::string number = std::to_string(site);
-    std::string text;
-    text.reserve(call.size() + entry.value.size() + number.size() + 3);
-    text += call;
-    text += entry.value;
-    text += ", ";
-    text += number;
-    text += ')';
+    char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
+    char* const digits_end = std::to_chars(std::begin(digits), std::end(digits), site).ptr;
+    const auto digit_count = static_cast<std::size_t>(digits_end - digits);
+    const std::size_t size = call.size() + entry.value.size() + 2 + digit_count + 1;
+    if (size > room.size()) {
+        return {};
+    }
+    char* at = std::copy(call.begin(), call.end(), room.data());
+    at = std::copy(entry.value.begin(), entry.value.end(), at);
+    *at++ = ',';
+    *at++ = ' ';
+    at = std::copy(digits, digits_end, at);
+    *at = ')';
+    return {room.data(), size};
+}
+
+std::string rem_call_text(const PropEntry& entry, std::uint64_t site) {
+    // Room for the longer call and the most digits.
+    constexpr std::size_t kFixedRoom = 32 + std::numeric_limits<std::uint64_t>::digits10 + 1;
+    std::string text(entry.value.size() + kFixedRoom, '\0');
+    text.resize(rem_call_text_in(text, entry, site).size());
     return text;
 }
 

@@ -1,6 +1,8 @@
 // Which values carry a pixel offset, and how the module-wide scaler wraps and numbers them.
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,30 @@ TEST(RemScaler, HelperNumberedBeforeElementSize) {
               (PropEntry{"PaddingTop", "__TolvRem.scale(new UDim(0, 8), 2)"}));
     EXPECT_EQ(scaler.prop({"Size", "UDim2.fromOffset(40, 80)"}),
               (PropEntry{"Size", "__TolvRem.scale(UDim2.fromOffset(40, 80), 3)"}));
+}
+
+// The call text written into a given room: exactly the text, up to a room of just its size, the
+// largest site included; nothing written for a room one byte short.
+TEST(RemCallText, WrittenIntoRoomWhenItFits) {
+    struct Row {
+        PropEntry entry;
+        std::uint64_t site;
+        std::string text;
+    };
+    const Row rows[] = {
+        {{"Size", "UDim2.fromOffset(40, 80)"}, 0, "__TolvRem.scale(UDim2.fromOffset(40, 80), 0)"},
+        {{"TextSize", "14"}, 907, "__TolvRem.scaleText(14, 907)"},
+        {{"Padding", "new UDim(0, 8)"},
+         18446744073709551615u,
+         "__TolvRem.scale(new UDim(0, 8), 18446744073709551615)"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(rem_call_text(row.entry, row.site), row.text);
+        std::string room(row.text.size(), '#');
+        EXPECT_EQ(rem_call_text_in(room, row.entry, row.site), row.text);
+        EXPECT_EQ(rem_call_text_in(std::span(room).first(room.size() - 1), row.entry, row.site),
+                  "");
+    }
 }
 
 TEST(RemScaler, ScaledNamesTouchNoScaler) {
