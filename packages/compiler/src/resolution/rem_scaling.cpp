@@ -76,8 +76,29 @@ constexpr auto kFirstOfSize = [] {
 
 // A text that is not a number may hold anything, so it is taken to hold an offset.
 bool counts_as_offset(std::string_view text) {
+    // Most are short whole numbers, told without a conversion: 0, or digits from a nonzero one.
+    if (text == "0") {
+        return false;
+    }
+    if (!text.empty() && text.front() >= '1' && text.front() <= '9' &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return true;
+    }
     const auto number = parse_decimal_number(text);
     return !number || *number != 0.0;
+}
+
+// `trim_white_space(text)`, with the spaces after a comma dropped in place: the rest of nearly
+// every argument is then kept whole.
+std::string_view trimmed_argument(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    const auto kept = [](char c) { return c > ' ' && static_cast<unsigned char>(c) < 0x80; };
+    if (!text.empty() && kept(text.front()) && kept(text.back())) {
+        return text;
+    }
+    return trim_white_space(text);
 }
 
 struct CallForm {
@@ -106,7 +127,7 @@ bool any_argument(const CallForm& call, Test&& test) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = call.inside.find(',', start);
-        if (test(trim_white_space(call.inside.substr(start, comma - start)))) {
+        if (test(trimmed_argument(call.inside.substr(start, comma - start)))) {
             return true;
         }
         if (comma == std::string_view::npos) {

@@ -55,6 +55,13 @@ TEST(CarriesOffset, ByCalleeAndArguments) {
         {"new UDim(0, inf)", true},
         {"new Vector2(nan, 0)", true},
         {"new UDim(0, 1e-400)", false},
+        // Whole numbers: zero however written, any other digits an offset, however many.
+        {"00", false},
+        {"new UDim(0, 00)", false},
+        {"007", true},
+        {"new UDim(0,  9 )", true},
+        {"new UDim(0, 1e400)", true},
+        {"new UDim(0, 1" + std::string(400, '0') + ")", true},
     };
     for (const OffsetCase& row : cases) {
         EXPECT_EQ(carries_offset(row.value), row.carries) << '"' << row.value << '"';
