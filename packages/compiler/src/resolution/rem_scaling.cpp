@@ -74,6 +74,16 @@ constexpr auto kFirstOfSize = [] {
     return first;
 }();
 
+// For each length, the last letters of the names of that length, as bits (a letter's code
+// modulo 64): most other names are told apart by a look at one bit.
+constexpr auto kLastLettersOfSize = [] {
+    std::array<std::uint64_t, kLongestScalable + 1> letters{};
+    for (const std::string_view name : kScalableProps) {
+        letters[name.size()] |= std::uint64_t{1} << (static_cast<unsigned char>(name.back()) % 64);
+    }
+    return letters;
+}();
+
 // A text that is not a number may hold anything, so it is taken to hold an offset.
 bool counts_as_offset(std::string_view text) {
     // Most are short whole numbers, told without a conversion: 0, or digits from a nonzero one.
@@ -174,7 +184,9 @@ bool carries_offset(std::string_view value) {
 }
 
 bool is_scalable_prop(std::string_view name) {
-    if (name.empty() || name.size() > kLongestScalable) {
+    if (name.empty() || name.size() > kLongestScalable ||
+        (kLastLettersOfSize[name.size()] >> (static_cast<unsigned char>(name.back()) % 64) & 1) ==
+            0) {
         return false;
     }
     const auto first = kScalableBySize.begin() + kFirstOfSize[name.size()];
