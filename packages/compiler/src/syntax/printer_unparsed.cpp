@@ -47,6 +47,11 @@ bool is_name_part(char c) {
     return kNameBytes[static_cast<unsigned char>(c)] != 0;
 }
 
+// Most values start with a name, which no JSON value does but its three words.
+bool may_start_json(char c) {
+    return !is_name_start(c) || c == 't' || c == 'f' || c == 'n';
+}
+
 // Words that make an expression of another shape when they start one (an operator, a function
 // or class, a special name) or that the parser reads differently in some mode.
 bool is_special_word(std::string_view word) {
@@ -673,7 +678,7 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
     if (!readable(text)) {
         return std::nullopt;
     }
-    if (!as_never) {
+    if (!as_never && may_start_json(text[0])) {
         std::vector<std::uint32_t>& line_starts = scratch.line_starts;
         line_starts.assign(1, 0);
         std::string& out = scratch.text;
