@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,13 +81,30 @@ constexpr std::array<bool, 256> kStringStops = [] {
     return stops;
 }();
 
+// Whether every byte is ASCII. Values are short: their bytes are taken a word at a time, the last
+// word overlapping the one before, without a look for where the first other byte is.
+bool all_ascii(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::uint64_t word = 0;
+    if (text.size() < sizeof word) {
+        return text::ascii_prefix_length(text) == text.size();
+    }
+    std::uint64_t bytes = 0;
+    for (std::size_t at = 0; text.size() - at > sizeof word; at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        bytes |= word;
+    }
+    std::memcpy(&word, text.data() + text.size() - sizeof word, sizeof word);
+    return ((bytes | word) & kHighBits) == 0;
+}
+
 // A text that is not empty, is valid UTF-8 and holds no raw line or paragraph separators, which
 // some readers take for line ends. Nearly every text is ASCII, which needs no more look.
 bool readable(std::string_view text) {
-    const std::size_t ascii = text::ascii_prefix_length(text);
-    if (ascii == text.size()) {
+    if (all_ascii(text)) {
         return !text.empty();
     }
+    const std::size_t ascii = text::ascii_prefix_length(text);
     const std::string_view rest = text.substr(ascii);
     return text::valid_utf8_prefix_length(rest) == rest.size() &&
            rest.find("\xE2\x80\xA8") == std::string_view::npos &&
