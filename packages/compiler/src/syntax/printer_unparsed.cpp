@@ -229,6 +229,16 @@ class Reader {
 
   private:
     char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+    // Where the run of bytes from `at` that `in_run` takes ends, read through locals.
+    template <typename InRun>
+    std::size_t run_end(std::size_t at, InRun in_run) const {
+        const char* const bytes = text_.data();
+        const std::size_t size = text_.size();
+        while (at < size && in_run(bytes[at])) {
+            ++at;
+        }
+        return at;
+    }
     void copy(std::size_t count) {
         emit(pos_, count);
         pos_ += count;
@@ -323,9 +333,7 @@ class Reader {
 
     bool skip_digits() {
         const std::size_t start = pos_;
-        while (is_digit(peek())) {
-            ++pos_;
-        }
+        pos_ = run_end(start, is_digit);
         return pos_ != start;
     }
 
@@ -404,9 +412,7 @@ class Reader {
             return false;
         }
         const std::size_t start = pos_;
-        while (is_name_part(peek())) {
-            ++pos_;
-        }
+        pos_ = run_end(start + 1, is_name_part);
         emit(start, pos_ - start);
         return true;
     }
