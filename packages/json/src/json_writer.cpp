@@ -148,24 +148,6 @@ bool is_verbatim_json_string(std::string_view text) {
     return verbatim_prefix_length(text) == text.size();
 }
 
-bool is_verbatim_json_block(const char* bytes, std::size_t size) {
-    // Sixteen bytes compared at once (a GCC and Clang vector type); signed, so that the bytes
-    // from 0x80 up fall below the space along with the controls.
-    using Block = signed char __attribute__((vector_size(kVerbatimBlock)));
-    constexpr Block kSpaces = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                               ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    Block care = {};
-    for (std::size_t at = 0; at < size; at += sizeof(Block)) {
-        Block block;
-        std::memcpy(&block, bytes + at, sizeof block);
-        care |= (kSpaces > block) | (block == '"') | (block == '\\');
-    }
-    std::uint64_t halves[2];
-    static_assert(sizeof halves == sizeof care);
-    std::memcpy(halves, &care, sizeof halves);
-    return (halves[0] | halves[1]) == 0;
-}
-
 void write_json_string(std::string& out, std::string_view text) {
     const std::size_t clean = verbatim_prefix_length(text);
     out += '"';

@@ -5,6 +5,7 @@
 // site numbered through the whole module.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ std::vector<std::string> scaled_prop_names(const std::vector<PropEntry>& props);
 
 // The value of `entry` wrapped in the scaler's call numbered `site`.
 std::string rem_call_text(const PropEntry& entry, std::uint64_t site);
+// The same text written into `room`, for a text that is only looked up; empty when it does not
+// fit.
+std::string_view rem_call_text_in(std::span<char> room, const PropEntry& entry, std::uint64_t site);
 
 // One per transformed module: numbers the wrapped values from 0 and remembers whether any was.
 class RemScaler {

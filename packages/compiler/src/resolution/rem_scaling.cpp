@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <initializer_list>
+#include <iterator>
+#include <limits>
 
 #include <tolv/class_token.hpp>
 #include <tolv/number_text.hpp>
@@ -71,10 +74,41 @@ constexpr auto kFirstOfSize = [] {
     return first;
 }();
 
+// For each length, the last letters of the names of that length, as bits (a letter's code
+// modulo 64): most other names are told apart by a look at one bit.
+constexpr auto kLastLettersOfSize = [] {
+    std::array<std::uint64_t, kLongestScalable + 1> letters{};
+    for (const std::string_view name : kScalableProps) {
+        letters[name.size()] |= std::uint64_t{1} << (static_cast<unsigned char>(name.back()) % 64);
+    }
+    return letters;
+}();
+
 // A text that is not a number may hold anything, so it is taken to hold an offset.
 bool counts_as_offset(std::string_view text) {
+    // Most are short whole numbers, told without a conversion: 0, or digits from a nonzero one.
+    if (text == "0") {
+        return false;
+    }
+    if (!text.empty() && text.front() >= '1' && text.front() <= '9' &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return true;
+    }
     const auto number = parse_decimal_number(text);
     return !number || *number != 0.0;
+}
+
+// `trim_white_space(text)`, with the spaces after a comma dropped in place: the rest of nearly
+// every argument is then kept whole.
+std::string_view trimmed_argument(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    const auto kept = [](char c) { return c > ' ' && static_cast<unsigned char>(c) < 0x80; };
+    if (!text.empty() && kept(text.front()) && kept(text.back())) {
+        return text;
+    }
+    return trim_white_space(text);
 }
 
 struct CallForm {
@@ -103,7 +137,7 @@ bool any_argument(const CallForm& call, Test&& test) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = call.inside.find(',', start);
-        if (test(trim_white_space(call.inside.substr(start, comma - start)))) {
+        if (test(trimmed_argument(call.inside.substr(start, comma - start)))) {
             return true;
         }
         if (comma == std::string_view::npos) {
@@ -150,7 +184,9 @@ bool carries_offset(std::string_view value) {
 }
 
 bool is_scalable_prop(std::string_view name) {
-    if (name.empty() || name.size() > kLongestScalable) {
+    if (name.empty() || name.size() > kLongestScalable ||
+        (kLastLettersOfSize[name.size()] >> (static_cast<unsigned char>(name.back()) % 64) & 1) ==
+            0) {
         return false;
     }
     const auto first = kScalableBySize.begin() + kFirstOfSize[name.size()];
@@ -196,17 +232,31 @@ std::vector<PropEntry> RemScaler::helper(std::string_view tag, std::vector<PropE
     return props;
 }
 
-std::string rem_call_text(const PropEntry& entry, std::uint64_t site) {
+std::string_view rem_call_text_in(std::span<char> room, const PropEntry& entry,
+                                  std::uint64_t site) {
     const std::string_view call =
         entry.name == "TextSize" ? "__TolvRem.scaleText(" : "__TolvRem.scale(";
-    const std::string number = std::to_string(site);
-    std::string text;
-    text.reserve(call.size() + entry.value.size() + number.size() + 3);
-    text += call;
-    text += entry.value;
-    text += ", ";
-    text += number;
-    text += ')';
+    char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
+    char* const digits_end = std::to_chars(std::begin(digits), std::end(digits), site).ptr;
+    const auto digit_count = static_cast<std::size_t>(digits_end - digits);
+    const std::size_t size = call.size() + entry.value.size() + 2 + digit_count + 1;
+    if (size > room.size()) {
+        return {};
+    }
+    char* at = std::copy(call.begin(), call.end(), room.data());
+    at = std::copy(entry.value.begin(), entry.value.end(), at);
+    *at++ = ',';
+    *at++ = ' ';
+    at = std::copy(digits, digits_end, at);
+    *at = ')';
+    return {room.data(), size};
+}
+
+std::string rem_call_text(const PropEntry& entry, std::uint64_t site) {
+    // Room for the longer call and the most digits.
+    constexpr std::size_t kFixedRoom = 32 + std::numeric_limits<std::uint64_t>::digits10 + 1;
+    std::string text(entry.value.size() + kFixedRoom, '\0');
+    text.resize(rem_call_text_in(text, entry, site).size());
     return text;
 }
 

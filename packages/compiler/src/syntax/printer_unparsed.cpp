@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ bool is_name_part(char c) {
     return kNameBytes[static_cast<unsigned char>(c)] != 0;
 }
 
+// Most values start with a name, which no JSON value does but its three words.
+bool may_start_json(char c) {
+    return !is_name_start(c) || c == 't' || c == 'f' || c == 'n';
+}
+
 // Words that make an expression of another shape when they start one (an operator, a function
 // or class, a special name) or that the parser reads differently in some mode.
 bool is_special_word(std::string_view word) {
@@ -75,13 +81,30 @@ constexpr std::array<bool, 256> kStringStops = [] {
     return stops;
 }();
 
+// Whether every byte is ASCII. Values are short: their bytes are taken a word at a time, the last
+// word overlapping the one before, without a look for where the first other byte is.
+bool all_ascii(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::uint64_t word = 0;
+    if (text.size() < sizeof word) {
+        return text::ascii_prefix_length(text) == text.size();
+    }
+    std::uint64_t bytes = 0;
+    for (std::size_t at = 0; text.size() - at > sizeof word; at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        bytes |= word;
+    }
+    std::memcpy(&word, text.data() + text.size() - sizeof word, sizeof word);
+    return ((bytes | word) & kHighBits) == 0;
+}
+
 // A text that is not empty, is valid UTF-8 and holds no raw line or paragraph separators, which
 // some readers take for line ends. Nearly every text is ASCII, which needs no more look.
 bool readable(std::string_view text) {
-    const std::size_t ascii = text::ascii_prefix_length(text);
-    if (ascii == text.size()) {
+    if (all_ascii(text)) {
         return !text.empty();
     }
+    const std::size_t ascii = text::ascii_prefix_length(text);
     const std::string_view rest = text.substr(ascii);
     return text::valid_utf8_prefix_length(rest) == rest.size() &&
            rest.find("\xE2\x80\xA8") == std::string_view::npos &&
@@ -206,6 +229,16 @@ class Reader {
 
   private:
     char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+    // Where the run of bytes from `at` that `in_run` takes ends, read through locals.
+    template <typename InRun>
+    std::size_t run_end(std::size_t at, InRun in_run) const {
+        const char* const bytes = text_.data();
+        const std::size_t size = text_.size();
+        while (at < size && in_run(bytes[at])) {
+            ++at;
+        }
+        return at;
+    }
     void copy(std::size_t count) {
         emit(pos_, count);
         pos_ += count;
@@ -300,9 +333,7 @@ class Reader {
 
     bool skip_digits() {
         const std::size_t start = pos_;
-        while (is_digit(peek())) {
-            ++pos_;
-        }
+        pos_ = run_end(start, is_digit);
         return pos_ != start;
     }
 
@@ -381,9 +412,7 @@ class Reader {
             return false;
         }
         const std::size_t start = pos_;
-        while (is_name_part(peek())) {
-            ++pos_;
-        }
+        pos_ = run_end(start + 1, is_name_part);
         emit(start, pos_ - start);
         return true;
     }
@@ -476,12 +505,13 @@ class WrittenJsonLayout {
           line_starts_(line_starts) {}
 
     std::uint32_t deepest() const { return deepest_; }
-    std::size_t size() const { return size_; }
+    std::size_t size() const { return static_cast<std::size_t>(to_ - out_.data()); }
 
     // Lays the text out as a value at `depth`, after the `size` bytes already in the buffer;
     // false on a text whose containers do not match, or nest deeper than this layout follows.
     bool value(std::uint32_t depth, std::size_t size) {
-        size_ = size;
+        to_ = out_.data() + size;
+        room_end_ = out_.data() + out_.size();
         deepest_ = depth;
         Context next{0, depth};
         const char* run = at_;
@@ -568,12 +598,13 @@ class WrittenJsonLayout {
 
   private:
     // The indentation and depth of a value.
+    // Without initial values, so that the stack of open containers is not cleared for each text.
     struct Context {
-        int level = 0;
-        std::uint32_t depth = 0;
+        int level;
+        std::uint32_t depth;
     };
     struct Open {
-        bool object = false;
+        bool object;
         Context outer;
     };
     // Records nest a few levels.
@@ -600,11 +631,10 @@ class WrittenJsonLayout {
         // Runs and indentation are short: they are written in whole chunks of fixed size, which
         // compile to a few moves, into room for the bytes a last chunk writes past them.
         const std::size_t needed = count + 1 + spaces + 2 * kChunk;
-        if (out_.size() - size_ < needed) {
-            // Rarely: the buffer starts with about twice the text.
-            out_.resize(std::max(2 * out_.size(), size_ + needed));
+        if (static_cast<std::size_t>(room_end_ - to_) < needed) {
+            grow(needed);
         }
-        char* at = out_.data() + size_;
+        char* at = to_;
         if (count <= kChunk && static_cast<std::size_t>(end_ - run) >= kChunk) {
             std::memcpy(at, run, kChunk);
         } else {
@@ -621,7 +651,14 @@ class WrittenJsonLayout {
         } else if (indent != kNothing) {
             *at++ = ' ';
         }
-        size_ = static_cast<std::size_t>(at - out_.data());
+        to_ = at;
+    }
+    // Rarely: the buffer starts with about twice the text.
+    void grow(std::size_t needed) {
+        const std::size_t size = this->size();
+        out_.resize(std::max(2 * out_.size(), size + needed));
+        to_ = out_.data() + size;
+        room_end_ = out_.data() + out_.size();
     }
     // Past a string and its closing quote; escapes hold no quote of their own.
     void skip_string() {
@@ -650,7 +687,9 @@ class WrittenJsonLayout {
     const char* end_;
     std::string& out_;
     std::vector<std::uint32_t>& line_starts_;
-    std::size_t size_ = 0;
+    // The cursor of the writing, and the end of the room in `out_`.
+    char* to_ = nullptr;
+    char* room_end_ = nullptr;
     Open open_[kMaxOpen];
     std::size_t open_count_ = 0;
     std::uint32_t deepest_ = 0;
@@ -663,7 +702,7 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
     if (!readable(text)) {
         return std::nullopt;
     }
-    if (!as_never) {
+    if (!as_never && may_start_json(text[0])) {
         std::vector<std::uint32_t>& line_starts = scratch.line_starts;
         line_starts.assign(1, 0);
         std::string& out = scratch.text;

@@ -88,14 +88,24 @@ class PlanBuilder {
   private:
     PlannedAttr attr(const PropEntry& prop, bool cast, bool scaled) {
         if (scaled) {
+            // The text is only looked up: nearly every one is written on the stack.
+            char room[kScaledRoom];
+            std::string_view text = rem_call_text_in(room, prop, 0);
+            std::string longer;
+            if (text.empty()) {
+                longer = rem_call_text(prop, 0);
+                text = longer;
+            }
             return PlannedAttr{nullptr, values_.arena().copy(prop.name),
-                               values_.numbered(rem_call_text(prop, 0), cast)};
+                               values_.numbered(text, cast)};
         }
         return PlannedAttr{cast ? create_prop_attr_cast_any(values_, prop)
                                 : create_prop_attr(values_, prop),
                            {},
                            {}};
     }
+
+    static constexpr std::size_t kScaledRoom = 256;
 
     ElementPlan& plan_;
     ValueExpressions& values_;

@@ -31,28 +31,6 @@ std::string cast_any_text(std::string_view value) {
     return text;
 }
 
-// Longer site numbers are left to a parse of their own, which keeps every number exact in a
-// double.
-constexpr std::size_t kMaxSiteDigits = 15;
-
-// Where the digits of a numbered call site start: a value ending in `, <decimal integer>)`.
-std::optional<std::size_t> site_number_start(std::string_view value) {
-    if (!value.ends_with(')')) {
-        return std::nullopt;
-    }
-    const std::size_t end = value.size() - 1;
-    std::size_t start = end;
-    while (start > 0 && value[start - 1] >= '0' && value[start - 1] <= '9') {
-        --start;
-    }
-    const std::size_t digits = end - start;
-    if (digits == 0 || digits > kMaxSiteDigits || (digits > 1 && value[start] == '0') ||
-        start < 2 || value.substr(start - 2, 2) != ", ") {
-        return std::nullopt;
-    }
-    return start;
-}
-
 // The number literal that is the last argument of the call at the top of a value (inside the
 // cast when there is one), if the tree has that shape.
 syntax::NumberLit* site_number(syntax::Node* root, bool cast) {
@@ -113,21 +91,12 @@ syntax::Node* ValueExpressions::at_site(const Numbered& value, std::uint64_t sit
 }
 
 syntax::Node* ValueExpressions::build(std::string_view value, bool cast) {
-    if (const std::optional<std::size_t> site = site_number_start(value)) {
-        key_.assign(value.substr(0, *site));
-        key_ += "0)";
-        const Template& printed = template_of(key_, cast, *site).second;
-        if (printed.print != nullptr) {
-            return with_site(printed, value.substr(*site, value.size() - *site - 1));
-        }
-    }
     return find_or_make(values_[cast ? 1 : 0], value, [&] { return print_value(value, cast); })
         .second;
 }
 
 syntax::Node* ValueExpressions::written_json(std::string_view json) {
-    // JSON never ends in a call's parenthesis, so it has no site number: what `build` does
-    // otherwise.
+    // What `build` does, with a layout in place of the read when the JSON allows it.
     return find_or_make(values_[0], json,
                         [&]() -> syntax::Node* {
                             if (syntax::JsxVerbatim* print =

@@ -13,7 +13,8 @@
 // list (module items), and the caller decides what that means.
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <memory_resource>
 #include <optional>
 #include <string>
@@ -40,9 +41,10 @@ syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text)
 // `parse_expression(arena, value)`. A module repeats its values a lot (the same colours, sizes
 // and paddings on many elements), so each distinct text is printed once, without a parse when its
 // print is known (`print_unparsed`: the JSON of payloads, values already in printed form), and
-// every use gets that print as a `JsxVerbatim`, which the printer copies. Values that differ only
-// in a numbered call site (`f(x, 17)` and `f(x, 18)`, as the rem scaler writes them) share one
-// print too, each use with its own number in it. Serves one call and must not outlive its arena.
+// every use gets that print as a `JsxVerbatim`, which the printer copies. Values numbered by
+// call site (`f(x, 17)` and `f(x, 18)`, as the rem scaler writes them) share one print through
+// `numbered`, each use with its own number in it (`at_site`). Serves one call and must not
+// outlive its arena.
 class ValueExpressions {
   public:
     explicit ValueExpressions(syntax::Arena& arena) : arena_(arena) {}
@@ -71,14 +73,38 @@ class ValueExpressions {
         std::size_t site = 0;
     };
 
+    // A hash that takes eight bytes a step without a call: the memos compare the texts of equal
+    // hashes, so it only has to spread them.
+    static std::size_t text_hash(std::string_view text) {
+        constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15;
+        std::uint64_t hash = text.size() * kOdd;
+        const auto mix = [&hash](std::uint64_t word) {
+            hash = (hash ^ word) * kOdd;
+            hash ^= hash >> 29;
+        };
+        std::size_t at = 0;
+        std::uint64_t word = 0;
+        for (; text.size() - at >= sizeof word; at += sizeof word) {
+            std::memcpy(&word, text.data() + at, sizeof word);
+            mix(word);
+        }
+        if (at != text.size()) {
+            word = 0;
+            for (std::size_t byte = at; byte < text.size(); ++byte) {
+                word = word << 8 | static_cast<unsigned char>(text[byte]);
+            }
+            mix(word);
+        }
+        return static_cast<std::size_t>(hash);
+    }
+
     // A text with its hash, worked out once for the look-up and the insertion that follows a
     // miss: payload texts run to hundreds of bytes.
     struct HashedText {
         std::string_view text;
         std::size_t hash = 0;
 
-        explicit HashedText(std::string_view text)
-            : text(text), hash(std::hash<std::string_view>{}(text)) {}
+        explicit HashedText(std::string_view text) : text(text), hash(text_hash(text)) {}
         HashedText(std::string_view text, std::size_t hash) : text(text), hash(hash) {}
         friend bool operator==(const HashedText& a, const HashedText& b) {
             return a.hash == b.hash && a.text == b.text;
@@ -135,7 +161,6 @@ class ValueExpressions {
     TextMap<Template> templates_[2] = {TextMap<Template>(&entries_), TextMap<Template>(&entries_)};
     TextMap<syntax::Node*> values_[2] = {TextMap<syntax::Node*>(&entries_),
                                          TextMap<syntax::Node*>(&entries_)};
-    std::string key_;
     syntax::PrintScratch scratch_;
 };
 

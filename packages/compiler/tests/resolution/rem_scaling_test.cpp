@@ -1,6 +1,8 @@
 // Which values carry a pixel offset, and how the module-wide scaler wraps and numbers them.
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,13 @@ TEST(CarriesOffset, ByCalleeAndArguments) {
         {"new UDim(0, inf)", true},
         {"new Vector2(nan, 0)", true},
         {"new UDim(0, 1e-400)", false},
+        // Whole numbers: zero however written, any other digits an offset, however many.
+        {"00", false},
+        {"new UDim(0, 00)", false},
+        {"007", true},
+        {"new UDim(0,  9 )", true},
+        {"new UDim(0, 1e400)", true},
+        {"new UDim(0, 1" + std::string(400, '0') + ")", true},
     };
     for (const OffsetCase& row : cases) {
         EXPECT_EQ(carries_offset(row.value), row.carries) << '"' << row.value << '"';
@@ -96,6 +105,30 @@ TEST(RemScaler, HelperNumberedBeforeElementSize) {
               (PropEntry{"Size", "__TolvRem.scale(UDim2.fromOffset(40, 80), 3)"}));
 }
 
+// The call text written into a given room: exactly the text, up to a room of just its size, the
+// largest site included; nothing written for a room one byte short.
+TEST(RemCallText, WrittenIntoRoomWhenItFits) {
+    struct Row {
+        PropEntry entry;
+        std::uint64_t site;
+        std::string text;
+    };
+    const Row rows[] = {
+        {{"Size", "UDim2.fromOffset(40, 80)"}, 0, "__TolvRem.scale(UDim2.fromOffset(40, 80), 0)"},
+        {{"TextSize", "14"}, 907, "__TolvRem.scaleText(14, 907)"},
+        {{"Padding", "new UDim(0, 8)"},
+         18446744073709551615u,
+         "__TolvRem.scale(new UDim(0, 8), 18446744073709551615)"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(rem_call_text(row.entry, row.site), row.text);
+        std::string room(row.text.size(), '#');
+        EXPECT_EQ(rem_call_text_in(room, row.entry, row.site), row.text);
+        EXPECT_EQ(rem_call_text_in(std::span(room).first(room.size() - 1), row.entry, row.site),
+                  "");
+    }
+}
+
 TEST(RemScaler, ScaledNamesTouchNoScaler) {
     const std::vector<PropEntry> props{
         {"Size", "UDim2.fromOffset(40, 0)"},
@@ -115,9 +148,10 @@ TEST(RemScaler, ScalableNames) {
           "SizeY", "BottomRightRadius", "PaddingTop"}) {
         EXPECT_TRUE(is_scalable_prop(name)) << name;
     }
-    // Near misses: a known name's length and last letter, or longer than every known name.
+    // Near misses: a known name's length and last letter, or longer than every known name, or a
+    // last byte 64 or 128 away from a known name's.
     for (const char* name : {"Offset", "size", "ZIndex", "Transparency", "", "PaddingTip", "SizeZ",
-                             "Sixe", "ScrollBarThicknessX"}) {
+                             "Sixe", "ScrollBarThicknessX", "Siz%", "Siz\xA5"}) {
         EXPECT_FALSE(is_scalable_prop(name)) << name;
     }
     EXPECT_TRUE(is_scalable_helper_prop("uishadow", "Offset"));

@@ -133,10 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
         UnparsedCase{"new Font(\"rbxasset://fonts/a.json\", Enum.FontWeight.Bold)", true},
         UnparsedCase{"'single'", true}, UnparsedCase{"undefined", true}, UnparsedCase{"-7", true},
         UnparsedCase{"a.new.default", true},
+        // Names that start like the words of JSON, and names that start like no JSON value.
+        UnparsedCase{"truthy", true}, UnparsedCase{"fn(1)", true}, UnparsedCase{"nullish.x", true},
+        UnparsedCase{"$x", true}, UnparsedCase{"_y(2)", true},
         // JSON.
         UnparsedCase{"0.5", true}, UnparsedCase{"true", true}, UnparsedCase{"null", true},
-        UnparsedCase{"\"frame\"", true}, UnparsedCase{"[]", true}, UnparsedCase{"{}", true},
-        UnparsedCase{"-1e-7", true}, UnparsedCase{"1.5E+300", true},
+        UnparsedCase{"false", true}, UnparsedCase{"\"frame\"", true}, UnparsedCase{"[]", true},
+        UnparsedCase{"{}", true}, UnparsedCase{"-1e-7", true}, UnparsedCase{"1.5E+300", true},
         UnparsedCase{R"({"a":{"b":[1,-2,{"c":null}],"d":{}},"e":[[],[{}]]})", true},
         UnparsedCase{R"(["x\"y\\z\n\u00e9","é😀",{"k":"\/"}])", true},
         // Left to a parse: other spacing, other forms, what reads differently, invalid text.

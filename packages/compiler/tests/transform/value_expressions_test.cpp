@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <variant>
@@ -102,6 +103,41 @@ TEST(ValueExpressions, CallSiteUsesKeepTheirOwnNumbers) {
     EXPECT_EQ(printed(first), "{f(a, 1)}");
     EXPECT_EQ(printed(second), "{f(a, 22)}");
     EXPECT_EQ(printed(again), "{f(a, 1)}");
+}
+
+// Values numbered by call site: each use of a template, however the uses interleave, comes out
+// as the parse of the text with its own number, including texts whose last number is not a site
+// of its own (a comment swallows it, or it belongs to another call than the one at the top).
+TEST(ValueExpressions, NumberedUsesComeOutAsTheParseOfTheirOwnText) {
+    const std::vector<std::string> zero_sited = {
+        "__TolvRem.scale(new UDim(0, 8), 0)",
+        "__TolvRem.scaleText(14, 0)",
+        "Color3.fromRGB(0, 0, 0)",
+        "f(a // c, 0)",
+        "f(a, 1) + g(b, 0)",
+        "(x, 0)",
+        "new F(x, 0)",
+        "f(x, 2)(y, 0)",
+        "f?.(x, 0)",
+    };
+    const std::uint64_t sites[] = {7, 0, 22, 123456789012};
+    syntax::Arena arena;
+    ValueExpressions values(arena);
+    for (const std::uint64_t site : sites) {
+        for (const std::string& zero : zero_sited) {
+            const std::string text = zero.substr(0, zero.size() - 2) + std::to_string(site) + ")";
+            for (const bool cast : {false, true}) {
+                const ValueExpressions::Numbered numbered = values.numbered(zero, cast);
+                syntax::JsxAttr* use =
+                    create_value_attr(arena, "Value", values.at_site(numbered, site));
+                const PropEntry entry{"Value", text};
+                EXPECT_EQ(printed_in_module(use),
+                          printed_in_module(cast ? create_prop_attr_cast_any(arena, entry)
+                                                 : create_prop_attr(arena, entry)))
+                    << text << (cast ? " as never" : "");
+            }
+        }
+    }
 }
 
 } // namespace
