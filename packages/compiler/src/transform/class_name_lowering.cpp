@@ -120,15 +120,13 @@ ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutio
                                 std::optional<std::string_view> host, syntax::Arena& arena,
                                 const ClassValueScopeStack& scopes, MarginBox margin_box) {
     ClassValueCollapse& collapse = read.collapse;
-    // Without branches every class is static, and the static resolution tells it already.
-    const std::optional<bool> branch_margin =
-        margin_box == MarginBox::Wanted && collapse.has_branches()
-            ? std::optional(margin_seen(collapse, resolutions, host))
-            : std::nullopt;
     ClassNameStyle lowered;
     lowered.style = resolve_static(collapse, resolutions, host, lowered.diagnostics);
     StyleIr& style = lowered.style;
-    const bool margin = branch_margin.value_or(style.margin.has_value());
+    // The hint is for a margin that the classes set and the style lost. Without branches every
+    // class is static and keeps its margin; a lowered branch has the static classes' margin, and
+    // a side that all the classes at once leave set is last set by the static classes or by one
+    // branch, which alone would set it too. Only a value read again without branches can lose one.
     if (collapse.has_branches()) {
         if (std::optional<class_value::LoweredBranches> branches =
                 class_value::lower_branches(collapse, style, resolutions, host)) {
@@ -138,11 +136,14 @@ ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutio
                                       std::make_move_iterator(branches->rules.begin()),
                                       std::make_move_iterator(branches->rules.end()));
         } else {
+            const bool margin =
+                margin_box == MarginBox::Wanted && margin_seen(collapse, resolutions, host);
             collapse = class_value::collapse_class_value_expr_without_branches(
                 arena, read.expression, scopes);
             std::vector<Diagnostic> reported_already;
             style = resolve_static(collapse, resolutions, host, reported_already);
             lowered.reread = true;
+            lowered.margin_box = margin && !style.margin;
         }
     }
     if (collapse.dynamic == nullptr) {
@@ -153,7 +154,6 @@ ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutio
         lowered.runtime = true;
         lowered.keeps_class_name = true;
     }
-    lowered.margin_box = margin_box == MarginBox::Wanted && margin && !style.margin;
     return lowered;
 }
 
