@@ -138,10 +138,14 @@ ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutio
         } else {
             const bool margin =
                 margin_box == MarginBox::Wanted && margin_seen(collapse, resolutions, host);
-            collapse = class_value::collapse_class_value_expr_without_branches(
+            ClassValueCollapse reread = class_value::collapse_class_value_expr_without_branches(
                 arena, read.expression, scopes);
-            std::vector<Diagnostic> reported_already;
-            style = resolve_static(collapse, resolutions, host, reported_already);
+            // The same classes resolve to the same style: only other ones are resolved again.
+            if (reread.static_tokens() != collapse.static_tokens()) {
+                std::vector<Diagnostic> reported_already;
+                style = resolve_static(reread, resolutions, host, reported_already);
+            }
+            collapse = std::move(reread);
             lowered.reread = true;
             lowered.margin_box = margin && !style.margin;
         }
