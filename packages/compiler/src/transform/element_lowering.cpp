@@ -120,15 +120,14 @@ void apply_preflight(StyleIr& style, const std::vector<std::string_view>& declar
 
 void remove_declared_props(StyleIr& style, const std::vector<std::string_view>& declared_names,
                            std::vector<Diagnostic>& diagnostics) {
-    const auto declared = [&](const PropEntry& prop) {
-        return contains(declared_names, prop.name);
-    };
-    for (const PropEntry& prop : style.base.props) {
-        if (declared(prop)) {
-            diagnostics.push_back(overridden_class_property_diagnostic(prop.name));
+    // One pass, which meets the properties in order: each is reported as it is taken out.
+    std::erase_if(style.base.props, [&](const PropEntry& prop) {
+        if (!contains(declared_names, prop.name)) {
+            return false;
         }
-    }
-    std::erase_if(style.base.props, declared);
+        diagnostics.push_back(overridden_class_property_diagnostic(prop.name));
+        return true;
+    });
 }
 
 void normalize_directional_corner_radii(StyleIr& style) {
