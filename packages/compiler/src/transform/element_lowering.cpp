@@ -33,11 +33,6 @@ JsxAttr* find_attr(const NodeList& attrs, std::string_view name) {
     return nullptr;
 }
 
-bool has_base_prop(const StyleIr& style, std::string_view name) {
-    return std::any_of(style.base.props.begin(), style.base.props.end(),
-                       [&](const PropEntry& prop) { return prop.name == name; });
-}
-
 bool contains(const std::vector<std::string_view>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -105,14 +100,24 @@ std::optional<Diagnostic> unsupported_host_class_name_diagnostic(const Node& nam
 }
 
 void apply_preflight(StyleIr& style, const std::vector<std::string_view>& declared_names) {
-    const auto set = [&](std::string_view name) {
-        return has_base_prop(style, name) || contains(declared_names, name);
+    // What the style and the element set already, in one look at each of their names.
+    bool border = false;
+    bool background = false;
+    const auto note = [&](std::string_view name) {
+        border = border || name == "BorderSizePixel";
+        background = background || name == "BackgroundColor3" || name == "BackgroundTransparency";
     };
+    for (const PropEntry& prop : style.base.props) {
+        note(prop.name);
+    }
+    for (const std::string_view name : declared_names) {
+        note(name);
+    }
     // Added only where the style lacks the property, so no entry of the same name needs replacing.
-    if (!set("BorderSizePixel")) {
+    if (!border) {
         style.base.props.push_back(PropEntry{"BorderSizePixel", "0"});
     }
-    if (!set("BackgroundColor3") && !set("BackgroundTransparency")) {
+    if (!background) {
         style.base.props.push_back(PropEntry{"BackgroundTransparency", "1"});
     }
     reset_variant_color_opacity(style);

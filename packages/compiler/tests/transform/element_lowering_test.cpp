@@ -46,6 +46,12 @@ TEST(Preflight, DefaultsGoLastAndYieldToClassesAndAttributes) {
     EXPECT_EQ(style.base.props,
               (std::vector<PropEntry>{{"BackgroundColor3", "c"}, {"BorderSizePixel", "0"}}));
 
+    StyleIr see_through;
+    see_through.set_prop("BackgroundTransparency", "0.5");
+    apply_preflight(see_through, {});
+    EXPECT_EQ(see_through.base.props, (std::vector<PropEntry>{{"BackgroundTransparency", "0.5"},
+                                                              {"BorderSizePixel", "0"}}));
+
     StyleIr written;
     apply_preflight(written, {"BorderSizePixel", "BackgroundTransparency"});
     EXPECT_TRUE(written.base.props.empty());
