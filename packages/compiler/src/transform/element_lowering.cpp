@@ -33,10 +33,6 @@ JsxAttr* find_attr(const NodeList& attrs, std::string_view name) {
     return nullptr;
 }
 
-bool contains(const std::vector<std::string_view>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 std::string ascii_upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
@@ -125,9 +121,13 @@ void apply_preflight(StyleIr& style, const std::vector<std::string_view>& declar
 
 void remove_declared_props(StyleIr& style, const std::vector<std::string_view>& declared_names,
                            std::vector<Diagnostic>& diagnostics) {
+    if (declared_names.empty()) {
+        return;
+    }
     // One pass, which meets the properties in order: each is reported as it is taken out.
     std::erase_if(style.base.props, [&](const PropEntry& prop) {
-        if (!contains(declared_names, prop.name)) {
+        if (std::find(declared_names.begin(), declared_names.end(), prop.name) ==
+            declared_names.end()) {
             return false;
         }
         diagnostics.push_back(overridden_class_property_diagnostic(prop.name));
