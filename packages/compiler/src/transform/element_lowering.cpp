@@ -82,7 +82,7 @@ std::optional<Diagnostic> unsupported_host_class_name_diagnostic(const Node& nam
     Diagnostic diagnostic{
         .level = "warning",
         .code = "classname-on-unsupported-host",
-        .message = "`className` on `" + element_display_name(name) +
+        .message = "`className` on `" + std::string(element_display_name(name)) +
                    "` is not lowered; supported host elements are frame, scrollingframe, "
                    "canvasgroup, textlabel, textbutton, textbox, imagelabel, and imagebutton.",
         .token = std::nullopt,
