@@ -79,8 +79,11 @@ void append_collapse_key(std::string& key, const ClassValueCollapse& collapse) {
 ClassNameStyle string_style(std::string_view text, ClassListResolver& lists,
                             std::optional<std::string_view> host) {
     const std::vector<std::string_view> tokens = tokenize_class_name(text);
-    ClassNameStyle lowered;
-    lowered.style = lists.resolve(tokens, host, lowered.diagnostics, RefusedByHost::Skip);
+    std::vector<Diagnostic> diagnostics;
+    // The style is resolved into its place rather than moved there; the problems the resolution
+    // reports are taken after it (the members are initialised in order).
+    ClassNameStyle lowered{.style = lists.resolve(tokens, host, diagnostics, RefusedByHost::Skip),
+                           .diagnostics = std::move(diagnostics)};
     StyleIr& style = lowered.style;
     lowered.runtime = has_runtime_parts(style) || style.runtimeClassValue;
     if (!lowered.runtime && style.transition) {
@@ -120,8 +123,9 @@ ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutio
                                 std::optional<std::string_view> host, syntax::Arena& arena,
                                 const ClassValueScopeStack& scopes, MarginBox margin_box) {
     ClassValueCollapse& collapse = read.collapse;
-    ClassNameStyle lowered;
-    lowered.style = resolve_static(collapse, resolutions, host, lowered.diagnostics);
+    std::vector<Diagnostic> diagnostics;
+    ClassNameStyle lowered{.style = resolve_static(collapse, resolutions, host, diagnostics),
+                           .diagnostics = std::move(diagnostics)};
     StyleIr& style = lowered.style;
     // The hint is for a margin that the classes set and the style lost. Without branches every
     // class is static and keeps its margin; a lowered branch has the static classes' margin, and

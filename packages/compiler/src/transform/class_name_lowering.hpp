@@ -92,7 +92,7 @@ struct ClassNameStyle {
     std::vector<Diagnostic> diagnostics;
     // Problems of the classes of branches, reported only where no problem with the same code
     // and token is listed yet.
-    std::vector<Diagnostic> branch_diagnostics;
+    std::vector<Diagnostic> branch_diagnostics = {};
     bool runtime = false;
     bool margin_box = false;
     // The style's rules refer to the tests of the collapse.
