@@ -30,16 +30,6 @@ bool has_runtime_parts(const StyleIr& style) {
     return !style.runtimeRules.empty() || style.animation || style.margin || style.divide;
 }
 
-// `() => expr` as a reactive class value; null for anything else.
-const syntax::Node* thunk_body(const syntax::Node* expr) {
-    const auto* arrow = syntax::dyn<syntax::ArrowFn>(expr);
-    if (arrow == nullptr || !arrow->params.empty() || arrow->is_async || arrow->body == nullptr ||
-        arrow->body->is<syntax::Block>()) {
-        return nullptr;
-    }
-    return arrow->body;
-}
-
 // Each text with its length in front (its bytes, as they lie in memory: keys are never written
 // out), so that no two lists share a key whatever bytes their texts hold.
 void append_part(std::string& key, std::string_view text) {
@@ -166,6 +156,15 @@ ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutio
 }
 
 } // namespace
+
+const syntax::Node* thunk_body(const syntax::Node* expr) {
+    const auto* arrow = syntax::dyn<syntax::ArrowFn>(expr);
+    if (arrow == nullptr || !arrow->params.empty() || arrow->is_async || arrow->body == nullptr ||
+        arrow->body->is<syntax::Block>()) {
+        return nullptr;
+    }
+    return arrow->body;
+}
 
 std::optional<ClassNameRead> read_class_name(syntax::Arena& arena, const syntax::NodeList& attrs,
                                              const ClassValueScopeStack& scopes,

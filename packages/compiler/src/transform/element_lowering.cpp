@@ -298,6 +298,15 @@ TolvTransformer::own_opacity_alpha(const JsxElement& element,
         if (holder == nullptr || holder->expr == nullptr) {
             return std::nullopt;
         }
+        // A reactive value is left to the run time as a whole, so it gives no alpha; the lowering
+        // reads its body, which is collapsed here when the walk of the children cannot change it.
+        if (const Node* body = target->uses_thunk_props() ? thunk_body(holder->expr) : nullptr) {
+            if (!contains_jsx(body)) {
+                collapsed = CollapsedClassValue{
+                    body, class_value::collapse_class_value_expr(arena_, body, scopes)};
+            }
+            return std::nullopt;
+        }
         class_value::ClassValueCollapse collapse =
             class_value::collapse_class_value_expr(arena_, holder->expr, scopes);
         std::optional<double> alpha;
