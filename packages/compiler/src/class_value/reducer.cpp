@@ -54,12 +54,16 @@ const std::string_view* class_key_text(const Property& property) {
 
 Reduction Reduction::gate(std::uint32_t index, bool expected) && {
     const BranchCondition condition{index, expected};
-    Reduction gated;
-    gated.segments.reserve(segments.size());
+    // Rewritten in place: a run of static tokens becomes one branch, so each segment is written
+    // at or before the place it was read from.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < segments.size();) {
         if (ClassValueBranch* branch = segments[i].as_branch()) {
             branch->conditions.insert(branch->conditions.begin(), condition);
-            gated.segments.push_back(std::move(segments[i]));
+            if (kept != i) {
+                segments[kept] = std::move(segments[i]);
+            }
+            ++kept;
             ++i;
             continue;
         }
@@ -73,9 +77,10 @@ Reduction Reduction::gate(std::uint32_t index, bool expected) && {
             run.tokens.push_back(
                 std::move(std::get<ClassValueSegment::Static>(segments[i].value).token));
         }
-        gated.segments.push_back(ClassValueSegment::branch(std::move(run)));
+        segments[kept++] = ClassValueSegment::branch(std::move(run));
     }
-    return gated;
+    segments.erase(segments.begin() + static_cast<std::ptrdiff_t>(kept), segments.end());
+    return Reduction{std::move(segments), nullptr};
 }
 
 Node* Reduction::into_expr(Arena& arena, const Node* origin) const {

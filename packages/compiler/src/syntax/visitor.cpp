@@ -182,6 +182,11 @@ Node* MutVisitor::visit(Node* node) {
     if (!scope.entered()) {
         return node;
     }
+    // The default visit of most nodes, without the calls that lead to it.
+    if (default_visit_[static_cast<std::size_t>(node->kind)] && node != entering_link_) {
+        visit_children(*node);
+        return node;
+    }
     return dispatch(*node);
 }
 

@@ -30,16 +30,6 @@ bool has_runtime_parts(const StyleIr& style) {
     return !style.runtimeRules.empty() || style.animation || style.margin || style.divide;
 }
 
-// `() => expr` as a reactive class value; null for anything else.
-const syntax::Node* thunk_body(const syntax::Node* expr) {
-    const auto* arrow = syntax::dyn<syntax::ArrowFn>(expr);
-    if (arrow == nullptr || !arrow->params.empty() || arrow->is_async || arrow->body == nullptr ||
-        arrow->body->is<syntax::Block>()) {
-        return nullptr;
-    }
-    return arrow->body;
-}
-
 // Each text with its length in front (its bytes, as they lie in memory: keys are never written
 // out), so that no two lists share a key whatever bytes their texts hold.
 void append_part(std::string& key, std::string_view text) {
@@ -79,8 +69,11 @@ void append_collapse_key(std::string& key, const ClassValueCollapse& collapse) {
 ClassNameStyle string_style(std::string_view text, ClassListResolver& lists,
                             std::optional<std::string_view> host) {
     const std::vector<std::string_view> tokens = tokenize_class_name(text);
-    ClassNameStyle lowered;
-    lowered.style = lists.resolve(tokens, host, lowered.diagnostics, RefusedByHost::Skip);
+    std::vector<Diagnostic> diagnostics;
+    // The style is resolved into its place rather than moved there; the problems the resolution
+    // reports are taken after it (the members are initialised in order).
+    ClassNameStyle lowered{.style = lists.resolve(tokens, host, diagnostics, RefusedByHost::Skip),
+                           .diagnostics = std::move(diagnostics)};
     StyleIr& style = lowered.style;
     lowered.runtime = has_runtime_parts(style) || style.runtimeClassValue;
     if (!lowered.runtime && style.transition) {
@@ -120,15 +113,14 @@ ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutio
                                 std::optional<std::string_view> host, syntax::Arena& arena,
                                 const ClassValueScopeStack& scopes, MarginBox margin_box) {
     ClassValueCollapse& collapse = read.collapse;
-    // Without branches every class is static, and the static resolution tells it already.
-    const std::optional<bool> branch_margin =
-        margin_box == MarginBox::Wanted && collapse.has_branches()
-            ? std::optional(margin_seen(collapse, resolutions, host))
-            : std::nullopt;
-    ClassNameStyle lowered;
-    lowered.style = resolve_static(collapse, resolutions, host, lowered.diagnostics);
+    std::vector<Diagnostic> diagnostics;
+    ClassNameStyle lowered{.style = resolve_static(collapse, resolutions, host, diagnostics),
+                           .diagnostics = std::move(diagnostics)};
     StyleIr& style = lowered.style;
-    const bool margin = branch_margin.value_or(style.margin.has_value());
+    // The hint is for a margin that the classes set and the style lost. Without branches every
+    // class is static and keeps its margin; a lowered branch has the static classes' margin, and
+    // a side that all the classes at once leave set is last set by the static classes or by one
+    // branch, which alone would set it too. Only a value read again without branches can lose one.
     if (collapse.has_branches()) {
         if (std::optional<class_value::LoweredBranches> branches =
                 class_value::lower_branches(collapse, style, resolutions, host)) {
@@ -138,11 +130,18 @@ ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutio
                                       std::make_move_iterator(branches->rules.begin()),
                                       std::make_move_iterator(branches->rules.end()));
         } else {
-            collapse = class_value::collapse_class_value_expr_without_branches(
+            const bool margin =
+                margin_box == MarginBox::Wanted && margin_seen(collapse, resolutions, host);
+            ClassValueCollapse reread = class_value::collapse_class_value_expr_without_branches(
                 arena, read.expression, scopes);
-            std::vector<Diagnostic> reported_already;
-            style = resolve_static(collapse, resolutions, host, reported_already);
+            // The same classes resolve to the same style: only other ones are resolved again.
+            if (reread.static_tokens() != collapse.static_tokens()) {
+                std::vector<Diagnostic> reported_already;
+                style = resolve_static(reread, resolutions, host, reported_already);
+            }
+            collapse = std::move(reread);
             lowered.reread = true;
+            lowered.margin_box = margin && !style.margin;
         }
     }
     if (collapse.dynamic == nullptr) {
@@ -153,11 +152,19 @@ ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutio
         lowered.runtime = true;
         lowered.keeps_class_name = true;
     }
-    lowered.margin_box = margin_box == MarginBox::Wanted && margin && !style.margin;
     return lowered;
 }
 
 } // namespace
+
+const syntax::Node* thunk_body(const syntax::Node* expr) {
+    const auto* arrow = syntax::dyn<syntax::ArrowFn>(expr);
+    if (arrow == nullptr || !arrow->params.empty() || arrow->is_async || arrow->body == nullptr ||
+        arrow->body->is<syntax::Block>()) {
+        return nullptr;
+    }
+    return arrow->body;
+}
 
 std::optional<ClassNameRead> read_class_name(syntax::Arena& arena, const syntax::NodeList& attrs,
                                              const ClassValueScopeStack& scopes,

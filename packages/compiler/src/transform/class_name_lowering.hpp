@@ -54,6 +54,10 @@ lower_class_name(syntax::Arena& arena, const syntax::NodeList& attrs, const Tail
                  const class_value::ClassValueScopeStack& scopes, bool uses_thunk_props,
                  std::vector<Diagnostic>& diagnostics);
 
+// The body of `() => expr`, a reactive class value where the target takes thunks as
+// properties; null for anything else.
+const syntax::Node* thunk_body(const syntax::Node* expr);
+
 // A `className` expression already collapsed against the scopes it is lowered in.
 struct CollapsedClassValue {
     const syntax::Node* expr = nullptr;
@@ -92,7 +96,7 @@ struct ClassNameStyle {
     std::vector<Diagnostic> diagnostics;
     // Problems of the classes of branches, reported only where no problem with the same code
     // and token is listed yet.
-    std::vector<Diagnostic> branch_diagnostics;
+    std::vector<Diagnostic> branch_diagnostics = {};
     bool runtime = false;
     bool margin_box = false;
     // The style's rules refer to the tests of the collapse.

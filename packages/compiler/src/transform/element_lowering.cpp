@@ -33,15 +33,6 @@ JsxAttr* find_attr(const NodeList& attrs, std::string_view name) {
     return nullptr;
 }
 
-bool has_base_prop(const StyleIr& style, std::string_view name) {
-    return std::any_of(style.base.props.begin(), style.base.props.end(),
-                       [&](const PropEntry& prop) { return prop.name == name; });
-}
-
-bool contains(const std::vector<std::string_view>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 std::string ascii_upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
@@ -91,7 +82,7 @@ std::optional<Diagnostic> unsupported_host_class_name_diagnostic(const Node& nam
     Diagnostic diagnostic{
         .level = "warning",
         .code = "classname-on-unsupported-host",
-        .message = "`className` on `" + element_display_name(name) +
+        .message = "`className` on `" + std::string(element_display_name(name)) +
                    "` is not lowered; supported host elements are frame, scrollingframe, "
                    "canvasgroup, textlabel, textbutton, textbox, imagelabel, and imagebutton.",
         .token = std::nullopt,
@@ -105,14 +96,24 @@ std::optional<Diagnostic> unsupported_host_class_name_diagnostic(const Node& nam
 }
 
 void apply_preflight(StyleIr& style, const std::vector<std::string_view>& declared_names) {
-    const auto set = [&](std::string_view name) {
-        return has_base_prop(style, name) || contains(declared_names, name);
+    // What the style and the element set already, in one look at each of their names.
+    bool border = false;
+    bool background = false;
+    const auto note = [&](std::string_view name) {
+        border = border || name == "BorderSizePixel";
+        background = background || name == "BackgroundColor3" || name == "BackgroundTransparency";
     };
+    for (const PropEntry& prop : style.base.props) {
+        note(prop.name);
+    }
+    for (const std::string_view name : declared_names) {
+        note(name);
+    }
     // Added only where the style lacks the property, so no entry of the same name needs replacing.
-    if (!set("BorderSizePixel")) {
+    if (!border) {
         style.base.props.push_back(PropEntry{"BorderSizePixel", "0"});
     }
-    if (!set("BackgroundColor3") && !set("BackgroundTransparency")) {
+    if (!background) {
         style.base.props.push_back(PropEntry{"BackgroundTransparency", "1"});
     }
     reset_variant_color_opacity(style);
@@ -120,15 +121,18 @@ void apply_preflight(StyleIr& style, const std::vector<std::string_view>& declar
 
 void remove_declared_props(StyleIr& style, const std::vector<std::string_view>& declared_names,
                            std::vector<Diagnostic>& diagnostics) {
-    const auto declared = [&](const PropEntry& prop) {
-        return contains(declared_names, prop.name);
-    };
-    for (const PropEntry& prop : style.base.props) {
-        if (declared(prop)) {
-            diagnostics.push_back(overridden_class_property_diagnostic(prop.name));
-        }
+    if (declared_names.empty()) {
+        return;
     }
-    std::erase_if(style.base.props, declared);
+    // One pass, which meets the properties in order: each is reported as it is taken out.
+    std::erase_if(style.base.props, [&](const PropEntry& prop) {
+        if (std::find(declared_names.begin(), declared_names.end(), prop.name) ==
+            declared_names.end()) {
+            return false;
+        }
+        diagnostics.push_back(overridden_class_property_diagnostic(prop.name));
+        return true;
+    });
 }
 
 void normalize_directional_corner_radii(StyleIr& style) {
@@ -292,6 +296,15 @@ TolvTransformer::own_opacity_alpha(const JsxElement& element,
         }
         const auto* holder = dyn<JsxExprContainer>(attr->value);
         if (holder == nullptr || holder->expr == nullptr) {
+            return std::nullopt;
+        }
+        // A reactive value is left to the run time as a whole, so it gives no alpha; the lowering
+        // reads its body, which is collapsed here when the walk of the children cannot change it.
+        if (const Node* body = target->uses_thunk_props() ? thunk_body(holder->expr) : nullptr) {
+            if (!contains_jsx(body)) {
+                collapsed = CollapsedClassValue{
+                    body, class_value::collapse_class_value_expr(arena_, body, scopes)};
+            }
             return std::nullopt;
         }
         class_value::ClassValueCollapse collapse =

@@ -43,24 +43,26 @@ std::string element_name_text(const Node& name) {
 }
 
 ElementClass classify_element(const Node& name) {
-    const std::string text = element_name_text(name);
-    if (is_component_element(text)) {
-        return ElementClass::Component;
+    // A plain name, which nearly every element has, is read in place; only it can be a host.
+    if (const auto* ident = dyn<Ident>(&name)) {
+        if (is_component_element(ident->name)) {
+            return ElementClass::Component;
+        }
+        return is_supported_host_tag(ident->name) ? ElementClass::SupportedHost
+                                                  : ElementClass::Other;
     }
-    if (name.is<Ident>() && is_supported_host_tag(text)) {
-        return ElementClass::SupportedHost;
-    }
-    return ElementClass::Other;
+    return is_component_element(element_name_text(name)) ? ElementClass::Component
+                                                         : ElementClass::Other;
 }
 
-std::string element_display_name(const Node& name) {
+std::string_view element_display_name(const Node& name) {
     if (const auto* member = dyn<JsxMemberExpr>(&name)) {
-        return std::string(ident_name(member->property));
+        return ident_name(member->property);
     }
     if (const auto* ns = dyn<JsxNamespacedName>(&name)) {
-        return std::string(ident_name(ns->name));
+        return ident_name(ns->name);
     }
-    return std::string(ident_name(&name));
+    return ident_name(&name);
 }
 
 std::optional<std::string> element_expression_source(const Node& name) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "syntax/ast.hpp"
 
@@ -18,8 +19,8 @@ std::string element_name_text(const syntax::Node& name);
 ElementClass classify_element(const syntax::Node& name);
 
 // An identifier's text, the last property of a member name, the local part of a namespaced
-// name.
-std::string element_display_name(const syntax::Node& name);
+// name: a view of the name's own text, which lives as long as the tree.
+std::string_view element_display_name(const syntax::Node& name);
 // The name as an expression text (`Foo.Bar.Baz`); none for a namespaced name.
 std::optional<std::string> element_expression_source(const syntax::Node& name);
 

@@ -202,6 +202,16 @@ INSTANTIATE_TEST_SUITE_P(
                      .kept = R"(className={cond ? "mb-4" : false})",
                      .runtime = true,
                      .margin_box = true},
+        // The hint follows the class that sets a side last, read across every branch at once.
+        LoweringCase{.element = R"(<frame className={cond ? "-mt-2" : "mt-2"} />)",
+                     .style = kEmptyAtRunTime,
+                     .kept = R"(className={cond ? "-mt-2" : "mt-2"})",
+                     .runtime = true,
+                     .margin_box = true},
+        LoweringCase{.element = R"(<frame className={cond ? "mt-2" : "-mt-2"} />)",
+                     .style = kEmptyAtRunTime,
+                     .kept = R"(className={cond ? "mt-2" : "-mt-2"})",
+                     .runtime = true},
         LoweringCase{.element = R"(<frame className={"mb-4"} />)",
                      .style = R"({"base":{"props":[],"helpers":[]},"runtimeRules":[],)"
                               R"("runtimeClassValue":false,"margin":{"top":0.0,"right":0.0,)"

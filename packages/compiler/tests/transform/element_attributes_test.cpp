@@ -124,6 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "} BorderSizePixel={0} />",
                     {overridden("Size")},
                     {"BackgroundColor3", "BorderSizePixel"}},
+        // Each property the element sets itself is reported once, in the order the classes set
+        // them, and the others stay.
+        ElementCase{"SeveralOwnAttributes",
+                    "const a = <frame className=\"bg-white h-full rounded\" Size={s} "
+                    "BackgroundColor3={c} />;",
+                    "<frame Size={s} BackgroundColor3={c} BorderSizePixel={0}><uicorner "
+                    "CornerRadius={new UDim(0, 4)} /></frame>",
+                    {overridden("BackgroundColor3"), overridden("Size")},
+                    {"BorderSizePixel"}},
         ElementCase{"Component",
                     "const a = <Avatar userId={1} className=\"size-8 rounded-full\" Size={x} />;",
                     "<Avatar userId={1} Size={x}><uicorner CornerRadius={new UDim(0.5, 0)} "

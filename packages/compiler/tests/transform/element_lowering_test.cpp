@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "syntax/parser.hpp"
 #include "transform/element_lowering.hpp"
+#include "transform/element_names.hpp"
 #include "transform/plugin_property_names.hpp"
 
 namespace tolv::transform {
@@ -46,6 +48,12 @@ TEST(Preflight, DefaultsGoLastAndYieldToClassesAndAttributes) {
     EXPECT_EQ(style.base.props,
               (std::vector<PropEntry>{{"BackgroundColor3", "c"}, {"BorderSizePixel", "0"}}));
 
+    StyleIr see_through;
+    see_through.set_prop("BackgroundTransparency", "0.5");
+    apply_preflight(see_through, {});
+    EXPECT_EQ(see_through.base.props, (std::vector<PropEntry>{{"BackgroundTransparency", "0.5"},
+                                                              {"BorderSizePixel", "0"}}));
+
     StyleIr written;
     apply_preflight(written, {"BorderSizePixel", "BackgroundTransparency"});
     EXPECT_TRUE(written.base.props.empty());
@@ -79,6 +87,35 @@ TEST(CornerRadii, OneCornerSplitsTheRadiusIntoFour) {
     const StyleIr before = whole;
     normalize_directional_corner_radii(whole);
     EXPECT_EQ(whole, before);
+}
+
+TEST(ElementNames, OnlyAPlainKnownNameIsAHostAndAnUppercaseOrDottedOneAComponent) {
+    struct Row {
+        std::string_view element;
+        ElementClass expected;
+        std::string_view shown;
+    };
+    const Row rows[] = {
+        {"<frame />", ElementClass::SupportedHost, "frame"},
+        {"<Frame />", ElementClass::Component, "Frame"},
+        {"<\xC3\x89"
+         "cran />",
+         ElementClass::Component,
+         "\xC3\x89"
+         "cran"},
+        {"<div />", ElementClass::Other, "div"},
+        {"<ui.frame />", ElementClass::Component, "frame"},
+        {"<ui:frame />", ElementClass::Other, "frame"},
+    };
+    for (const Row& row : rows) {
+        syntax::Arena arena;
+        const syntax::ParseResult parsed = syntax::parse_module(row.element, arena);
+        ASSERT_TRUE(parsed.ok()) << row.element;
+        const auto& statement = parsed.root->as<syntax::Module>().body[0]->as<syntax::ExprStmt>();
+        const auto& element = statement.expr->as<syntax::JsxElement>();
+        EXPECT_EQ(classify_element(*element.name), row.expected) << row.element;
+        EXPECT_EQ(element_display_name(*element.name), row.shown) << row.element;
+    }
 }
 
 TEST(PluginPropertyNames, AreJsxAttributeNames) {
