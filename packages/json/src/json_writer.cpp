@@ -75,6 +75,22 @@ void append_exponent(std::string& out, std::string_view digits, int exponent) {
     out += std::to_string(std::abs(exponent));
 }
 
+// A whole number below 2^53 is its own shortest round-trip form: every integer up to there is a
+// double of its own, so no shorter decimal names it. Configuration values mostly are such, and
+// writing them as integers skips the scientific formatting and its reading back.
+bool append_whole(std::string& out, double magnitude) {
+    constexpr double kExactIntegers = 9007199254740992.0; // 2^53
+    if (!(magnitude < kExactIntegers) || magnitude != std::floor(magnitude)) {
+        return false;
+    }
+    char digits[20];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(magnitude)).ptr;
+    out.append(digits, end);
+    out += ".0";
+    return true;
+}
+
 } // namespace
 
 void write_json_float(std::string& out, double value) {
@@ -84,6 +100,9 @@ void write_json_float(std::string& out, double value) {
     }
     if (std::signbit(value)) {
         out += '-';
+    }
+    if (append_whole(out, std::fabs(value))) {
+        return;
     }
     const ShortestDigits shortest = shortest_digits(std::fabs(value));
     // Zero has exponent 0 and so falls into the plain range.
@@ -97,6 +116,9 @@ void write_json_float(std::string& out, double value) {
 void write_plain_float(std::string& out, double value) {
     if (std::signbit(value)) {
         out += '-';
+    }
+    if (append_whole(out, std::fabs(value))) {
+        return;
     }
     const ShortestDigits shortest = shortest_digits(std::fabs(value));
     append_plain(out, shortest.digits(), shortest.exponent);

@@ -37,7 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatCase{1.25e20, "1.25e+20"}, FloatCase{0.0, "0.0"}, FloatCase{-0.0, "-0.0"},
                     FloatCase{-2.5, "-2.5"}, FloatCase{0.1, "0.1"}, FloatCase{123.456, "123.456"},
                     FloatCase{1e300, "1e+300"}, FloatCase{5e-324, "5e-324"},
-                    FloatCase{-1e-7, "-1e-7"},
+                    FloatCase{-1e-7, "-1e-7"}, FloatCase{-1920.0, "-1920.0"},
+                    FloatCase{1e15, "1000000000000000.0"},
+                    FloatCase{9007199254740991.0, "9007199254740991.0"},
+                    FloatCase{9007199254740992.0, "9007199254740992.0"},
+                    FloatCase{9007199254740994.0, "9007199254740994.0"},
                     FloatCase{std::numeric_limits<double>::quiet_NaN(), "null"},
                     FloatCase{std::numeric_limits<double>::infinity(), "null"},
                     FloatCase{-std::numeric_limits<double>::infinity(), "null"}));
