@@ -96,21 +96,28 @@ std::optional<CallForm> call_form(std::string_view value) {
     return CallForm{trim_white_space(value.substr(0, open)), inside};
 }
 
-// Whether `test` holds for some argument of the call (split at commas, trimmed, in order). The
-// arguments are read in place: this runs for every sized value of every element.
+// Whether `test` holds for some argument of the call (split at commas, in order), each given
+// untrimmed so that only the arguments a test reads are trimmed. The commas are found by a plain
+// loop: arguments are a few bytes long, and this runs for every sized value of every element.
 template <class Test>
 bool any_argument(const CallForm& call, Test&& test) {
+    const std::string_view inside = call.inside;
     std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = call.inside.find(',', start);
-        if (test(trim_white_space(call.inside.substr(start, comma - start)))) {
-            return true;
+    for (std::size_t at = 0;; ++at) {
+        if (at == inside.size() || inside[at] == ',') {
+            if (test(inside.substr(start, at - start))) {
+                return true;
+            }
+            if (at == inside.size()) {
+                return false;
+            }
+            start = at + 1;
         }
-        if (comma == std::string_view::npos) {
-            return false;
-        }
-        start = comma + 1;
     }
+}
+
+bool argument_counts(std::string_view argument) {
+    return counts_as_offset(trim_white_space(argument));
 }
 
 // Whether an argument at one of `indices` (in increasing order) holds an offset; one pass.
@@ -122,7 +129,7 @@ bool some_argument_counts(const CallForm& call, std::initializer_list<std::size_
             return false;
         }
         ++wanted;
-        return counts_as_offset(argument);
+        return argument_counts(argument);
     });
 }
 
@@ -144,7 +151,7 @@ bool carries_offset(std::string_view value) {
         return some_argument_counts(*call, {1, 3});
     }
     if (call->callee == "new Vector2" || call->callee == "UDim2.fromOffset") {
-        return any_argument(*call, counts_as_offset);
+        return any_argument(*call, argument_counts);
     }
     return call->callee != "UDim2.fromScale";
 }
