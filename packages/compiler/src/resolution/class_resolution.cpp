@@ -83,6 +83,13 @@ struct ElementResolution {
     StyleIr& style;
     PendingAxes pending;
 
+    // A constructor rather than aggregate initialisation, which would zero all of `pending`
+    // before its members' own initialisers run, for every element.
+    ElementResolution(ClassListResolver& resolver, std::optional<std::string_view> host,
+                      RefusedByHost refused, std::vector<Diagnostic>& diagnostics, StyleIr& style)
+        : resolver(resolver), config(resolver.config()), registry(resolver.registry()), host(host),
+          refused(refused), diagnostics(diagnostics), style(style) {}
+
     // One class; `origin` is the plugin token it was expanded from, if any.
     void apply_class(std::string_view text, const std::optional<std::string>& origin) {
         const AnalyzedClassToken& token = resolver.analyzed(text);
@@ -157,8 +164,7 @@ StyleIr resolve_tokens(ClassListResolver& resolver, std::span<const Text> tokens
                        std::optional<std::string_view> host, std::vector<Diagnostic>& diagnostics,
                        RefusedByHost refused) {
     StyleIr style;
-    ElementResolution resolution{
-        resolver, resolver.config(), resolver.registry(), host, refused, diagnostics, style, {}};
+    ElementResolution resolution(resolver, host, refused, diagnostics, style);
     for (const Text& token : tokens) {
         resolution.apply(token);
     }
