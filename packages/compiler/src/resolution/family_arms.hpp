@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <tolv/class_analysis.hpp>
@@ -49,6 +51,18 @@ const Row& row_for(const std::array<Row, N>& rows, UtilityFamily family) {
         }
     }
     std::abort();
+}
+
+// Sets each of `properties` of the `tag` helper to `text`, in order; the last takes the text
+// itself instead of a copy.
+inline void set_helper_props(StyleIr& style, std::string_view tag,
+                             std::span<const std::string_view> properties, std::string text) {
+    for (std::size_t i = 0; i + 1 < properties.size(); ++i) {
+        style.set_helper_prop(tag, properties[i], text);
+    }
+    if (!properties.empty()) {
+        style.set_helper_prop(tag, properties.back(), std::move(text));
+    }
 }
 
 // Colours of element properties, gradient stops and divider colours.

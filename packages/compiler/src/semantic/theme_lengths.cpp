@@ -106,6 +106,9 @@ std::optional<std::string> resolve_spacing_value(const TailwindConfig& config,
     if (const auto key = config.theme.spacing.find(value); key != config.theme.spacing.end()) {
         return key->second;
     }
+    if (const auto pixels = short_spacing_pixel_text(value)) {
+        return udim_text("0", *pixels);
+    }
     if (const auto pixels = spacing_number_pixels(value)) {
         return udim_text("0", format_number(*pixels));
     }
