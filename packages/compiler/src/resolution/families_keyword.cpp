@@ -20,9 +20,14 @@ using PendingText = std::optional<std::string> PendingAxes::*;
 // How a family reads its value; nothing when the value does not resolve.
 using Resolve = std::optional<std::string> (*)(const FamilyInput& in);
 
+// A view of a resolver's table is copied; a text the resolver built is moved on.
 template <typename Text>
 std::optional<std::string> owned(const std::optional<Text>& result) {
     return result ? std::optional<std::string>(std::string(*result)) : std::nullopt;
+}
+
+std::optional<std::string> owned(std::optional<std::string>&& result) {
+    return std::move(result);
 }
 
 template <auto Resolver>
