@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <initializer_list>
 
 #include <tolv/class_token.hpp>
@@ -206,7 +207,10 @@ std::vector<PropEntry> RemScaler::helper(std::string_view tag, std::vector<PropE
 std::string rem_call_text(const PropEntry& entry, std::uint64_t site) {
     const std::string_view call =
         entry.name == "TextSize" ? "__TolvRem.scaleText(" : "__TolvRem.scale(";
-    const std::string number = std::to_string(site);
+    std::array<char, 20> digits;
+    const std::string_view number(
+        digits.data(),
+        std::to_chars(digits.data(), digits.data() + digits.size(), site).ptr - digits.data());
     std::string text;
     text.reserve(call.size() + entry.value.size() + number.size() + 3);
     text += call;
