@@ -244,6 +244,10 @@ void flush_text(PendingAxes& pending, StyleIr& style) {
 }
 
 void flush_gradient(PendingAxes& pending, StyleIr& style) {
+    // Most elements have no gradient, and need nothing gathered.
+    if (!pending.gradient_from && !pending.gradient_via && !pending.gradient_to) {
+        return;
+    }
     std::vector<std::string> colors;
     std::vector<std::string> transparencies;
     bool any_transparency = false;
@@ -254,9 +258,6 @@ void flush_gradient(PendingAxes& pending, StyleIr& style) {
         colors.push_back(std::move((*stop)->color));
         any_transparency = any_transparency || (*stop)->transparency.has_value();
         transparencies.push_back((*stop)->transparency.value_or("0"));
-    }
-    if (colors.empty()) {
-        return;
     }
     style.set_helper_prop("uigradient", "Color",
                           sequence_text("new ColorSequence", colors, color_sequence_expr));
