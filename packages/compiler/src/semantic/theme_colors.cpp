@@ -172,10 +172,12 @@ class BuiltInColors {
 } // namespace
 
 ColorOpacitySplit split_color_opacity(std::string_view value) {
-    const std::size_t slash = value.rfind('/');
-    if (slash == std::string_view::npos) {
+    // Most colours have no modifier: one forward search, much cheaper than the backward one,
+    // settles that.
+    if (value.find('/') == std::string_view::npos) {
         return ColorOpacitySplit{value, std::nullopt};
     }
+    const std::size_t slash = value.rfind('/');
     const auto opacity = parse_uint32(value.substr(slash + 1));
     if (!opacity || *opacity > 100) {
         return ColorOpacitySplit{value, std::nullopt};
