@@ -72,6 +72,16 @@ constexpr auto kFirstOfSize = [] {
     return first;
 }();
 
+// For each length, whether a scalable name of that length ends in each ASCII byte: most names
+// asked are not scalable, and are told by their length and last byte alone.
+constexpr auto kScalableEnding = [] {
+    std::array<std::array<bool, 128>, kLongestScalable + 1> endings{};
+    for (const std::string_view name : kScalableProps) {
+        endings[name.size()][static_cast<unsigned char>(name.back())] = true;
+    }
+    return endings;
+}();
+
 // A text that is not a number may hold anything, so it is taken to hold an offset.
 bool counts_as_offset(std::string_view text) {
     const auto number = parse_decimal_number(text);
@@ -159,6 +169,10 @@ bool carries_offset(std::string_view value) {
 
 bool is_scalable_prop(std::string_view name) {
     if (name.empty() || name.size() > kLongestScalable) {
+        return false;
+    }
+    const auto ending = static_cast<unsigned char>(name.back());
+    if (ending >= kScalableEnding[name.size()].size() || !kScalableEnding[name.size()][ending]) {
         return false;
     }
     const auto first = kScalableBySize.begin() + kFirstOfSize[name.size()];

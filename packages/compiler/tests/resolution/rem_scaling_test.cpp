@@ -115,9 +115,10 @@ TEST(RemScaler, ScalableNames) {
           "SizeY", "BottomRightRadius", "PaddingTop"}) {
         EXPECT_TRUE(is_scalable_prop(name)) << name;
     }
-    // Near misses: a known name's length and last letter, or longer than every known name.
+    // Near misses: a known name's length and last letter, or longer than every known name, or a
+    // last byte beyond ASCII.
     for (const char* name : {"Offset", "size", "ZIndex", "Transparency", "", "PaddingTip", "SizeZ",
-                             "Sixe", "ScrollBarThicknessX"}) {
+                             "Sixe", "ScrollBarThicknessX", "Siz\xff", "Spread\xc3\xa9"}) {
         EXPECT_FALSE(is_scalable_prop(name)) << name;
     }
     EXPECT_TRUE(is_scalable_helper_prop("uishadow", "Offset"));
