@@ -91,7 +91,7 @@ struct ElementResolution {
           refused(refused), diagnostics(diagnostics), style(style) {}
 
     // One class; `origin` is the plugin token it was expanded from, if any.
-    void apply_class(std::string_view text, const std::optional<std::string>& origin) {
+    void apply_class(std::string_view text, const std::string* origin) {
         const AnalyzedClassToken& token = resolver.analyzed(text);
         const std::size_t mark = diagnostics.size();
         // The host comes first, as in the editor: a refused class says only that.
@@ -137,12 +137,12 @@ struct ElementResolution {
     void apply(std::string_view token) {
         if (config.plugins.utilities.empty()) {
             // Without plugin utilities every class expands to itself alone.
-            apply_class(token, std::nullopt);
+            apply_class(token, nullptr);
             return;
         }
         for (ExpandedToken& expanded : expand_class_token(token, config)) {
             if (const auto* plain = expanded.as_class()) {
-                apply_class(plain->token, plain->origin);
+                apply_class(plain->token, plain->origin ? &*plain->origin : nullptr);
             } else if (auto* plugin = std::get_if<ExpandedToken::Plugin>(&expanded.value)) {
                 apply_plugin_props(plugin->origin, plugin->variants, std::move(plugin->props),
                                    registry, diagnostics, style);
