@@ -210,6 +210,11 @@ void flush_transition(const PendingAxes& pending, StyleIr& style) {
 }
 
 void flush_margin(const PendingAxes& pending, StyleIr& style) {
+    // Most elements have no margin, and need no side read.
+    if (!pending.margin_top && !pending.margin_right && !pending.margin_bottom &&
+        !pending.margin_left) {
+        return;
+    }
     const auto side = [](const std::optional<double>& value) -> std::optional<double> {
         return value && *value >= 0.0 ? value : std::nullopt;
     };
@@ -233,6 +238,9 @@ void flush_divider(PendingAxes& pending, StyleIr& style) {
 }
 
 void flush_text(PendingAxes& pending, StyleIr& style) {
+    if (!pending.text_transform && !pending.text_decoration) {
+        return;
+    }
     const auto word = [](std::optional<std::string>& value) {
         return value && *value != "none" ? std::move(value) : std::nullopt;
     };
