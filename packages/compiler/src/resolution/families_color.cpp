@@ -117,7 +117,7 @@ constexpr std::array kElementColors{
 };
 
 void apply_element_color(const FamilyInput& in) {
-    const ElementColorFamily& row = row_for(kElementColors, in.utility.family);
+    const ElementColorFamily& row = row_for<kElementColors>(in.utility.family);
     apply_color_utility(in.style, in.config, in.diagnostics, row.target, *in.value, in.token);
 }
 

@@ -190,7 +190,7 @@ void write(const FamilyInput& in, const Target& target, std::string text) {
 }
 
 void apply_resolved_family(const FamilyInput& in) {
-    const ResolvedFamily& row = row_for(kResolvedFamilies, in.utility.family);
+    const ResolvedFamily& row = row_for<kResolvedFamilies>(in.utility.family);
     auto result = row.resolve(in);
     const Target& target = row.target;
     if (target.pending && (result || target.clears)) {
@@ -251,7 +251,7 @@ constexpr std::array kWordFamilies{
 };
 
 void apply_word_family(const FamilyInput& in) {
-    const WordFamily& row = row_for(kWordFamilies, in.utility.family);
+    const WordFamily& row = row_for<kWordFamilies>(in.utility.family);
     for (const Word& word : row.words) {
         if (!word.word.empty() && word.word == *in.value) {
             write(in, row.target, std::string(word.text));
@@ -276,7 +276,7 @@ constexpr std::array kConstantFamilies{
 };
 
 void apply_constant_family(const FamilyInput& in) {
-    const ConstantFamily& row = row_for(kConstantFamilies, in.utility.family);
+    const ConstantFamily& row = row_for<kConstantFamilies>(in.utility.family);
     write(in, row.target, std::string(row.text));
 }
 

@@ -4,6 +4,7 @@
 // The dispatch collects every group's arms into one table indexed by family code.
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <span>
@@ -41,16 +42,27 @@ struct FamilyArm {
     void (*apply)(const FamilyInput& in);
 };
 
-// The row of `family` in a family group's table. Each group registers arms only for the families
-// of its own rows, so the row always exists.
-template <typename Row, std::size_t N>
-const Row& row_for(const std::array<Row, N>& rows, UtilityFamily family) {
-    for (const Row& row : rows) {
-        if (row.family == family) {
-            return row;
+// The row of `family` in a family group's table `Rows`, found through an index by family code
+// built with the table (the first row of a family, as a scan would find). Each group registers
+// arms only for the families of its own rows, so the row always exists.
+inline constexpr std::uint8_t kNoRow = 0xFF;
+
+template <const auto& Rows>
+const auto& row_for(UtilityFamily family) {
+    static_assert(Rows.size() < kNoRow, "row numbers are bytes");
+    static constexpr auto kRowOfFamily = [] {
+        std::array<std::uint8_t, utility_family_count> rows{};
+        rows.fill(kNoRow);
+        for (std::size_t row = Rows.size(); row-- > 0;) {
+            rows[utility_family_code(Rows[row].family)] = static_cast<std::uint8_t>(row);
         }
+        return rows;
+    }();
+    const std::size_t code = utility_family_code(family);
+    if (code >= kRowOfFamily.size() || kRowOfFamily[code] == kNoRow) {
+        std::abort();
     }
-    std::abort();
+    return Rows[kRowOfFamily[code]];
 }
 
 // Sets each of `properties` of the `tag` helper to `text`, in order; the last takes the text
