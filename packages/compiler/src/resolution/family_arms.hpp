@@ -42,11 +42,12 @@ struct FamilyArm {
     void (*apply)(const FamilyInput& in);
 };
 
+// Marks a family without a row in a group's index.
+inline constexpr std::uint8_t kNoRow = 0xFF;
+
 // The row of `family` in a family group's table `Rows`, found through an index by family code
 // built with the table (the first row of a family, as a scan would find). Each group registers
 // arms only for the families of its own rows, so the row always exists.
-inline constexpr std::uint8_t kNoRow = 0xFF;
-
 template <const auto& Rows>
 const auto& row_for(UtilityFamily family) {
     static_assert(Rows.size() < kNoRow, "row numbers are bytes");
