@@ -85,8 +85,9 @@ constexpr std::uint64_t unplain_bytes(std::uint64_t word) {
 }
 
 // The offset of the first byte at or after `at` that may not be plain, eight bytes at a time
-// while eight remain; at most the offset of the first byte that is not.
-std::size_t plain_run_end(std::string_view text, std::size_t at) {
+// while eight remain; at most the offset of the first byte that is not. Inlined into the token
+// walk, which calls it once a token.
+[[gnu::always_inline]] inline std::size_t plain_run_end(std::string_view text, std::size_t at) {
     while (text.size() - at >= sizeof(std::uint64_t)) {
         const std::uint64_t unplain = unplain_bytes(word_at(text, at));
         if (unplain != 0) {
