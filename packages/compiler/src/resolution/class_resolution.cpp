@@ -238,7 +238,9 @@ const AnalyzedClassToken& ClassListResolver::keep_analysis(std::string_view toke
     return blocks_.back().emplace_back(AnalysisOf{token, registry_});
 }
 
-ClassListResolver::Slot& ClassListResolver::slot_of(std::string_view token, std::uint64_t hash) {
+// Inlined into the look-up, which runs for every class of every element.
+[[gnu::always_inline]] inline ClassListResolver::Slot&
+ClassListResolver::slot_of(std::string_view token, std::uint64_t hash) {
     if (slots_.empty()) {
         grow_slots();
     }
