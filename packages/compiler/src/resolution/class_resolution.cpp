@@ -90,8 +90,9 @@ struct ElementResolution {
         : resolver(resolver), config(resolver.config()), registry(resolver.registry()), host(host),
           refused(refused), diagnostics(diagnostics), style(style) {}
 
-    // One class; `origin` is the plugin token it was expanded from, if any.
-    void apply_class(std::string_view text, const std::string* origin) {
+    // One class; `origin` is the plugin token it was expanded from, if any. Inlined where each
+    // class is applied.
+    [[gnu::always_inline]] void apply_class(std::string_view text, const std::string* origin) {
         const AnalyzedClassToken& token = resolver.analyzed(text);
         const std::size_t mark = diagnostics.size();
         // The host comes first, as in the editor: a refused class says only that.
