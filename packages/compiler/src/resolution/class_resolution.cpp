@@ -135,7 +135,8 @@ struct ElementResolution {
         style.runtimeRules.push_back(RuntimeRule{*token.condition, std::move(alone.base)});
     }
 
-    void apply(std::string_view token) {
+    // One class token as written; inlined into the loop over an element's tokens.
+    [[gnu::always_inline]] void apply(std::string_view token) {
         if (config.plugins.utilities.empty()) {
             // Without plugin utilities every class expands to itself alone.
             apply_class(token, nullptr);
