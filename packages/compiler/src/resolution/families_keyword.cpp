@@ -189,7 +189,8 @@ void write(const FamilyInput& in, const Target& target, std::string text) {
     }
 }
 
-void apply_resolved_family(const FamilyInput& in) {
+// Flattened: its own steps are many small calls, made for a good share of all classes.
+[[gnu::flatten]] void apply_resolved_family(const FamilyInput& in) {
     const ResolvedFamily& row = row_for<kResolvedFamilies>(in.utility.family);
     auto result = row.resolve(in);
     const Target& target = row.target;
