@@ -283,7 +283,8 @@ void flush_gradient(PendingAxes& pending, StyleIr& style) {
 
 } // namespace
 
-void PendingAxes::flush(StyleIr& style, bool in_rule) && {
+// Flattened: it runs for every element, and most of its steps only find their parts unset.
+[[gnu::flatten]] void PendingAxes::flush(StyleIr& style, bool in_rule) && {
     flush_size(*this, style, in_rule);
     flush_anchor_and_position(*this, style);
     flush_automatic_size(*this, style);
