@@ -161,10 +161,12 @@ struct ElementResolution {
     }
 };
 
+// Flattened: the look-up and application of each class are inlined into the loop over them.
 template <typename Text>
-StyleIr resolve_tokens(ClassListResolver& resolver, std::span<const Text> tokens,
-                       std::optional<std::string_view> host, std::vector<Diagnostic>& diagnostics,
-                       RefusedByHost refused) {
+[[gnu::flatten]] StyleIr resolve_tokens(ClassListResolver& resolver, std::span<const Text> tokens,
+                                        std::optional<std::string_view> host,
+                                        std::vector<Diagnostic>& diagnostics,
+                                        RefusedByHost refused) {
     StyleIr style;
     ElementResolution resolution(resolver, host, refused, diagnostics, style);
     for (const Text& token : tokens) {
