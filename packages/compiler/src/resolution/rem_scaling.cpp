@@ -150,7 +150,8 @@ bool rem_values_can_vary(const RemConfig& rem) {
     return !(rem.min == rem.base && rem.min >= rem.max);
 }
 
-bool carries_offset(std::string_view value) {
+// Flattened: it runs for every sized value of every element.
+[[gnu::flatten]] bool carries_offset(std::string_view value) {
     const auto call = call_form(value);
     if (!call) {
         return counts_as_offset(value);

@@ -185,10 +185,10 @@ ColorOpacitySplit split_color_opacity(std::string_view value) {
     return ColorOpacitySplit{value.substr(0, slash), *opacity};
 }
 
-std::optional<ColorResolution> resolve_color_value(const TailwindConfig& config,
-                                                   std::vector<Diagnostic>& diagnostics,
-                                                   std::string_view label, std::string_view value,
-                                                   std::string_view token) {
+// Flattened: it runs for every colour class.
+[[gnu::flatten]] std::optional<ColorResolution>
+resolve_color_value(const TailwindConfig& config, std::vector<Diagnostic>& diagnostics,
+                    std::string_view label, std::string_view value, std::string_view token) {
     if (is_bracketed(value)) {
         if (auto hex = bracketed_hex_color(value)) {
             return color_expression(*std::move(hex));
