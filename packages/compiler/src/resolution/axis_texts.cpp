@@ -73,8 +73,9 @@ std::string format_stop_position(double x) {
     return format_fixed_decimals(x, 4);
 }
 
-std::string format_udim2_prop(const std::optional<SizeAxisValue>& x,
-                              const std::optional<SizeAxisValue>& y) {
+// Flattened: it writes the size and position of most elements.
+[[gnu::flatten]] std::string format_udim2_prop(const std::optional<SizeAxisValue>& x,
+                                               const std::optional<SizeAxisValue>& y) {
     // A missing axis is viewed as "0" texts rather than built as one.
     const auto part = [](const std::optional<SizeAxisValue>& axis,
                          std::string SizeAxisValue::*text) {

@@ -185,10 +185,10 @@ std::optional<std::string> resolve_size_spacing_offset(const TailwindConfig& con
     return std::nullopt;
 }
 
-std::optional<SizeAxisValue> resolve_size_axis_value(const TailwindConfig& config,
-                                                     std::vector<Diagnostic>& diagnostics,
-                                                     std::string_view value,
-                                                     std::string_view token) {
+// Flattened: it runs for every size and position class, trying each form in turn.
+[[gnu::flatten]] std::optional<SizeAxisValue>
+resolve_size_axis_value(const TailwindConfig& config, std::vector<Diagnostic>& diagnostics,
+                        std::string_view value, std::string_view token) {
     if (const auto arbitrary = parse_arbitrary_value(value)) {
         if (arbitrary->kind == ArbitraryValue::Percent) {
             return SizeAxisValue::from_scale(format_number(arbitrary->number));
