@@ -184,7 +184,8 @@ bool is_scalable_prop(std::string_view name) {
     });
 }
 
-bool is_scalable_helper_prop(std::string_view tag, std::string_view name) {
+// Flattened, with the name look-up: it runs for every helper property.
+[[gnu::flatten]] bool is_scalable_helper_prop(std::string_view tag, std::string_view name) {
     return is_scalable_prop(name) || (tag == "uishadow" && name == "Offset");
 }
 
