@@ -258,8 +258,8 @@ std::vector<ClassToken> tokenize_class_name_with_ranges(std::string_view text, s
 std::vector<std::string_view> tokenize_class_name(std::string_view text) {
     // A short string holds a handful of classes, and gets room for them without counting; a
     // long one is counted, so that it is never grown.
-    constexpr std::size_t kShortString = 64;
-    constexpr std::size_t kShortStringTokens = 8;
+    constexpr std::size_t kShortString = 128;
+    constexpr std::size_t kShortStringTokens = 16;
     std::vector<std::string_view> tokens;
     tokens.reserve(text.size() <= kShortString ? kShortStringTokens : spaces_in(text) + 1);
     for_each_token_range(text, [&](ClassTokenRange range) {

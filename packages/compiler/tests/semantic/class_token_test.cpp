@@ -237,7 +237,7 @@ TEST(TokenizeClassName, TextsAreViewsIntoTheInput) {
 // Short strings get room for a few classes without counting them, long ones are counted: every
 // token must come out on both sides of that length, however many there are.
 TEST(TokenizeClassName, KeepsEveryTokenOfShortAndLongStrings) {
-    for (const std::size_t count : {1u, 8u, 9u, 31u, 32u, 33u, 100u}) {
+    for (const std::size_t count : {1u, 16u, 17u, 63u, 64u, 65u, 200u}) {
         std::string text;
         for (std::size_t i = 0; i < count; ++i) {
             text += i == 0 ? "" : " ";
