@@ -85,8 +85,9 @@ constexpr std::uint64_t unplain_bytes(std::uint64_t word) {
 }
 
 // The offset of the first byte at or after `at` that may not be plain, eight bytes at a time
-// while eight remain; at most the offset of the first byte that is not.
-std::size_t plain_run_end(std::string_view text, std::size_t at) {
+// while eight remain; at most the offset of the first byte that is not. Inlined into the token
+// walk, which calls it once a token.
+[[gnu::always_inline]] inline std::size_t plain_run_end(std::string_view text, std::size_t at) {
     while (text.size() - at >= sizeof(std::uint64_t)) {
         const std::uint64_t unplain = unplain_bytes(word_at(text, at));
         if (unplain != 0) {
@@ -255,8 +256,12 @@ std::vector<ClassToken> tokenize_class_name_with_ranges(std::string_view text, s
 }
 
 std::vector<std::string_view> tokenize_class_name(std::string_view text) {
+    // A short string holds a handful of classes, and gets room for them without counting; a
+    // long one is counted, so that it is never grown.
+    constexpr std::size_t kShortString = 128;
+    constexpr std::size_t kShortStringTokens = 16;
     std::vector<std::string_view> tokens;
-    tokens.reserve(spaces_in(text) + 1);
+    tokens.reserve(text.size() <= kShortString ? kShortStringTokens : spaces_in(text) + 1);
     for_each_token_range(text, [&](ClassTokenRange range) {
         tokens.push_back(text.substr(range.start, range.end - range.start));
     });

@@ -73,18 +73,25 @@ std::string format_stop_position(double x) {
     return format_fixed_decimals(x, 4);
 }
 
-std::string format_udim2_prop(const std::optional<SizeAxisValue>& x,
-                              const std::optional<SizeAxisValue>& y) {
-    const SizeAxisValue zero{"0", "0"};
-    const SizeAxisValue& xs = x ? *x : zero;
-    const SizeAxisValue& ys = y ? *y : zero;
-    if (xs.scale == "0" && ys.scale == "0") {
-        return call_text("UDim2.fromOffset", {xs.offset, ys.offset});
+// Flattened: it writes the size and position of most elements.
+[[gnu::flatten]] std::string format_udim2_prop(const std::optional<SizeAxisValue>& x,
+                                               const std::optional<SizeAxisValue>& y) {
+    // A missing axis is viewed as "0" texts rather than built as one.
+    const auto part = [](const std::optional<SizeAxisValue>& axis,
+                         std::string SizeAxisValue::*text) {
+        return axis ? std::string_view(*axis.*text) : std::string_view("0");
+    };
+    const std::string_view x_scale = part(x, &SizeAxisValue::scale);
+    const std::string_view x_offset = part(x, &SizeAxisValue::offset);
+    const std::string_view y_scale = part(y, &SizeAxisValue::scale);
+    const std::string_view y_offset = part(y, &SizeAxisValue::offset);
+    if (x_scale == "0" && y_scale == "0") {
+        return call_text("UDim2.fromOffset", {x_offset, y_offset});
     }
-    if (xs.offset == "0" && ys.offset == "0") {
-        return call_text("UDim2.fromScale", {xs.scale, ys.scale});
+    if (x_offset == "0" && y_offset == "0") {
+        return call_text("UDim2.fromScale", {x_scale, y_scale});
     }
-    return call_text("new UDim2", {xs.scale, xs.offset, ys.scale, ys.offset});
+    return call_text("new UDim2", {x_scale, x_offset, y_scale, y_offset});
 }
 
 std::optional<SizeAxisValue> shift_position_axis(const std::optional<SizeAxisValue>& axis,

@@ -83,8 +83,16 @@ struct ElementResolution {
     StyleIr& style;
     PendingAxes pending;
 
-    // One class; `origin` is the plugin token it was expanded from, if any.
-    void apply_class(std::string_view text, const std::optional<std::string>& origin) {
+    // A constructor rather than aggregate initialisation, which would zero all of `pending`
+    // before its members' own initialisers run, for every element.
+    ElementResolution(ClassListResolver& resolver, std::optional<std::string_view> host,
+                      RefusedByHost refused, std::vector<Diagnostic>& diagnostics, StyleIr& style)
+        : resolver(resolver), config(resolver.config()), registry(resolver.registry()), host(host),
+          refused(refused), diagnostics(diagnostics), style(style) {}
+
+    // One class; `origin` is the plugin token it was expanded from, if any. Inlined where each
+    // class is applied.
+    [[gnu::always_inline]] void apply_class(std::string_view text, const std::string* origin) {
         const AnalyzedClassToken& token = resolver.analyzed(text);
         const std::size_t mark = diagnostics.size();
         // The host comes first, as in the editor: a refused class says only that.
@@ -127,15 +135,16 @@ struct ElementResolution {
         style.runtimeRules.push_back(RuntimeRule{*token.condition, std::move(alone.base)});
     }
 
-    void apply(std::string_view token) {
+    // One class token as written; inlined into the loop over an element's tokens.
+    [[gnu::always_inline]] void apply(std::string_view token) {
         if (config.plugins.utilities.empty()) {
             // Without plugin utilities every class expands to itself alone.
-            apply_class(token, std::nullopt);
+            apply_class(token, nullptr);
             return;
         }
         for (ExpandedToken& expanded : expand_class_token(token, config)) {
             if (const auto* plain = expanded.as_class()) {
-                apply_class(plain->token, plain->origin);
+                apply_class(plain->token, plain->origin ? &*plain->origin : nullptr);
             } else if (auto* plugin = std::get_if<ExpandedToken::Plugin>(&expanded.value)) {
                 apply_plugin_props(plugin->origin, plugin->variants, std::move(plugin->props),
                                    registry, diagnostics, style);
@@ -152,13 +161,14 @@ struct ElementResolution {
     }
 };
 
+// Flattened: the look-up and application of each class are inlined into the loop over them.
 template <typename Text>
-StyleIr resolve_tokens(ClassListResolver& resolver, std::span<const Text> tokens,
-                       std::optional<std::string_view> host, std::vector<Diagnostic>& diagnostics,
-                       RefusedByHost refused) {
+[[gnu::flatten]] StyleIr resolve_tokens(ClassListResolver& resolver, std::span<const Text> tokens,
+                                        std::optional<std::string_view> host,
+                                        std::vector<Diagnostic>& diagnostics,
+                                        RefusedByHost refused) {
     StyleIr style;
-    ElementResolution resolution{
-        resolver, resolver.config(), resolver.registry(), host, refused, diagnostics, style, {}};
+    ElementResolution resolution(resolver, host, refused, diagnostics, style);
     for (const Text& token : tokens) {
         resolution.apply(token);
     }
@@ -232,7 +242,9 @@ const AnalyzedClassToken& ClassListResolver::keep_analysis(std::string_view toke
     return blocks_.back().emplace_back(AnalysisOf{token, registry_});
 }
 
-ClassListResolver::Slot& ClassListResolver::slot_of(std::string_view token, std::uint64_t hash) {
+// Inlined into the look-up, which runs for every class of every element.
+[[gnu::always_inline]] inline ClassListResolver::Slot&
+ClassListResolver::slot_of(std::string_view token, std::uint64_t hash) {
     if (slots_.empty()) {
         grow_slots();
     }

@@ -116,8 +116,9 @@ constexpr std::array kElementColors{
                        {"scrollbar color", "ScrollBarImageColor3", "ScrollBarImageTransparency"}},
 };
 
-void apply_element_color(const FamilyInput& in) {
-    const ElementColorFamily& row = row_for(kElementColors, in.utility.family);
+// Flattened: the colour classes are the most frequent, and their calls within this file are many.
+[[gnu::flatten]] void apply_element_color(const FamilyInput& in) {
+    const ElementColorFamily& row = row_for<kElementColors>(in.utility.family);
     apply_color_utility(in.style, in.config, in.diagnostics, row.target, *in.value, in.token);
 }
 

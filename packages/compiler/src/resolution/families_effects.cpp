@@ -38,7 +38,7 @@ constexpr std::array<Corners, 9> kCornerProperties{
 };
 
 void apply_corner_radius(const FamilyInput& in) {
-    const auto radius = resolve_radius_value(in.config, *in.value);
+    auto radius = resolve_radius_value(in.config, *in.value);
     if (!radius) {
         in.report(unknown_theme_key_diagnostic("radius", *in.value, in.token));
         return;
@@ -46,9 +46,7 @@ void apply_corner_radius(const FamilyInput& in) {
     if (in.utility.sub >= kCornerProperties.size()) {
         return;
     }
-    for (std::string_view property : kCornerProperties[in.utility.sub]) {
-        in.style.set_helper_prop("uicorner", property, *radius);
-    }
+    set_helper_props(in.style, "uicorner", kCornerProperties[in.utility.sub], *std::move(radius));
 }
 
 // The alpha is folded into the element's transparencies once the whole class list is known.

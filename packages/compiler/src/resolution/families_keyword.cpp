@@ -20,9 +20,14 @@ using PendingText = std::optional<std::string> PendingAxes::*;
 // How a family reads its value; nothing when the value does not resolve.
 using Resolve = std::optional<std::string> (*)(const FamilyInput& in);
 
+// A view of a resolver's table is copied; a text the resolver built is moved on.
 template <typename Text>
 std::optional<std::string> owned(const std::optional<Text>& result) {
     return result ? std::optional<std::string>(std::string(*result)) : std::nullopt;
+}
+
+std::optional<std::string> owned(std::optional<std::string>&& result) {
+    return std::move(result);
 }
 
 template <auto Resolver>
@@ -184,8 +189,9 @@ void write(const FamilyInput& in, const Target& target, std::string text) {
     }
 }
 
-void apply_resolved_family(const FamilyInput& in) {
-    const ResolvedFamily& row = row_for(kResolvedFamilies, in.utility.family);
+// Flattened: its own steps are many small calls, made for a good share of all classes.
+[[gnu::flatten]] void apply_resolved_family(const FamilyInput& in) {
+    const ResolvedFamily& row = row_for<kResolvedFamilies>(in.utility.family);
     auto result = row.resolve(in);
     const Target& target = row.target;
     if (target.pending && (result || target.clears)) {
@@ -246,7 +252,7 @@ constexpr std::array kWordFamilies{
 };
 
 void apply_word_family(const FamilyInput& in) {
-    const WordFamily& row = row_for(kWordFamilies, in.utility.family);
+    const WordFamily& row = row_for<kWordFamilies>(in.utility.family);
     for (const Word& word : row.words) {
         if (!word.word.empty() && word.word == *in.value) {
             write(in, row.target, std::string(word.text));
@@ -271,7 +277,7 @@ constexpr std::array kConstantFamilies{
 };
 
 void apply_constant_family(const FamilyInput& in) {
-    const ConstantFamily& row = row_for(kConstantFamilies, in.utility.family);
+    const ConstantFamily& row = row_for<kConstantFamilies>(in.utility.family);
     write(in, row.target, std::string(row.text));
 }
 

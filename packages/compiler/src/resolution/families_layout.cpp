@@ -42,7 +42,7 @@ constexpr std::array<PaddingSides, 7> kPaddingSides{
 };
 
 void apply_padding(const FamilyInput& in) {
-    const auto spacing = resolve_spacing_value(in.config, *in.value);
+    auto spacing = resolve_spacing_value(in.config, *in.value);
     if (!spacing) {
         in.report(unknown_theme_key_diagnostic("spacing", *in.value, in.token));
         return;
@@ -50,20 +50,19 @@ void apply_padding(const FamilyInput& in) {
     if (in.utility.sub >= kPaddingSides.size()) {
         return;
     }
-    for (std::string_view property : kPaddingSides[in.utility.sub]) {
-        in.style.set_helper_prop("uipadding", property, *spacing);
-    }
+    set_helper_props(in.style, "uipadding", kPaddingSides[in.utility.sub], *std::move(spacing));
 }
 
 // An unknown key is reported and still clears the recorded grid gap.
 void apply_gap(const FamilyInput& in) {
-    const auto spacing = resolve_spacing_value(in.config, *in.value);
-    if (spacing) {
-        in.style.set_helper_prop(kListLayout, "Padding", *spacing);
-    } else {
+    auto spacing = resolve_spacing_value(in.config, *in.value);
+    if (!spacing) {
         in.report(unknown_theme_key_diagnostic("spacing", *in.value, in.token));
+        in.pending.grid_gap = std::nullopt;
+        return;
     }
-    in.pending.grid_gap = spacing ? resolve_spacing_offset(in.config, *in.value) : std::nullopt;
+    in.pending.grid_gap = resolve_spacing_offset(in.config, *in.value);
+    in.style.set_helper_prop(kListLayout, "Padding", *std::move(spacing));
 }
 
 void apply_space(const FamilyInput& in) {

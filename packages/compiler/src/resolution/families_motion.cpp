@@ -41,7 +41,7 @@ constexpr std::array kTimingFamilies{
 };
 
 void apply_timing(const FamilyInput& in) {
-    const TimingFamily& row = row_for(kTimingFamilies, in.utility.family);
+    const TimingFamily& row = row_for<kTimingFamilies>(in.utility.family);
     const auto seconds = resolve_duration_seconds(*in.value);
     if (!seconds || !std::isfinite(*seconds)) {
         in.report(unsupported_transition_value_diagnostic(row.word, *in.value, in.token));

@@ -36,7 +36,7 @@ constexpr std::array kSizeFamilies{
 
 // A content-fitting value turns on automatic sizing for good and leaves the axes alone.
 void apply_size(const FamilyInput& in) {
-    const SizeFamily& row = row_for(kSizeFamilies, in.utility.family);
+    const SizeFamily& row = row_for<kSizeFamilies>(in.utility.family);
     if (in.value == "fit" || in.value == "auto") {
         for (PendingFlag flag : row.automatic) {
             if (flag) {
@@ -71,7 +71,7 @@ constexpr std::array kOffsetFamilies{
 
 // An unresolved value clears the axes too (its resolver has reported it).
 void apply_offset(const FamilyInput& in) {
-    const OffsetFamily& row = row_for(kOffsetFamilies, in.utility.family);
+    const OffsetFamily& row = row_for<kOffsetFamilies>(in.utility.family);
     auto axis =
         resolve_position_axis_value(in.config, in.diagnostics, *in.value, in.token, in.negated);
     if (axis && row.from_far_edge) {
@@ -96,7 +96,7 @@ constexpr std::array kAutoMarginFamilies{
 };
 
 void apply_auto_margin(const FamilyInput& in) {
-    const AutoMarginFamily& row = row_for(kAutoMarginFamilies, in.utility.family);
+    const AutoMarginFamily& row = row_for<kAutoMarginFamilies>(in.utility.family);
     in.pending.*row.centred = true;
     in.pending.*row.position = SizeAxisValue::from_scale("0.5");
 }

@@ -89,7 +89,7 @@ void set_border_stroke(const FamilyInput& in, std::string thickness) {
 
 // Rings and outlines: a thickness drawn as a border stroke, or a colour.
 void apply_outline(const FamilyInput& in) {
-    const OutlineStyle& style = row_for(kOutlineStyles, in.utility.family);
+    const OutlineStyle& style = row_for<kOutlineStyles>(in.utility.family);
     if (!in.value) {
         set_border_stroke(in, std::string(style.default_thickness));
         return;

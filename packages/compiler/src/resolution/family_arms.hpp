@@ -4,10 +4,13 @@
 // The dispatch collects every group's arms into one table indexed by family code.
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <tolv/class_analysis.hpp>
@@ -39,16 +42,40 @@ struct FamilyArm {
     void (*apply)(const FamilyInput& in);
 };
 
-// The row of `family` in a family group's table. Each group registers arms only for the families
-// of its own rows, so the row always exists.
-template <typename Row, std::size_t N>
-const Row& row_for(const std::array<Row, N>& rows, UtilityFamily family) {
-    for (const Row& row : rows) {
-        if (row.family == family) {
-            return row;
+// Marks a family without a row in a group's index.
+inline constexpr std::uint8_t kNoRow = 0xFF;
+
+// The row of `family` in a family group's table `Rows`, found through an index by family code
+// built with the table (the first row of a family, as a scan would find). Each group registers
+// arms only for the families of its own rows, so the row always exists.
+template <const auto& Rows>
+const auto& row_for(UtilityFamily family) {
+    static_assert(Rows.size() < kNoRow, "row numbers are bytes");
+    static constexpr auto kRowOfFamily = [] {
+        std::array<std::uint8_t, utility_family_count> rows{};
+        rows.fill(kNoRow);
+        for (std::size_t row = Rows.size(); row-- > 0;) {
+            rows[utility_family_code(Rows[row].family)] = static_cast<std::uint8_t>(row);
         }
+        return rows;
+    }();
+    const std::size_t code = utility_family_code(family);
+    if (code >= kRowOfFamily.size() || kRowOfFamily[code] == kNoRow) {
+        std::abort();
     }
-    std::abort();
+    return Rows[kRowOfFamily[code]];
+}
+
+// Sets each of `properties` of the `tag` helper to `text`, in order; the last takes the text
+// itself instead of a copy.
+inline void set_helper_props(StyleIr& style, std::string_view tag,
+                             std::span<const std::string_view> properties, std::string text) {
+    for (std::size_t i = 0; i + 1 < properties.size(); ++i) {
+        style.set_helper_prop(tag, properties[i], text);
+    }
+    if (!properties.empty()) {
+        style.set_helper_prop(tag, properties.back(), std::move(text));
+    }
 }
 
 // Colours of element properties, gradient stops and divider colours.

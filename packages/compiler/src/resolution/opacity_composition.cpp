@@ -120,9 +120,11 @@ std::optional<double> static_opacity_alpha(std::string_view class_string,
     return last_opacity_alpha(std::span<const std::string_view>(tokens), config);
 }
 
-void compose_inherited_opacity(StyleIr& style, std::optional<std::string_view> host,
-                               std::span<const std::string> explicit_names, bool include_rules,
-                               double alpha) {
+// Flattened: its searches and number texts are small steps of their own.
+[[gnu::flatten]] void compose_inherited_opacity(StyleIr& style,
+                                                std::optional<std::string_view> host,
+                                                std::span<const std::string> explicit_names,
+                                                bool include_rules, double alpha) {
     const auto names = transparency_props(host);
     for (const std::string_view name : names) {
         if (std::find(explicit_names.begin(), explicit_names.end(), name) != explicit_names.end()) {
@@ -173,9 +175,10 @@ void compose_helper_transparency(HelperEntry& helper, double alpha) {
     }
 }
 
-bool branch_opacity_needs_runtime(std::span<const ClassValueSegment> segments,
-                                  std::optional<std::string_view> host,
-                                  const TailwindConfig& config) {
+// Flattened: it reads every class of every branch.
+[[gnu::flatten]] bool branch_opacity_needs_runtime(std::span<const ClassValueSegment> segments,
+                                                   std::optional<std::string_view> host,
+                                                   const TailwindConfig& config) {
     if (host == "canvasgroup") {
         return false;
     }

@@ -210,6 +210,11 @@ void flush_transition(const PendingAxes& pending, StyleIr& style) {
 }
 
 void flush_margin(const PendingAxes& pending, StyleIr& style) {
+    // Most elements have no margin, and need no side read.
+    if (!pending.margin_top && !pending.margin_right && !pending.margin_bottom &&
+        !pending.margin_left) {
+        return;
+    }
     const auto side = [](const std::optional<double>& value) -> std::optional<double> {
         return value && *value >= 0.0 ? value : std::nullopt;
     };
@@ -233,6 +238,9 @@ void flush_divider(PendingAxes& pending, StyleIr& style) {
 }
 
 void flush_text(PendingAxes& pending, StyleIr& style) {
+    if (!pending.text_transform && !pending.text_decoration) {
+        return;
+    }
     const auto word = [](std::optional<std::string>& value) {
         return value && *value != "none" ? std::move(value) : std::nullopt;
     };
@@ -244,6 +252,10 @@ void flush_text(PendingAxes& pending, StyleIr& style) {
 }
 
 void flush_gradient(PendingAxes& pending, StyleIr& style) {
+    // Most elements have no gradient, and need nothing gathered.
+    if (!pending.gradient_from && !pending.gradient_via && !pending.gradient_to) {
+        return;
+    }
     std::vector<std::string> colors;
     std::vector<std::string> transparencies;
     bool any_transparency = false;
@@ -254,9 +266,6 @@ void flush_gradient(PendingAxes& pending, StyleIr& style) {
         colors.push_back(std::move((*stop)->color));
         any_transparency = any_transparency || (*stop)->transparency.has_value();
         transparencies.push_back((*stop)->transparency.value_or("0"));
-    }
-    if (colors.empty()) {
-        return;
     }
     style.set_helper_prop("uigradient", "Color",
                           sequence_text("new ColorSequence", colors, color_sequence_expr));
@@ -274,7 +283,8 @@ void flush_gradient(PendingAxes& pending, StyleIr& style) {
 
 } // namespace
 
-void PendingAxes::flush(StyleIr& style, bool in_rule) && {
+// Flattened: it runs for every element, and most of its steps only find their parts unset.
+[[gnu::flatten]] void PendingAxes::flush(StyleIr& style, bool in_rule) && {
     flush_size(*this, style, in_rule);
     flush_anchor_and_position(*this, style);
     flush_automatic_size(*this, style);

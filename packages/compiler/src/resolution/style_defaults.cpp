@@ -34,7 +34,8 @@ bool transparency_in_play(const StyleIr& style, std::string_view transparency) {
 
 } // namespace
 
-void reset_variant_color_opacity(StyleIr& style) {
+// Flattened: its searches of the rules are small loops of their own.
+[[gnu::flatten]] void reset_variant_color_opacity(StyleIr& style) {
     // Only rules take the reset; most elements, and every class resolved alone without
     // variants, have none.
     if (style.runtimeRules.empty()) {

@@ -200,7 +200,9 @@ ParsedClassToken parse_class_token(std::string_view token, const VariantRegistry
     return ParsedClassToken{std::string(token), std::move(variants), parse_utility(utility)};
 }
 
-AnalyzedClassToken analyze_class_token(std::string_view token, const VariantRegistry& registry) {
+// Flattened: it runs for every distinct class of a module, in small steps.
+[[gnu::flatten]] AnalyzedClassToken analyze_class_token(std::string_view token,
+                                                        const VariantRegistry& registry) {
     // Built in place: moving the parsed token in afterwards would copy each short text again.
     AnalyzedClassToken analyzed{
         .parsed = parse_class_token(token, registry), .issues = {}, .condition = {}};

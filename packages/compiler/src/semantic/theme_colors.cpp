@@ -1,6 +1,10 @@
 #include <array>
 #include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
 
+#include <tolv/default_config.hpp>
 #include <tolv/diagnostics.hpp>
 #include <tolv/number_text.hpp>
 #include <tolv/text/hex_digits.hpp>
@@ -62,58 +66,118 @@ ColorResolution color_expression(std::string expression) {
     return ColorResolution{ColorResolution::ColorExpression{std::move(expression)}};
 }
 
-// A palette name followed by one of the palette shades ("red-500").
-std::optional<ColorResolution> resolve_shaded_color(const TailwindConfig& config,
-                                                    std::vector<Diagnostic>& diagnostics,
-                                                    std::string_view label, std::string_view value,
-                                                    std::string_view name, std::string_view shade,
-                                                    std::string_view token) {
-    const auto entry = config.theme.colors.find(name);
-    if (entry == config.theme.colors.end()) {
-        diagnostics.push_back(unknown_theme_key_diagnostic(label, value, token));
+// A palette name and one of the palette shades ("red-500" gives "red" and "500").
+struct ShadedName {
+    std::string_view name;
+    std::string_view shade;
+};
+
+std::optional<ShadedName> shaded_name(std::string_view value) {
+    const std::size_t dash = value.rfind('-');
+    if (dash == std::string_view::npos || !is_palette_shade(value.substr(dash + 1))) {
         return std::nullopt;
     }
-    const ColorValue::Palette* palette = entry->second.as_palette();
-    if (!palette) {
-        diagnostics.push_back(color_does_not_accept_shade_diagnostic(label, name, shade, token));
-        return std::nullopt;
-    }
-    const auto color = palette->find(shade);
-    if (color == palette->end()) {
-        diagnostics.push_back(color_missing_shade_diagnostic(label, name, shade, token));
-        return std::nullopt;
-    }
-    return color_expression(color->second);
+    return ShadedName{value.substr(0, dash), value.substr(dash + 1)};
 }
 
-std::optional<ColorResolution> resolve_named_color(const TailwindConfig& config,
-                                                   std::vector<Diagnostic>& diagnostics,
-                                                   std::string_view label, std::string_view value,
-                                                   std::string_view token) {
-    const auto entry = config.theme.colors.find(value);
-    if (entry == config.theme.colors.end()) {
-        diagnostics.push_back(unknown_theme_key_diagnostic(label, value, token));
-        return std::nullopt;
+// Why a theme colour look-up found no colour.
+enum class ThemeColorMiss { UnknownKey, NoShades, MissingShade, RequiresShade };
+
+// The configured text of a palette shade ("red-500"), a single colour ("white") or a palette's
+// "DEFAULT" shade ("red"); or why there is none.
+using ThemeColorFound = std::variant<const std::string*, ThemeColorMiss>;
+
+ThemeColorFound find_theme_color(const ConfigMap<ColorValue>& colors, std::string_view value) {
+    const std::optional<ShadedName> shaded = shaded_name(value);
+    const auto entry = colors.find(shaded ? shaded->name : value);
+    if (entry == colors.end()) {
+        return ThemeColorMiss::UnknownKey;
     }
-    if (const std::string* single = entry->second.as_single()) {
-        return color_expression(*single);
+    const ColorValue::Palette* palette = entry->second.as_palette();
+    if (shaded) {
+        if (!palette) {
+            return ThemeColorMiss::NoShades;
+        }
+        const auto color = palette->find(shaded->shade);
+        if (color == palette->end()) {
+            return ThemeColorMiss::MissingShade;
+        }
+        return &color->second;
     }
-    const ColorValue::Palette& palette = *entry->second.as_palette();
-    const auto default_shade = palette.find(std::string_view("DEFAULT"));
-    if (default_shade == palette.end()) {
-        diagnostics.push_back(color_requires_shade_diagnostic(label, value, token));
-        return std::nullopt;
+    if (!palette) {
+        return entry->second.as_single();
     }
-    return color_expression(default_shade->second);
+    const auto default_shade = palette->find(std::string_view("DEFAULT"));
+    if (default_shade == palette->end()) {
+        return ThemeColorMiss::RequiresShade;
+    }
+    return &default_shade->second;
 }
+
+Diagnostic theme_color_miss_diagnostic(ThemeColorMiss miss, std::string_view label,
+                                       std::string_view value, std::string_view token) {
+    const std::optional<ShadedName> shaded = shaded_name(value);
+    switch (miss) {
+    case ThemeColorMiss::NoShades:
+        return color_does_not_accept_shade_diagnostic(label, shaded->name, shaded->shade, token);
+    case ThemeColorMiss::MissingShade:
+        return color_missing_shade_diagnostic(label, shaded->name, shaded->shade, token);
+    case ThemeColorMiss::RequiresShade:
+        return color_requires_shade_diagnostic(label, value, token);
+    case ThemeColorMiss::UnknownKey:
+        break;
+    }
+    return unknown_theme_key_diagnostic(label, value, token);
+}
+
+// Every colour of the built-in theme by the value that names it, found by one hash instead of a
+// look-up in each of two ordered maps: nearly every build uses the built-in colours. Built once
+// from the look-up itself, so that it answers exactly as the look-up does; a configuration
+// with colours of its own keeps its own maps.
+class BuiltInColors {
+  public:
+    BuiltInColors() : colors_(default_config_ref().theme.colors) {
+        for (const auto& [name, color] : colors_) {
+            keys_.push_back(name);
+            if (const ColorValue::Palette* palette = color.as_palette()) {
+                for (const auto& shade : *palette) {
+                    keys_.push_back(concat_text({name, "-", shade.first}));
+                }
+            }
+        }
+        for (const std::string& key : keys_) {
+            const ThemeColorFound found = find_theme_color(colors_, key);
+            if (const auto* text = std::get_if<const std::string*>(&found)) {
+                texts_.emplace(key, *text);
+            }
+        }
+    }
+
+    // The text of `value` when `colors` are the built-in ones and name it; null otherwise.
+    const std::string* find(const ConfigMap<ColorValue>& colors, std::string_view value) const {
+        if (&colors != &colors_) {
+            return nullptr;
+        }
+        const auto found = texts_.find(value);
+        return found == texts_.end() ? nullptr : found->second;
+    }
+
+  private:
+    const ConfigMap<ColorValue>& colors_;
+    // The keys the index views; never grown once the index is built.
+    std::vector<std::string> keys_;
+    std::unordered_map<std::string_view, const std::string*> texts_;
+};
 
 } // namespace
 
 ColorOpacitySplit split_color_opacity(std::string_view value) {
-    const std::size_t slash = value.rfind('/');
-    if (slash == std::string_view::npos) {
+    // Most colours have no modifier: one forward search, much cheaper than the backward one,
+    // settles that.
+    if (value.find('/') == std::string_view::npos) {
         return ColorOpacitySplit{value, std::nullopt};
     }
+    const std::size_t slash = value.rfind('/');
     const auto opacity = parse_uint32(value.substr(slash + 1));
     if (!opacity || *opacity > 100) {
         return ColorOpacitySplit{value, std::nullopt};
@@ -121,10 +185,10 @@ ColorOpacitySplit split_color_opacity(std::string_view value) {
     return ColorOpacitySplit{value.substr(0, slash), *opacity};
 }
 
-std::optional<ColorResolution> resolve_color_value(const TailwindConfig& config,
-                                                   std::vector<Diagnostic>& diagnostics,
-                                                   std::string_view label, std::string_view value,
-                                                   std::string_view token) {
+// Flattened: it runs for every colour class.
+[[gnu::flatten]] std::optional<ColorResolution>
+resolve_color_value(const TailwindConfig& config, std::vector<Diagnostic>& diagnostics,
+                    std::string_view label, std::string_view value, std::string_view token) {
     if (is_bracketed(value)) {
         if (auto hex = bracketed_hex_color(value)) {
             return color_expression(*std::move(hex));
@@ -139,12 +203,17 @@ std::optional<ColorResolution> resolve_color_value(const TailwindConfig& config,
     if (value == "transparent") {
         return ColorResolution{ColorResolution::Transparent{}};
     }
-    const std::size_t dash = value.rfind('-');
-    if (dash != std::string_view::npos && is_palette_shade(value.substr(dash + 1))) {
-        return resolve_shaded_color(config, diagnostics, label, value, value.substr(0, dash),
-                                    value.substr(dash + 1), token);
+    static const BuiltInColors built_in;
+    if (const std::string* text = built_in.find(config.theme.colors, value)) {
+        return color_expression(*text);
     }
-    return resolve_named_color(config, diagnostics, label, value, token);
+    const ThemeColorFound found = find_theme_color(config.theme.colors, value);
+    if (const auto* text = std::get_if<const std::string*>(&found)) {
+        return color_expression(**text);
+    }
+    diagnostics.push_back(
+        theme_color_miss_diagnostic(std::get<ThemeColorMiss>(found), label, value, token));
+    return std::nullopt;
 }
 
 std::optional<std::string> resolve_opacity_value(std::string_view value) {

@@ -1,3 +1,5 @@
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -64,6 +66,25 @@ std::optional<double> spacing_number_pixels(std::string_view value) {
     return pixels;
 }
 
+// The pixel text of a spacing number written as one to nine digits, read and written without a
+// floating-point round trip: four times such an integer is exact, and `format_number` writes an
+// integer as its digits. Nothing for any other shape, which the general reading takes.
+std::optional<std::string> short_spacing_pixel_text(std::string_view value) {
+    if (value.empty() || value.size() > 9) {
+        return std::nullopt;
+    }
+    std::uint64_t units = 0;
+    for (const char c : value) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        units = units * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    std::array<char, 16> buffer;
+    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), units * 4).ptr;
+    return std::string(buffer.data(), end);
+}
+
 } // namespace
 
 std::optional<std::string> arbitrary_udim(const ArbitraryValue& value, double rem_base) {
@@ -84,6 +105,9 @@ std::optional<std::string> resolve_spacing_value(const TailwindConfig& config,
     }
     if (const auto key = config.theme.spacing.find(value); key != config.theme.spacing.end()) {
         return key->second;
+    }
+    if (const auto pixels = short_spacing_pixel_text(value)) {
+        return udim_text("0", *pixels);
     }
     if (const auto pixels = spacing_number_pixels(value)) {
         return udim_text("0", format_number(*pixels));
@@ -120,6 +144,9 @@ std::optional<std::string> resolve_spacing_offset(const TailwindConfig& config,
     }
     if (const auto key = config.theme.spacing.find(value); key != config.theme.spacing.end()) {
         return spacing_value_to_offset(key->second);
+    }
+    if (auto text = short_spacing_pixel_text(value)) {
+        return text;
     }
     // The number text reads back as the same number, so the UDim text need not be written.
     if (const auto pixels = spacing_number_pixels(value)) {
@@ -158,10 +185,10 @@ std::optional<std::string> resolve_size_spacing_offset(const TailwindConfig& con
     return std::nullopt;
 }
 
-std::optional<SizeAxisValue> resolve_size_axis_value(const TailwindConfig& config,
-                                                     std::vector<Diagnostic>& diagnostics,
-                                                     std::string_view value,
-                                                     std::string_view token) {
+// Flattened: it runs for every size and position class, trying each form in turn.
+[[gnu::flatten]] std::optional<SizeAxisValue>
+resolve_size_axis_value(const TailwindConfig& config, std::vector<Diagnostic>& diagnostics,
+                        std::string_view value, std::string_view token) {
     if (const auto arbitrary = parse_arbitrary_value(value)) {
         if (arbitrary->kind == ArbitraryValue::Percent) {
             return SizeAxisValue::from_scale(format_number(arbitrary->number));

@@ -234,6 +234,23 @@ TEST(TokenizeClassName, TextsAreViewsIntoTheInput) {
     EXPECT_THAT(tokenize_class_name(" \t "), IsEmpty());
 }
 
+// Short strings get room for a few classes without counting them, long ones are counted: every
+// token must come out on both sides of that length, however many there are.
+TEST(TokenizeClassName, KeepsEveryTokenOfShortAndLongStrings) {
+    for (const std::size_t count : {1u, 16u, 17u, 63u, 64u, 65u, 200u}) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) {
+            text += i == 0 ? "" : " ";
+            text += static_cast<char>('a' + i % 26);
+        }
+        const std::vector<std::string_view> tokens = tokenize_class_name(text);
+        ASSERT_EQ(tokens.size(), count) << text;
+        for (std::size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(tokens[i], std::string(1, static_cast<char>('a' + i % 26))) << text;
+        }
+    }
+}
+
 TEST(TrimWhiteSpace, TrimsUnicodeWhiteSpaceOnly) {
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tolv/default_config.hpp>
 #include <tolv/theme_resolvers.hpp>
 
 #include "resolver_fixture.hpp"
@@ -137,6 +138,34 @@ TEST(ColorValueResolver, OnlyAppendsToTheList) {
     EXPECT_THAT(codes(diagnostics), ElementsAre("", "unknown-theme-key"));
 }
 
+// The built-in colours are found by a faster route than a configuration's own maps; a copy of
+// the built-in configuration takes the maps, and must get the same colour or the same report
+// for every key it names, every shade of every palette and values that name nothing.
+TEST(ColorValueResolver, BuiltInColoursAnswerAsTheirCopy) {
+    const TailwindConfig& built_in = default_config_ref();
+    const TailwindConfig copy = built_in.clone();
+    std::vector<std::string> values = {"red-5000", "red-55", "white-500", "black-DEFAULT",
+                                       "nope",     "",       "-500",      "red-"};
+    for (const auto& [name, color] : built_in.theme.colors) {
+        values.push_back(name);
+        values.push_back(name + "-500");
+        if (const ColorValue::Palette* shades = color.as_palette()) {
+            for (const auto& shade : *shades) {
+                values.push_back(name + "-" + shade.first);
+            }
+        }
+    }
+    ASSERT_GT(values.size(), 100u);
+    for (const std::string& value : values) {
+        std::vector<Diagnostic> from_built_in;
+        std::vector<Diagnostic> from_copy;
+        EXPECT_EQ(resolve_color_value(built_in, from_built_in, "text color", value, "t"),
+                  resolve_color_value(copy, from_copy, "text color", value, "t"))
+            << value;
+        EXPECT_EQ(from_built_in, from_copy) << value;
+    }
+}
+
 TEST(OpacityResolver, GivesTheComplementaryTransparency) {
     struct Case {
         const char* value;
@@ -252,6 +281,11 @@ TEST(SpacingResolver, DirectOffsetAgreesWithTheUdimRoundTrip) {
         "wide",
         "3",
         "0",
+        "00",
+        "007",
+        "999999999",
+        "1000000000",
+        "18014398509481985",
         "0.5",
         "2.5",
         "1.",
