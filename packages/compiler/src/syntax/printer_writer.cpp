@@ -9,15 +9,8 @@ void Writer::start_line() {
         note_line_start();
     }
     const std::size_t width = static_cast<std::size_t>(level_) * 4;
-    char* at = cursor_;
-    if (static_cast<std::size_t>(end_ - at) < width + sizeof kSpaces) {
+    if (!indent_in_room(width)) {
         put_spaces(width);
-    } else {
-        // A block of spaces at a time, some past the indentation into room the next bytes take.
-        for (char* const indented = at + width; at < indented; at += sizeof kSpaces) {
-            std::memcpy(at, kSpaces, sizeof kSpaces);
-        }
-        cursor_ += width;
     }
     line_start_ = false;
 }
@@ -31,6 +24,9 @@ void Writer::put_spaces(std::size_t count) {
 }
 
 void Writer::replay_lines(std::string_view text, std::span<const std::uint32_t> line_starts) {
+    // A replayed print has a line start on every line of a multi-line value: while none is
+    // recorded, each is indented here, without the round through `start_line`.
+    const std::size_t width = static_cast<std::size_t>(level_) * 4;
     std::size_t done = 0;
     for (const std::uint32_t start : line_starts) {
         if (start == 0) {
@@ -41,9 +37,11 @@ void Writer::replay_lines(std::string_view text, std::span<const std::uint32_t> 
         } else {
             put(text.substr(done, start - done));
         }
-        line_start_ = true;
-        start_line();
         done = start;
+        if (line_starts_ != nullptr || !indent_in_room(width)) {
+            line_start_ = true;
+            start_line();
+        }
     }
     if (done == 0) {
         token(text);

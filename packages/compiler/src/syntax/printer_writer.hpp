@@ -12,6 +12,40 @@
 
 namespace tolv::syntax {
 
+namespace writer_detail {
+
+// Kinds of token that would run together: a word (identifiers, keywords, numbers), `++`,
+// `--`, `<<`, and a comment (`//` or `/*`).
+enum MergeKind : std::uint8_t {
+    kMergeWord = 1,
+    kMergePlus = 2,
+    kMergeMinus = 4,
+    kMergeShift = 8,
+    kMergeComment = 16,
+};
+constexpr bool is_word_byte(int u) {
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
+           u == '$' || u == '\\' || u >= 0x80;
+}
+// The kinds of token that a token ending (`starting` false) or starting with each byte would
+// merge with: only a token starts with `*` to open a comment after `/`.
+constexpr std::array<std::uint8_t, 256> merge_kinds(bool starting) {
+    std::array<std::uint8_t, 256> table{};
+    for (int u = 0; u < 256; ++u) {
+        table[u] = is_word_byte(u) ? kMergeWord : 0;
+    }
+    table['+'] = kMergePlus;
+    table['-'] = kMergeMinus;
+    table['<'] = kMergeShift;
+    table['/'] = kMergeComment;
+    if (starting) {
+        table['*'] = kMergeComment;
+    }
+    return table;
+}
+
+} // namespace writer_detail
+
 // Output buffer of the printer: indentation of four spaces at line starts, "\n" line ends, and a
 // space between two tokens that would otherwise run together (`return x`, `a - -b`).
 //
@@ -90,29 +124,32 @@ class Writer {
     static constexpr char kSpaces[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
-    // Bytes of identifiers, keywords and numbers.
-    static constexpr std::array<bool, 256> kWordBytes = [] {
-        std::array<bool, 256> table{};
-        for (int u = 0; u < 256; ++u) {
-            table[u] = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-                       u == '_' || u == '$' || u == '\\' || u >= 0x80;
-        }
-        return table;
-    }();
-
     // Whether `last` followed directly by `next` would read as one token (`a` `b`, `+` `+`, `/`
     // `/`, and `<` `<`: `f< <T>() => T>` must not read as a shift after `typeof`, in heritage
-    // clauses or in JSX tags).
+    // clauses or in JSX tags). Asked before nearly every token, so one look-up per byte: the
+    // kinds of token a byte can end and the kinds it can start, which merge when they share one.
     static bool would_merge(char last, char next) {
-        if (kWordBytes[static_cast<unsigned char>(last)] &&
-            kWordBytes[static_cast<unsigned char>(next)]) {
-            return true;
-        }
-        return (last == '+' && next == '+') || (last == '-' && next == '-') ||
-               (last == '<' && next == '<') || (last == '/' && (next == '/' || next == '*'));
+        return (kMergesAfter[static_cast<unsigned char>(last)] &
+                kMergesBefore[static_cast<unsigned char>(next)]) != 0;
     }
+    static constexpr std::array<std::uint8_t, 256> kMergesAfter = writer_detail::merge_kinds(false);
+    static constexpr std::array<std::uint8_t, 256> kMergesBefore = writer_detail::merge_kinds(true);
 
     void start_line();
+    // Writes `width` spaces of indentation when the chunk has room for them and a block more (a
+    // block of spaces at a time, some past the indentation into room the next bytes take);
+    // false, with nothing written, when it has not.
+    bool indent_in_room(std::size_t width) {
+        char* at = cursor_;
+        if (static_cast<std::size_t>(end_ - at) < width + sizeof kSpaces) {
+            return false;
+        }
+        for (char* const indented = at + width; at < indented; at += sizeof kSpaces) {
+            std::memcpy(at, kSpaces, sizeof kSpaces);
+        }
+        cursor_ += width;
+        return true;
+    }
     void replay_lines(std::string_view text, std::span<const std::uint32_t> line_starts);
     // Apart from `start_line`, whose common case they would slow down.
     [[gnu::noinline]] void note_line_start();
