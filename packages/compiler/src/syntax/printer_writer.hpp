@@ -177,8 +177,33 @@ class Writer {
             put_across(text);
             return;
         }
-        std::memcpy(cursor_, text.data(), text.size());
+        copy_bytes(cursor_, text.data(), text.size());
         cursor_ += text.size();
+    }
+    // Most texts put are names and short values: those are copied inline, in two overlapping
+    // moves, instead of through a call.
+    static void copy_bytes(char* to, const char* from, std::size_t size) {
+        if (size > 16) {
+            std::memcpy(to, from, size);
+        } else if (size >= 8) {
+            copy_overlapping<std::uint64_t>(to, from, size);
+        } else if (size >= 4) {
+            copy_overlapping<std::uint32_t>(to, from, size);
+        } else if (size != 0) {
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        }
+    }
+    // The first and the last `sizeof(Word)` bytes of `size` (from one to two words).
+    template <typename Word>
+    static void copy_overlapping(char* to, const char* from, std::size_t size) {
+        Word head;
+        Word tail;
+        std::memcpy(&head, from, sizeof head);
+        std::memcpy(&tail, from + size - sizeof tail, sizeof tail);
+        std::memcpy(to, &head, sizeof head);
+        std::memcpy(to + size - sizeof tail, &tail, sizeof tail);
     }
 
     // Each chunk begins with a copy of the byte written before it ("\n" before the first, as a
