@@ -251,12 +251,9 @@ void Printer::params(const NodeList& list) {
     w_.token(")");
 }
 
-void Printer::type_annotation(const Node* type) {
-    if (type == nullptr) {
-        return;
-    }
+void Printer::colon_type(const Node& type) {
     w_.token_then_space(":");
-    this->type(type);
+    this->type(&type);
 }
 
 void Printer::decorators(const NodeList& list, bool own_lines) {

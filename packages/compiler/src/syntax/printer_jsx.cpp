@@ -89,14 +89,6 @@ void Printer::jsx_element(const JsxElement& node) {
     w_.token(">");
 }
 
-void Printer::jsx_name(const Node* name) {
-    if (const auto* plain = dyn<Ident>(name)) {
-        known_node([&] { ident(*plain); });
-    } else {
-        this->node(name);
-    }
-}
-
 void Printer::jsx_attr(const JsxAttr& node) {
     jsx_name(node.name);
     if (node.value == nullptr) {
@@ -116,15 +108,6 @@ void Printer::jsx_attr(const JsxAttr& node) {
     } else {
         w_.token("\"" + std::string(text->value) + "\"");
     }
-}
-
-void Printer::jsx_verbatim(const JsxVerbatim& node) {
-    // Its first node stands where this one does, at the depth entered for it.
-    if (depth_ - 1 + node.depth > options_.max_depth) {
-        give_up();
-        return;
-    }
-    w_.replay(node.text, node.line_starts);
 }
 
 void Printer::jsx_text(const JsxText& node) {
