@@ -167,6 +167,10 @@ class Printer {
     void jsx(const Node& node);
     void jsx_element(const JsxElement& node);
     void jsx_attr(const JsxAttr& node);
+    // ` name=value`, for the attribute nearly every element is made of: a name and a value
+    // printed before on one line, written in one piece. False, with nothing written, for any
+    // other attribute, and where the nesting would go past the limit.
+    bool printed_attr(const JsxAttr& node);
     // The name of an element or attribute: nearly always an identifier, written without
     // dispatching on its kind.
     void jsx_name(const Node* name) {

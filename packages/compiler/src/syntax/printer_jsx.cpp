@@ -68,8 +68,12 @@ void Printer::jsx_element(const JsxElement& node) {
     jsx_name(node.name);
     type_args(node.type_args);
     for (const Node* attr : node.attrs) {
+        const auto* plain = dyn<JsxAttr>(attr);
+        if (plain != nullptr && printed_attr(*plain)) {
+            continue;
+        }
         w_.space();
-        if (const auto* plain = dyn<JsxAttr>(attr)) {
+        if (plain != nullptr) {
             known_node([&] { jsx_attr(*plain); });
         } else {
             this->node(attr);
@@ -87,6 +91,23 @@ void Printer::jsx_element(const JsxElement& node) {
     w_.token("</");
     jsx_name(node.closing_name != nullptr ? node.closing_name : node.name);
     w_.token(">");
+}
+
+bool Printer::printed_attr(const JsxAttr& node) {
+    const auto* name = dyn<Ident>(node.name);
+    const auto* value = dyn<JsxVerbatim>(node.value);
+    if (name == nullptr || value == nullptr || name->optional || name->type_ann != nullptr ||
+        !is_valid_utf8_token(name->name)) {
+        return false;
+    }
+    // What `known_node` and `jsx_verbatim` would test: the attribute and its name one and two
+    // levels deeper, and the value's own nesting from the name's level.
+    if (depth_ + 2 > depth_limit_ || depth_ + 1 + value->depth > options_.max_depth ||
+        !w_.attribute(name->name, value->text, value->line_starts)) {
+        return false;
+    }
+    deepest_ = std::max(deepest_, depth_ + 2);
+    return true;
 }
 
 void Printer::jsx_attr(const JsxAttr& node) {

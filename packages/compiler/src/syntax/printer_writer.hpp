@@ -101,6 +101,26 @@ class Writer {
         put('\n');
         line_start_ = true;
     }
+    // ` name=value` in the middle of a line, as `space`, `token(name)`, `token("=")` and
+    // `replay(value, value_line_starts)` would write it, for a value of one line; false, with
+    // nothing written, at a line start, for a longer value, or without room for it.
+    bool attribute(std::string_view name, std::string_view value,
+                   std::span<const std::uint32_t> value_line_starts) {
+        if (line_start_ || (!value_line_starts.empty() && value_line_starts.back() != 0) ||
+            static_cast<std::size_t>(end_ - cursor_) < name.size() + value.size() + 2) {
+            return false;
+        }
+        // None of ' ', '=' and what follows them would merge.
+        if (cursor_[-1] != ' ' && cursor_[-1] != '\n') {
+            *cursor_++ = ' ';
+        }
+        copy_bytes(cursor_, name.data(), name.size());
+        cursor_ += name.size();
+        *cursor_++ = '=';
+        copy_bytes(cursor_, value.data(), value.size());
+        cursor_ += value.size();
+        return true;
+    }
     // Writes text that an earlier writer produced at level 0 and whose line starts it recorded:
     // the first token as `token` would, and each later line start indented to this level.
     void replay(std::string_view text, std::span<const std::uint32_t> line_starts) {

@@ -377,5 +377,47 @@ TEST(PrinterDepth, TreeAtTheLimitPrints) {
     EXPECT_EQ(result.text, std::string(kDefaultPrintDepth - 1, '!') + "x");
 }
 
+// An attribute value printed before (a verbatim print) counts the nesting of the node it stands
+// for: near the limit, an element prints or fails exactly as with the node itself, wherever the
+// element stands and however deep its value goes.
+TEST(PrinterDepth, PrintedAttributeValueNestsAsItsNode) {
+    for (std::uint32_t value_depth = 0; value_depth < 4; ++value_depth) {
+        for (std::uint32_t element_depth = 0; element_depth < 4; ++element_depth) {
+            for (std::uint32_t limit = 1; limit < 12; ++limit) {
+                Build b;
+                Node* expr = b.id("x");
+                for (std::uint32_t i = 0; i < value_depth; ++i) {
+                    expr = b.unary(UnaryOp::Not, expr);
+                }
+                auto* value = make<JsxExprContainer>(b.arena);
+                value->expr = expr;
+                JsxVerbatim* printed_value = print_verbatim(b.arena, *value);
+                ASSERT_NE(printed_value, nullptr);
+
+                auto* attribute = make<JsxAttr>(b.arena);
+                attribute->name = b.id("Size");
+                Node* element = b.jsx("frame", "Visible", b.id("true"));
+                element->as<JsxElement>().attrs.push_back(b.arena, attribute);
+                for (std::uint32_t i = 0; i < element_depth; ++i) {
+                    Node* parent = b.jsx("frame", "Name", b.id("n"));
+                    parent->as<JsxElement>().self_closing = false;
+                    parent->as<JsxElement>().children.push_back(b.arena, element);
+                    element = parent;
+                }
+
+                const PrintOptions options{.max_depth = limit};
+                attribute->value = value;
+                const PrintResult expected = print_node(*element, options);
+                attribute->value = printed_value;
+                const PrintResult result = print_node(*element, options);
+                EXPECT_EQ(result.text, expected.text)
+                    << value_depth << " " << element_depth << " " << limit;
+                EXPECT_EQ(result.error, expected.error)
+                    << value_depth << " " << element_depth << " " << limit;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tolv::syntax
