@@ -96,8 +96,7 @@ void Printer::jsx_element(const JsxElement& node) {
 bool Printer::printed_attr(const JsxAttr& node) {
     const auto* name = dyn<Ident>(node.name);
     const auto* value = dyn<JsxVerbatim>(node.value);
-    if (name == nullptr || value == nullptr || name->optional || name->type_ann != nullptr ||
-        !is_valid_utf8_token(name->name)) {
+    if (name == nullptr || value == nullptr || name->optional || name->type_ann != nullptr) {
         return false;
     }
     // What `known_node` and `jsx_verbatim` would test: the attribute and its name one and two

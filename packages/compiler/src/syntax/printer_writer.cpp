@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <tolv/text/utf8.hpp>
+
 namespace tolv::syntax {
 
 void Writer::start_line() {
@@ -69,6 +71,10 @@ void Writer::open_chunk(std::size_t capacity, char last) {
     bytes[0] = last;
     cursor_ = bytes + 1;
     end_ = cursor_ + capacity;
+}
+
+std::size_t Writer::ascii_prefix_length(const char* from, std::size_t size) {
+    return text::ascii_prefix_length({from, size});
 }
 
 void Writer::put_byte_across(char c) {

@@ -102,23 +102,29 @@ class Writer {
         line_start_ = true;
     }
     // ` name=value` in the middle of a line, as `space`, `token(name)`, `token("=")` and
-    // `replay(value, value_line_starts)` would write it, for a value of one line; false, with
-    // nothing written, at a line start, for a longer value, or without room for it.
+    // `replay(value, value_line_starts)` would write it, for an ASCII name and a value of one
+    // line; false, with nothing written, at a line start, for another name or value, or without
+    // room for them.
     bool attribute(std::string_view name, std::string_view value,
                    std::span<const std::uint32_t> value_line_starts) {
         if (line_start_ || (!value_line_starts.empty() && value_line_starts.back() != 0) ||
             static_cast<std::size_t>(end_ - cursor_) < name.size() + value.size() + 2) {
             return false;
         }
+        char* to = cursor_;
         // None of ' ', '=' and what follows them would merge.
-        if (cursor_[-1] != ' ' && cursor_[-1] != '\n') {
-            *cursor_++ = ' ';
+        if (to[-1] != ' ' && to[-1] != '\n') {
+            *to++ = ' ';
         }
-        copy_bytes(cursor_, name.data(), name.size());
-        cursor_ += name.size();
-        *cursor_++ = '=';
-        copy_bytes(cursor_, value.data(), value.size());
-        cursor_ += value.size();
+        // The name's bytes are tested as they are copied; the copy is dropped if one is not
+        // ASCII.
+        if (!copy_ascii(to, name.data(), name.size())) {
+            return false;
+        }
+        to += name.size();
+        *to++ = '=';
+        copy_bytes(to, value.data(), value.size());
+        cursor_ = to + value.size();
         return true;
     }
     // Writes text that an earlier writer produced at level 0 and whose line starts it recorded:
@@ -215,15 +221,31 @@ class Writer {
             to[size - 1] = from[size - 1];
         }
     }
-    // The first and the last `sizeof(Word)` bytes of `size` (from one to two words).
+    // `copy_bytes`, and whether every byte copied is ASCII: for most names, tested in the words
+    // the copy moves.
+    static bool copy_ascii(char* to, const char* from, std::size_t size) {
+        constexpr std::uint64_t kHighBits = 0x8080808080808080;
+        if (size >= 8 && size <= 16) {
+            return (copy_overlapping<std::uint64_t>(to, from, size) & kHighBits) == 0;
+        }
+        if (size >= 4 && size < 8) {
+            return (copy_overlapping<std::uint32_t>(to, from, size) & kHighBits) == 0;
+        }
+        copy_bytes(to, from, size);
+        return ascii_prefix_length(from, size) == size;
+    }
+    [[gnu::noinline]] static std::size_t ascii_prefix_length(const char* from, std::size_t size);
+    // The first and the last `sizeof(Word)` bytes of `size` (from one to two words); the two
+    // words or'ed together.
     template <typename Word>
-    static void copy_overlapping(char* to, const char* from, std::size_t size) {
+    static Word copy_overlapping(char* to, const char* from, std::size_t size) {
         Word head;
         Word tail;
         std::memcpy(&head, from, sizeof head);
         std::memcpy(&tail, from + size - sizeof tail, sizeof tail);
         std::memcpy(to, &head, sizeof head);
         std::memcpy(to + size - sizeof tail, &tail, sizeof tail);
+        return head | tail;
     }
 
     // Each chunk begins with a copy of the byte written before it ("\n" before the first, as a

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include <tolv/text/utf8.hpp>
 
@@ -375,6 +376,32 @@ TEST(PrinterDepth, TreeAtTheLimitPrints) {
     const PrintResult result = print_node(*expr);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.text, std::string(kDefaultPrintDepth - 1, '!') + "x");
+}
+
+// An attribute whose value was printed before (a verbatim print) is written as with the node
+// itself, whatever its name: of any length around the word sizes, with a character that is not
+// ASCII or a byte that is not UTF-8 anywhere in it.
+TEST(PrinterJsx, AttributeWithPrintedValueIsWrittenAsWithItsNode) {
+    std::vector<std::string> names;
+    for (std::size_t size = 1; size <= 20; ++size) {
+        names.emplace_back(size, 'a');
+        for (const std::string_view odd : {"\u00e9", "\xFF"}) {
+            for (const std::size_t at : {std::size_t{0}, size / 2, size}) {
+                names.push_back(std::string(size, 'a').insert(at, odd));
+            }
+        }
+    }
+    for (const std::string& name : names) {
+        Build b;
+        auto* value = make<JsxExprContainer>(b.arena);
+        value->expr = b.call(b.id("f"), {b.num(1)});
+        JsxVerbatim* printed_value = print_verbatim(b.arena, *value);
+        ASSERT_NE(printed_value, nullptr);
+        Node* element = b.jsx("frame", b.arena.copy(name), value);
+        const std::string expected = printed(element);
+        element->as<JsxElement>().attrs[0]->as<JsxAttr>().value = printed_value;
+        EXPECT_EQ(printed(element), expected) << name;
+    }
 }
 
 // An attribute value printed before (a verbatim print) counts the nesting of the node it stands
