@@ -30,7 +30,8 @@ void Writer::replay_lines(std::string_view text, std::span<const std::uint32_t> 
     // recorded, each is indented here, without the round through `start_line`.
     const std::size_t width = static_cast<std::size_t>(level_) * 4;
     std::size_t done = 0;
-    for (const std::uint32_t start : line_starts) {
+    for (std::size_t i = 0; i < line_starts.size(); ++i) {
+        const std::uint32_t start = line_starts[i];
         if (start == 0) {
             continue; // where the text begins: `token` decides about that one
         }
@@ -43,6 +44,8 @@ void Writer::replay_lines(std::string_view text, std::span<const std::uint32_t> 
         if (line_starts_ != nullptr || !indent_in_room(width)) {
             line_start_ = true;
             start_line();
+        } else {
+            i = indented_lines(text, line_starts, i + 1, done, width) - 1;
         }
     }
     if (done == 0) {
@@ -50,6 +53,36 @@ void Writer::replay_lines(std::string_view text, std::span<const std::uint32_t> 
     } else {
         put(text.substr(done));
     }
+}
+
+std::size_t Writer::indented_lines(std::string_view text,
+                                   std::span<const std::uint32_t> line_starts, std::size_t next,
+                                   std::size_t& done, std::size_t width) {
+    using Bytes16 = std::uint64_t __attribute__((vector_size(16)));
+    char* to = cursor_;
+    std::size_t at = done;
+    for (; next < line_starts.size(); ++next) {
+        const std::size_t start = line_starts[next];
+        const std::size_t size = start - at;
+        if (start <= at || start > text.size() ||
+            static_cast<std::size_t>(end_ - to) < size + width + sizeof kSpaces) {
+            break; // an empty line, a start out of order, or no room: left to the caller
+        }
+        if (size > 16 && size <= 32) {
+            copy_overlapping<Bytes16>(to, text.data() + at, size);
+        } else {
+            copy_bytes(to, text.data() + at, size);
+        }
+        to += size;
+        for (char* indented = to; indented < to + width; indented += sizeof kSpaces) {
+            std::memcpy(indented, kSpaces, sizeof kSpaces);
+        }
+        to += width;
+        at = start;
+    }
+    cursor_ = to;
+    done = at;
+    return next;
 }
 
 std::string Writer::take() {

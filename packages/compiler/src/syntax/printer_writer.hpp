@@ -177,6 +177,11 @@ class Writer {
         return true;
     }
     void replay_lines(std::string_view text, std::span<const std::uint32_t> line_starts);
+    // Writes the lines of `text` from `done` to each of `line_starts[next...]` in turn, each
+    // followed by the indentation of the next, while the chunk has room for them; moves `done`
+    // past them and returns the index of the first line start not written.
+    std::size_t indented_lines(std::string_view text, std::span<const std::uint32_t> line_starts,
+                               std::size_t next, std::size_t& done, std::size_t width);
     // Apart from `start_line`, whose common case they would slow down.
     [[gnu::noinline]] void note_line_start();
     [[gnu::noinline]] void put_spaces(std::size_t count);

@@ -404,6 +404,38 @@ TEST(PrinterJsx, AttributeWithPrintedValueIsWrittenAsWithItsNode) {
     }
 }
 
+// A value printed before on many lines is replayed with each line indented to where it stands,
+// as the value itself prints: at every level, and across the places where the output's buffer
+// fills up.
+TEST(PrinterJsx, ValuePrintedOnManyLinesIsReplayedAsItself) {
+    for (std::uint32_t level = 0; level < 4; ++level) {
+        Build b;
+        auto* value = make<JsxExprContainer>(b.arena);
+        value->expr = b.object({{"Size", b.num(1)},
+                                {"Position", b.object({{"X", b.num(0.5)}, {"Y", b.num(2)}})},
+                                {"AnchorPointOfTheFrameInItsParent", b.str("centre")}});
+        JsxVerbatim* printed_value = print_verbatim(b.arena, *value);
+        ASSERT_NE(printed_value, nullptr);
+
+        auto* block = make<Block>(b.arena);
+        std::vector<JsxAttr*> attributes;
+        for (int i = 0; i < 400; ++i) {
+            Node* element = b.jsx("frame", "Style", value);
+            attributes.push_back(&element->as<JsxElement>().attrs[0]->as<JsxAttr>());
+            block->body.push_back(b.arena, b.stmt(element));
+        }
+        Node* root = block;
+        for (std::uint32_t i = 0; i < level; ++i) {
+            root = b.if_stmt(b.id("visible"), root);
+        }
+        const std::string expected = printed(root);
+        for (JsxAttr* attribute : attributes) {
+            attribute->value = printed_value;
+        }
+        EXPECT_EQ(printed(root), expected) << level;
+    }
+}
+
 // An attribute value printed before (a verbatim print) counts the nesting of the node it stands
 // for: near the limit, an element prints or fails exactly as with the node itself, wherever the
 // element stands and however deep its value goes.
