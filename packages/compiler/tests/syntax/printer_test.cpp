@@ -298,6 +298,8 @@ TEST(PrinterLiterals, BuiltStringsAreEscapedIntoValidUtf8) {
         {"bad\xFF", R"("bad\uFFFD")"},                                        // not UTF-8 at all
         {"\xE4\xB8\xAD\xF0\x9F\x98\x80", "\"\xE4\xB8\xAD\xF0\x9F\x98\x80\""}, // kept as is
         {"\xE2\x80\xA8", R"("\u2028")"},
+        {" plain ~", R"(" plain ~")"},   // the printable ends, copied as they are
+        {"\x1F|\x7F", R"("\x1F|\x7F")"}, // the control characters next to them
     };
     for (const auto& c : cases) {
         const std::string text = printed(b.str(c.value));
