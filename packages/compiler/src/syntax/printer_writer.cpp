@@ -74,7 +74,9 @@ std::size_t Writer::indented_lines(std::string_view text,
             copy_bytes(to, text.data() + at, size);
         }
         to += size;
-        for (char* indented = to; indented < to + width; indented += sizeof kSpaces) {
+        std::memcpy(to, kSpaces, sizeof kSpaces); // the indentation of most lines, in one move
+        for (char* indented = to + sizeof kSpaces; indented < to + width;
+             indented += sizeof kSpaces) {
             std::memcpy(indented, kSpaces, sizeof kSpaces);
         }
         to += width;
