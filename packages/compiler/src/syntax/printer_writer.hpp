@@ -28,7 +28,7 @@ constexpr bool is_word_byte(int u) {
            u == '$' || u == '\\' || u >= 0x80;
 }
 // The kinds of token that a token ending (`starting` false) or starting with each byte would
-// merge with: only a token starts with `*` to open a comment after `/`.
+// merge with. `*` counts only at a start, where it would open a comment after `/`.
 constexpr std::array<std::uint8_t, 256> merge_kinds(bool starting) {
     std::array<std::uint8_t, 256> table{};
     for (int u = 0; u < 256; ++u) {
@@ -239,6 +239,7 @@ class Writer {
         copy_bytes(to, from, size);
         return ascii_prefix_length(from, size) == size;
     }
+    // Out of line: the few names longer than two words, or shorter than one, are tested here.
     [[gnu::noinline]] static std::size_t ascii_prefix_length(const char* from, std::size_t size);
     // The first and the last `sizeof(Word)` bytes of `size` (from one to two words); the two
     // words or'ed together.
