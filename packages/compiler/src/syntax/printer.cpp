@@ -159,7 +159,13 @@ void Printer::expr(const Node* node, int min_level) {
     if (node == nullptr) {
         return;
     }
-    node_in_parens(node, node->parenthesized() || expression_level(*node) < min_level);
+    // Only a sequence binds looser than an assignment: most expressions, written where an
+    // assignment may stand, need no look-up of their level.
+    static_assert(kSequenceLevel + 1 == kAssignLevel);
+    const bool looser = min_level <= kAssignLevel
+                            ? min_level == kAssignLevel && node->kind == NodeKind::Seq
+                            : expression_level(*node) < min_level;
+    node_in_parens(node, node->parenthesized() || looser);
 }
 
 void Printer::type(const Node* node, int min_level) {
