@@ -86,7 +86,15 @@ void Printer::jsx_element(const JsxElement& node) {
     }
     w_.token(">");
     for (const Node* child : node.children) {
-        this->node(child);
+        // Most children are elements and the text between them: written without dispatching on
+        // their kind.
+        if (const auto* element = dyn<JsxElement>(child)) {
+            known_node([&] { jsx_element(*element); });
+        } else if (const auto* text = dyn<JsxText>(child)) {
+            known_node([&] { jsx_text(*text); });
+        } else {
+            this->node(child);
+        }
     }
     w_.token("</");
     jsx_name(node.closing_name != nullptr ? node.closing_name : node.name);
