@@ -159,7 +159,13 @@ void Printer::expr(const Node* node, int min_level) {
     if (node == nullptr) {
         return;
     }
-    node_in_parens(node, node->parenthesized() || expression_level(*node) < min_level);
+    // Only a sequence binds looser than an assignment: most expressions, written where an
+    // assignment may stand, need no look-up of their level.
+    static_assert(kSequenceLevel + 1 == kAssignLevel);
+    const bool looser = min_level <= kAssignLevel
+                            ? min_level == kAssignLevel && node->kind == NodeKind::Seq
+                            : expression_level(*node) < min_level;
+    node_in_parens(node, node->parenthesized() || looser);
 }
 
 void Printer::type(const Node* node, int min_level) {
@@ -251,12 +257,9 @@ void Printer::params(const NodeList& list) {
     w_.token(")");
 }
 
-void Printer::type_annotation(const Node* type) {
-    if (type == nullptr) {
-        return;
-    }
+void Printer::colon_type(const Node& type) {
     w_.token_then_space(":");
-    this->type(type);
+    this->type(&type);
 }
 
 void Printer::decorators(const NodeList& list, bool own_lines) {

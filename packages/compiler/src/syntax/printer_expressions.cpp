@@ -70,14 +70,6 @@ ChainOperand chain_operand(const Node& link) {
 
 } // namespace
 
-void Printer::ident(const Ident& node) {
-    source_token(node.name);
-    if (node.optional) {
-        w_.token("?");
-    }
-    type_annotation(node.type_ann);
-}
-
 void Printer::string_lit(const StringLit& node) {
     if (!node.raw.empty() && is_valid_utf8_token(node.raw)) {
         w_.token(node.raw);

@@ -82,7 +82,13 @@ class Printer {
     void type_args(const NodeList& args);
     void type_params(const NodeList& params, bool arrow);
     void params(const NodeList& params);
-    void type_annotation(const Node* type);
+    // `: type` after a name, when it has a type: inline, as most names have none.
+    void type_annotation(const Node* type) {
+        if (type != nullptr) {
+            colon_type(*type);
+        }
+    }
+    void colon_type(const Node& type);
     void decorators(const NodeList& list, bool own_lines);
     void modifiers(std::uint16_t bits);
     void property_key(const Node* key);
@@ -103,7 +109,14 @@ class Printer {
 
     // Literals and names. Source text is written as is when it is valid UTF-8, repaired when not.
     void source_token(std::string_view text);
-    void ident(const Ident& node);
+    // Inline where the printer meets most names: element and attribute names and expressions.
+    void ident(const Ident& node) {
+        source_token(node.name);
+        if (node.optional) {
+            w_.token("?");
+        }
+        type_annotation(node.type_ann);
+    }
     void string_lit(const StringLit& node);
     void number_lit(const NumberLit& node);
     void template_lit(const TemplateLit& node, bool in_type);
@@ -154,11 +167,29 @@ class Printer {
     void jsx(const Node& node);
     void jsx_element(const JsxElement& node);
     void jsx_attr(const JsxAttr& node);
+    // ` name=value`, for the attribute nearly every element is made of: a name and a value
+    // printed before on one line, written in one piece. False, with nothing written, for any
+    // other attribute, and where the nesting would go past the limit.
+    bool printed_attr(const JsxAttr& node);
     // The name of an element or attribute: nearly always an identifier, written without
     // dispatching on its kind.
-    void jsx_name(const Node* name);
+    void jsx_name(const Node* name) {
+        if (const auto* plain = dyn<Ident>(name)) {
+            known_node([&] { ident(*plain); });
+        } else {
+            this->node(name);
+        }
+    }
     void jsx_text(const JsxText& node);
-    void jsx_verbatim(const JsxVerbatim& node);
+    // Inline: nearly every attribute value is one.
+    void jsx_verbatim(const JsxVerbatim& node) {
+        // Its first node stands where this one does, at the depth entered for it.
+        if (depth_ - 1 + node.depth > options_.max_depth) {
+            give_up();
+            return;
+        }
+        w_.replay(node.text, node.line_starts);
+    }
 
     Writer w_;
     PrintOptions options_;

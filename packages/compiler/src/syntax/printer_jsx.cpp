@@ -68,8 +68,12 @@ void Printer::jsx_element(const JsxElement& node) {
     jsx_name(node.name);
     type_args(node.type_args);
     for (const Node* attr : node.attrs) {
+        const auto* plain = dyn<JsxAttr>(attr);
+        if (plain != nullptr && printed_attr(*plain)) {
+            continue;
+        }
         w_.space();
-        if (const auto* plain = dyn<JsxAttr>(attr)) {
+        if (plain != nullptr) {
             known_node([&] { jsx_attr(*plain); });
         } else {
             this->node(attr);
@@ -82,19 +86,35 @@ void Printer::jsx_element(const JsxElement& node) {
     }
     w_.token(">");
     for (const Node* child : node.children) {
-        this->node(child);
+        // Most children are elements and the text between them: written without dispatching on
+        // their kind.
+        if (const auto* element = dyn<JsxElement>(child)) {
+            known_node([&] { jsx_element(*element); });
+        } else if (const auto* text = dyn<JsxText>(child)) {
+            known_node([&] { jsx_text(*text); });
+        } else {
+            this->node(child);
+        }
     }
     w_.token("</");
     jsx_name(node.closing_name != nullptr ? node.closing_name : node.name);
     w_.token(">");
 }
 
-void Printer::jsx_name(const Node* name) {
-    if (const auto* plain = dyn<Ident>(name)) {
-        known_node([&] { ident(*plain); });
-    } else {
-        this->node(name);
+bool Printer::printed_attr(const JsxAttr& node) {
+    const auto* name = dyn<Ident>(node.name);
+    const auto* value = dyn<JsxVerbatim>(node.value);
+    if (name == nullptr || value == nullptr || name->optional || name->type_ann != nullptr) {
+        return false;
     }
+    // What `known_node` and `jsx_verbatim` would test: the attribute and its name one and two
+    // levels deeper, and the value's own nesting from the name's level.
+    if (depth_ + 2 > depth_limit_ || depth_ + 1 + value->depth > options_.max_depth ||
+        !w_.attribute(name->name, value->text, value->line_starts)) {
+        return false;
+    }
+    deepest_ = std::max(deepest_, depth_ + 2);
+    return true;
 }
 
 void Printer::jsx_attr(const JsxAttr& node) {
@@ -116,15 +136,6 @@ void Printer::jsx_attr(const JsxAttr& node) {
     } else {
         w_.token("\"" + std::string(text->value) + "\"");
     }
-}
-
-void Printer::jsx_verbatim(const JsxVerbatim& node) {
-    // Its first node stands where this one does, at the depth entered for it.
-    if (depth_ - 1 + node.depth > options_.max_depth) {
-        give_up();
-        return;
-    }
-    w_.replay(node.text, node.line_starts);
 }
 
 void Printer::jsx_text(const JsxText& node) {

@@ -116,6 +116,19 @@ bool looks_like_character_reference(std::string_view text) {
 } // namespace
 
 std::string quote_string(std::string_view value) {
+    // Built strings are nearly always printable ASCII without a quote or a backslash, which
+    // `escape` would copy byte by byte as they are.
+    const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+        return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+    });
+    if (plain) {
+        std::string out;
+        out.reserve(value.size() + 2);
+        out += '"';
+        out += value;
+        out += '"';
+        return out;
+    }
     return '"' + escape(value, '"') + '"';
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <tolv/text/utf8.hpp>
+
 namespace tolv::syntax {
 
 void Writer::start_line() {
@@ -9,15 +11,8 @@ void Writer::start_line() {
         note_line_start();
     }
     const std::size_t width = static_cast<std::size_t>(level_) * 4;
-    char* at = cursor_;
-    if (static_cast<std::size_t>(end_ - at) < width + sizeof kSpaces) {
+    if (!indent_in_room(width)) {
         put_spaces(width);
-    } else {
-        // A block of spaces at a time, some past the indentation into room the next bytes take.
-        for (char* const indented = at + width; at < indented; at += sizeof kSpaces) {
-            std::memcpy(at, kSpaces, sizeof kSpaces);
-        }
-        cursor_ += width;
     }
     line_start_ = false;
 }
@@ -31,8 +26,12 @@ void Writer::put_spaces(std::size_t count) {
 }
 
 void Writer::replay_lines(std::string_view text, std::span<const std::uint32_t> line_starts) {
+    // A replayed print has a line start on every line of a multi-line value: while none is
+    // recorded, each is indented here, without the round through `start_line`.
+    const std::size_t width = static_cast<std::size_t>(level_) * 4;
     std::size_t done = 0;
-    for (const std::uint32_t start : line_starts) {
+    for (std::size_t i = 0; i < line_starts.size(); ++i) {
+        const std::uint32_t start = line_starts[i];
         if (start == 0) {
             continue; // where the text begins: `token` decides about that one
         }
@@ -41,15 +40,51 @@ void Writer::replay_lines(std::string_view text, std::span<const std::uint32_t> 
         } else {
             put(text.substr(done, start - done));
         }
-        line_start_ = true;
-        start_line();
         done = start;
+        if (line_starts_ != nullptr || !indent_in_room(width)) {
+            line_start_ = true;
+            start_line();
+        } else {
+            i = indented_lines(text, line_starts, i + 1, done, width) - 1;
+        }
     }
     if (done == 0) {
         token(text);
     } else {
         put(text.substr(done));
     }
+}
+
+std::size_t Writer::indented_lines(std::string_view text,
+                                   std::span<const std::uint32_t> line_starts, std::size_t next,
+                                   std::size_t& done, std::size_t width) {
+    using Bytes16 = std::uint64_t __attribute__((vector_size(16)));
+    char* to = cursor_;
+    std::size_t at = done;
+    for (; next < line_starts.size(); ++next) {
+        const std::size_t start = line_starts[next];
+        const std::size_t size = start - at;
+        if (start <= at || start > text.size() ||
+            static_cast<std::size_t>(end_ - to) < size + width + sizeof kSpaces) {
+            break; // an empty line, a start out of order, or no room: left to the caller
+        }
+        if (size > 16 && size <= 32) {
+            copy_overlapping<Bytes16>(to, text.data() + at, size);
+        } else {
+            copy_bytes(to, text.data() + at, size);
+        }
+        to += size;
+        std::memcpy(to, kSpaces, sizeof kSpaces); // the indentation of most lines, in one move
+        for (char* indented = to + sizeof kSpaces; indented < to + width;
+             indented += sizeof kSpaces) {
+            std::memcpy(indented, kSpaces, sizeof kSpaces);
+        }
+        to += width;
+        at = start;
+    }
+    cursor_ = to;
+    done = at;
+    return next;
 }
 
 std::string Writer::take() {
@@ -71,6 +106,10 @@ void Writer::open_chunk(std::size_t capacity, char last) {
     bytes[0] = last;
     cursor_ = bytes + 1;
     end_ = cursor_ + capacity;
+}
+
+std::size_t Writer::ascii_prefix_length(const char* from, std::size_t size) {
+    return text::ascii_prefix_length({from, size});
 }
 
 void Writer::put_byte_across(char c) {

@@ -12,6 +12,40 @@
 
 namespace tolv::syntax {
 
+namespace writer_detail {
+
+// Kinds of token that would run together: a word (identifiers, keywords, numbers), `++`,
+// `--`, `<<`, and a comment (`//` or `/*`).
+enum MergeKind : std::uint8_t {
+    kMergeWord = 1,
+    kMergePlus = 2,
+    kMergeMinus = 4,
+    kMergeShift = 8,
+    kMergeComment = 16,
+};
+constexpr bool is_word_byte(int u) {
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
+           u == '$' || u == '\\' || u >= 0x80;
+}
+// The kinds of token that a token ending (`starting` false) or starting with each byte would
+// merge with. `*` counts only at a start, where it would open a comment after `/`.
+constexpr std::array<std::uint8_t, 256> merge_kinds(bool starting) {
+    std::array<std::uint8_t, 256> table{};
+    for (int u = 0; u < 256; ++u) {
+        table[u] = is_word_byte(u) ? kMergeWord : 0;
+    }
+    table['+'] = kMergePlus;
+    table['-'] = kMergeMinus;
+    table['<'] = kMergeShift;
+    table['/'] = kMergeComment;
+    if (starting) {
+        table['*'] = kMergeComment;
+    }
+    return table;
+}
+
+} // namespace writer_detail
+
 // Output buffer of the printer: indentation of four spaces at line starts, "\n" line ends, and a
 // space between two tokens that would otherwise run together (`return x`, `a - -b`).
 //
@@ -67,6 +101,32 @@ class Writer {
         put('\n');
         line_start_ = true;
     }
+    // ` name=value` in the middle of a line, as `space`, `token(name)`, `token("=")` and
+    // `replay(value, value_line_starts)` would write it, for an ASCII name and a value of one
+    // line; false, with nothing written, at a line start, for another name or value, or without
+    // room for them.
+    bool attribute(std::string_view name, std::string_view value,
+                   std::span<const std::uint32_t> value_line_starts) {
+        if (line_start_ || (!value_line_starts.empty() && value_line_starts.back() != 0) ||
+            static_cast<std::size_t>(end_ - cursor_) < name.size() + value.size() + 2) {
+            return false;
+        }
+        char* to = cursor_;
+        // None of ' ', '=' and what follows them would merge.
+        if (to[-1] != ' ' && to[-1] != '\n') {
+            *to++ = ' ';
+        }
+        // The name's bytes are tested as they are copied; the copy is dropped if one is not
+        // ASCII.
+        if (!copy_ascii(to, name.data(), name.size())) {
+            return false;
+        }
+        to += name.size();
+        *to++ = '=';
+        copy_bytes(to, value.data(), value.size());
+        cursor_ = to + value.size();
+        return true;
+    }
     // Writes text that an earlier writer produced at level 0 and whose line starts it recorded:
     // the first token as `token` would, and each later line start indented to this level.
     void replay(std::string_view text, std::span<const std::uint32_t> line_starts) {
@@ -90,30 +150,38 @@ class Writer {
     static constexpr char kSpaces[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
-    // Bytes of identifiers, keywords and numbers.
-    static constexpr std::array<bool, 256> kWordBytes = [] {
-        std::array<bool, 256> table{};
-        for (int u = 0; u < 256; ++u) {
-            table[u] = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-                       u == '_' || u == '$' || u == '\\' || u >= 0x80;
-        }
-        return table;
-    }();
-
     // Whether `last` followed directly by `next` would read as one token (`a` `b`, `+` `+`, `/`
     // `/`, and `<` `<`: `f< <T>() => T>` must not read as a shift after `typeof`, in heritage
-    // clauses or in JSX tags).
+    // clauses or in JSX tags). Asked before nearly every token, so one look-up per byte: the
+    // kinds of token a byte can end and the kinds it can start, which merge when they share one.
     static bool would_merge(char last, char next) {
-        if (kWordBytes[static_cast<unsigned char>(last)] &&
-            kWordBytes[static_cast<unsigned char>(next)]) {
-            return true;
-        }
-        return (last == '+' && next == '+') || (last == '-' && next == '-') ||
-               (last == '<' && next == '<') || (last == '/' && (next == '/' || next == '*'));
+        return (kMergesAfter[static_cast<unsigned char>(last)] &
+                kMergesBefore[static_cast<unsigned char>(next)]) != 0;
     }
+    static constexpr std::array<std::uint8_t, 256> kMergesAfter = writer_detail::merge_kinds(false);
+    static constexpr std::array<std::uint8_t, 256> kMergesBefore = writer_detail::merge_kinds(true);
 
     void start_line();
+    // Writes `width` spaces of indentation when the chunk has room for them and a block more (a
+    // block of spaces at a time, some past the indentation into room the next bytes take);
+    // false, with nothing written, when it has not.
+    bool indent_in_room(std::size_t width) {
+        char* at = cursor_;
+        if (static_cast<std::size_t>(end_ - at) < width + sizeof kSpaces) {
+            return false;
+        }
+        for (char* const indented = at + width; at < indented; at += sizeof kSpaces) {
+            std::memcpy(at, kSpaces, sizeof kSpaces);
+        }
+        cursor_ += width;
+        return true;
+    }
     void replay_lines(std::string_view text, std::span<const std::uint32_t> line_starts);
+    // Writes the lines of `text` from `done` to each of `line_starts[next...]` in turn, each
+    // followed by the indentation of the next, while the chunk has room for them; moves `done`
+    // past them and returns the index of the first line start not written.
+    std::size_t indented_lines(std::string_view text, std::span<const std::uint32_t> line_starts,
+                               std::size_t next, std::size_t& done, std::size_t width);
     // Apart from `start_line`, whose common case they would slow down.
     [[gnu::noinline]] void note_line_start();
     [[gnu::noinline]] void put_spaces(std::size_t count);
@@ -140,8 +208,50 @@ class Writer {
             put_across(text);
             return;
         }
-        std::memcpy(cursor_, text.data(), text.size());
+        copy_bytes(cursor_, text.data(), text.size());
         cursor_ += text.size();
+    }
+    // Most texts put are names and short values: those are copied inline, in two overlapping
+    // moves, instead of through a call.
+    static void copy_bytes(char* to, const char* from, std::size_t size) {
+        if (size > 16) {
+            std::memcpy(to, from, size);
+        } else if (size >= 8) {
+            copy_overlapping<std::uint64_t>(to, from, size);
+        } else if (size >= 4) {
+            copy_overlapping<std::uint32_t>(to, from, size);
+        } else if (size != 0) {
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        }
+    }
+    // `copy_bytes`, and whether every byte copied is ASCII: for most names, tested in the words
+    // the copy moves.
+    static bool copy_ascii(char* to, const char* from, std::size_t size) {
+        constexpr std::uint64_t kHighBits = 0x8080808080808080;
+        if (size >= 8 && size <= 16) {
+            return (copy_overlapping<std::uint64_t>(to, from, size) & kHighBits) == 0;
+        }
+        if (size >= 4 && size < 8) {
+            return (copy_overlapping<std::uint32_t>(to, from, size) & kHighBits) == 0;
+        }
+        copy_bytes(to, from, size);
+        return ascii_prefix_length(from, size) == size;
+    }
+    // Out of line: the few names longer than two words, or shorter than one, are tested here.
+    [[gnu::noinline]] static std::size_t ascii_prefix_length(const char* from, std::size_t size);
+    // The first and the last `sizeof(Word)` bytes of `size` (from one to two words); the two
+    // words or'ed together.
+    template <typename Word>
+    static Word copy_overlapping(char* to, const char* from, std::size_t size) {
+        Word head;
+        Word tail;
+        std::memcpy(&head, from, sizeof head);
+        std::memcpy(&tail, from + size - sizeof tail, sizeof tail);
+        std::memcpy(to, &head, sizeof head);
+        std::memcpy(to + size - sizeof tail, &tail, sizeof tail);
+        return head | tail;
     }
 
     // Each chunk begins with a copy of the byte written before it ("\n" before the first, as a

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include <tolv/text/utf8.hpp>
 
@@ -297,6 +298,8 @@ TEST(PrinterLiterals, BuiltStringsAreEscapedIntoValidUtf8) {
         {"bad\xFF", R"("bad\uFFFD")"},                                        // not UTF-8 at all
         {"\xE4\xB8\xAD\xF0\x9F\x98\x80", "\"\xE4\xB8\xAD\xF0\x9F\x98\x80\""}, // kept as is
         {"\xE2\x80\xA8", R"("\u2028")"},
+        {" plain ~", R"(" plain ~")"},   // the printable ends, copied as they are
+        {"\x1F|\x7F", R"("\x1F|\x7F")"}, // the control characters next to them
     };
     for (const auto& c : cases) {
         const std::string text = printed(b.str(c.value));
@@ -375,6 +378,106 @@ TEST(PrinterDepth, TreeAtTheLimitPrints) {
     const PrintResult result = print_node(*expr);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.text, std::string(kDefaultPrintDepth - 1, '!') + "x");
+}
+
+// An attribute whose value was printed before (a verbatim print) is written as with the node
+// itself, whatever its name: of any length around the word sizes, with a character that is not
+// ASCII or a byte that is not UTF-8 anywhere in it.
+TEST(PrinterJsx, AttributeWithPrintedValueIsWrittenAsWithItsNode) {
+    std::vector<std::string> names;
+    for (std::size_t size = 1; size <= 20; ++size) {
+        names.emplace_back(size, 'a');
+        for (const std::string_view odd : {"\u00e9", "\xFF"}) {
+            for (const std::size_t at : {std::size_t{0}, size / 2, size}) {
+                names.push_back(std::string(size, 'a').insert(at, odd));
+            }
+        }
+    }
+    for (const std::string& name : names) {
+        Build b;
+        auto* value = make<JsxExprContainer>(b.arena);
+        value->expr = b.call(b.id("f"), {b.num(1)});
+        JsxVerbatim* printed_value = print_verbatim(b.arena, *value);
+        ASSERT_NE(printed_value, nullptr);
+        Node* element = b.jsx("frame", b.arena.copy(name), value);
+        const std::string expected = printed(element);
+        element->as<JsxElement>().attrs[0]->as<JsxAttr>().value = printed_value;
+        EXPECT_EQ(printed(element), expected) << name;
+    }
+}
+
+// A value printed before on many lines is replayed with each line indented to where it stands,
+// as the value itself prints: at every level, and across the places where the output's buffer
+// fills up.
+TEST(PrinterJsx, ValuePrintedOnManyLinesIsReplayedAsItself) {
+    for (std::uint32_t level = 0; level < 4; ++level) {
+        Build b;
+        auto* value = make<JsxExprContainer>(b.arena);
+        value->expr = b.object({{"Size", b.num(1)},
+                                {"Position", b.object({{"X", b.num(0.5)}, {"Y", b.num(2)}})},
+                                {"AnchorPointOfTheFrameInItsParent", b.str("centre")}});
+        JsxVerbatim* printed_value = print_verbatim(b.arena, *value);
+        ASSERT_NE(printed_value, nullptr);
+
+        auto* block = make<Block>(b.arena);
+        std::vector<JsxAttr*> attributes;
+        for (int i = 0; i < 400; ++i) {
+            Node* element = b.jsx("frame", "Style", value);
+            attributes.push_back(&element->as<JsxElement>().attrs[0]->as<JsxAttr>());
+            block->body.push_back(b.arena, b.stmt(element));
+        }
+        Node* root = block;
+        for (std::uint32_t i = 0; i < level; ++i) {
+            root = b.if_stmt(b.id("visible"), root);
+        }
+        const std::string expected = printed(root);
+        for (JsxAttr* attribute : attributes) {
+            attribute->value = printed_value;
+        }
+        EXPECT_EQ(printed(root), expected) << level;
+    }
+}
+
+// An attribute value printed before (a verbatim print) counts the nesting of the node it stands
+// for: near the limit, an element prints or fails exactly as with the node itself, wherever the
+// element stands and however deep its value goes.
+TEST(PrinterDepth, PrintedAttributeValueNestsAsItsNode) {
+    for (std::uint32_t value_depth = 0; value_depth < 4; ++value_depth) {
+        for (std::uint32_t element_depth = 0; element_depth < 4; ++element_depth) {
+            for (std::uint32_t limit = 1; limit < 12; ++limit) {
+                Build b;
+                Node* expr = b.id("x");
+                for (std::uint32_t i = 0; i < value_depth; ++i) {
+                    expr = b.unary(UnaryOp::Not, expr);
+                }
+                auto* value = make<JsxExprContainer>(b.arena);
+                value->expr = expr;
+                JsxVerbatim* printed_value = print_verbatim(b.arena, *value);
+                ASSERT_NE(printed_value, nullptr);
+
+                auto* attribute = make<JsxAttr>(b.arena);
+                attribute->name = b.id("Size");
+                Node* element = b.jsx("frame", "Visible", b.id("true"));
+                element->as<JsxElement>().attrs.push_back(b.arena, attribute);
+                for (std::uint32_t i = 0; i < element_depth; ++i) {
+                    Node* parent = b.jsx("frame", "Name", b.id("n"));
+                    parent->as<JsxElement>().self_closing = false;
+                    parent->as<JsxElement>().children.push_back(b.arena, element);
+                    element = parent;
+                }
+
+                const PrintOptions options{.max_depth = limit};
+                attribute->value = value;
+                const PrintResult expected = print_node(*element, options);
+                attribute->value = printed_value;
+                const PrintResult result = print_node(*element, options);
+                EXPECT_EQ(result.text, expected.text)
+                    << value_depth << " " << element_depth << " " << limit;
+                EXPECT_EQ(result.error, expected.error)
+                    << value_depth << " " << element_depth << " " << limit;
+            }
+        }
+    }
 }
 
 } // namespace

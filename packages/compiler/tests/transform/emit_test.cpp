@@ -133,19 +133,23 @@ TEST(EmitModuleFailure, OutputTooLongForAHostStringIsRefused) {
     }
 }
 
-// Regular-expression flags are written as they are held, so a built one can carry bytes that
-// are not UTF-8.
-TEST(EmitModuleFailure, OutputThatIsNotUtf8IsRefused) {
-    syntax::Arena arena;
+// A module of one statement, `/pattern/flags;`. Regular-expression flags are written as they are
+// held, so built ones can carry bytes that are not UTF-8.
+syntax::Module& regex_module(syntax::Arena& arena, std::string_view pattern,
+                             std::string_view flags) {
     auto* regex = syntax::make<syntax::RegexLit>(arena);
-    regex->pattern = "a";
-    regex->flags = "g\xC3";
+    regex->pattern = pattern;
+    regex->flags = flags;
     auto* stmt = syntax::make<syntax::ExprStmt>(arena);
     stmt->expr = regex;
     auto* module = syntax::make<syntax::Module>(arena);
     module->body.push_back(arena, stmt);
+    return *module;
+}
 
-    EXPECT_EQ(emitted(*module),
+TEST(EmitModuleFailure, OutputThatIsNotUtf8IsRefused) {
+    syntax::Arena arena;
+    EXPECT_EQ(emitted(regex_module(arena, "a", "g\xC3")),
               "<Generated output was not valid UTF-8: invalid byte sequence at offset 4>");
 }
 
@@ -155,19 +159,33 @@ TEST(EmitModuleFailure, BadByteIsFoundWhereverItStands) {
     for (const std::string_view prefix : {"", "\u00e9"}) {
         for (std::size_t length = 0; length <= 20; ++length) {
             syntax::Arena arena;
-            auto* regex = syntax::make<syntax::RegexLit>(arena);
             const std::string pattern = std::string(prefix) + std::string(length, 'a');
-            regex->pattern = pattern;
-            regex->flags = "\xC3";
-            auto* stmt = syntax::make<syntax::ExprStmt>(arena);
-            stmt->expr = regex;
-            auto* module = syntax::make<syntax::Module>(arena);
-            module->body.push_back(arena, stmt);
-
-            EXPECT_EQ(emitted(*module),
+            EXPECT_EQ(emitted(regex_module(arena, pattern, "\xC3")),
                       "<Generated output was not valid UTF-8: invalid byte sequence at offset " +
                           std::to_string(pattern.size() + 2) + ">")
                 << length;
+        }
+    }
+}
+
+// A long output is checked a run of bytes at a time: a character that a run's end cuts in two is
+// read whole, and a bad byte is found in the first run, in a later one, and right after such a
+// character.
+TEST(EmitModuleFailure, BadByteIsFoundInLongOutputs) {
+    for (const std::string_view cut : {"\u00e9", "\u20ac", "\U0001F600"}) {
+        for (std::size_t before = 120; before <= 136; ++before) {
+            for (const std::size_t after : {0, 1, 200, 300}) {
+                syntax::Arena arena;
+                const std::string pattern =
+                    std::string(before, 'a') + std::string(cut) + std::string(after, 'a');
+                EXPECT_EQ(emitted(regex_module(arena, pattern, "\xC3")),
+                          "<Generated output was not valid UTF-8: invalid byte sequence at "
+                          "offset " +
+                              std::to_string(pattern.size() + 2) + ">")
+                    << cut << " after " << before << ", then " << after;
+                EXPECT_EQ(emitted(regex_module(arena, pattern, "g")), "/" + pattern + "/g;\n")
+                    << cut << " after " << before << ", then " << after;
+            }
         }
     }
 }
