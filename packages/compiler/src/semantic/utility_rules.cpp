@@ -1,22 +1,61 @@
+#include <bit>
+#include <cstring>
+
 #include "semantic/utility_rules.hpp"
 
 namespace tolv::semantic {
 namespace {
 
-// A rule reduced to what matching needs.
+constexpr std::string_view text_of(std::size_t rule) {
+    return rule < keyword_rules.size() ? keyword_rules[rule].text
+                                       : prefix_table[rule - keyword_rules.size()].prefix;
+}
+
+// A rule reduced to what matching needs. A text of two to sixteen bytes is its first and its last
+// `width` bytes (which overlap when the text is shorter than twice the width): a utility at least
+// as long starts with the text exactly when it starts with both, and two loads compare them.
 struct Candidate {
-    std::string_view text;
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::uint8_t size = 0;
+    std::uint8_t width = 0;
     bool exact = false;
     std::uint8_t rule = 0;
 };
 
-constexpr Candidate candidate_of(std::size_t rule) {
-    const auto number = static_cast<std::uint8_t>(rule);
-    if (rule < keyword_rules.size()) {
-        const KeywordRule& keyword = keyword_rules[rule];
-        return {keyword.text, keyword.match == Match::Exact, number};
+template <class Word>
+constexpr Word word_of(std::string_view bytes) {
+    std::array<char, sizeof(Word)> raw{};
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        raw[i] = bytes[i];
     }
-    return {prefix_table[rule - keyword_rules.size()].prefix, false, number};
+    return std::bit_cast<Word>(raw);
+}
+
+template <class Word>
+constexpr void set_ends(Candidate& candidate, std::string_view text) {
+    candidate.width = sizeof(Word);
+    candidate.head = word_of<Word>(text.substr(0, sizeof(Word)));
+    candidate.tail = word_of<Word>(text.substr(text.size() - sizeof(Word)));
+}
+
+constexpr Candidate candidate_of(std::size_t rule) {
+    const std::string_view text = text_of(rule);
+    if (text.size() < 2 || text.size() > 16) {
+        throw "every rule text needs two to sixteen bytes";
+    }
+    Candidate candidate;
+    candidate.size = static_cast<std::uint8_t>(text.size());
+    candidate.exact = rule < keyword_rules.size() && keyword_rules[rule].match == Match::Exact;
+    candidate.rule = static_cast<std::uint8_t>(rule);
+    if (text.size() >= 8) {
+        set_ends<std::uint64_t>(candidate, text);
+    } else if (text.size() >= 4) {
+        set_ends<std::uint32_t>(candidate, text);
+    } else {
+        set_ends<std::uint16_t>(candidate, text);
+    }
+    return candidate;
 }
 
 // Every rule text has at least two bytes, so only the rules whose first two bytes equal the
@@ -45,11 +84,7 @@ constexpr TwoByteIndex build_two_byte_index() {
     TwoByteIndex index;
     std::array<std::size_t, kKeyCount> group_size{};
     for (std::size_t rule = 0; rule < utility_rule_count; ++rule) {
-        const std::string_view text = candidate_of(rule).text;
-        if (text.size() < 2) {
-            throw "every rule text needs two bytes";
-        }
-        ++group_size[key_of(text)];
+        ++group_size[key_of(text_of(rule))];
     }
     std::array<std::size_t, kKeyCount> next{};
     std::size_t start = 0;
@@ -61,27 +96,35 @@ constexpr TwoByteIndex build_two_byte_index() {
     index.begin[kKeyCount] = static_cast<std::uint8_t>(start);
     // Rules enter their groups in the order of trial, which keeps each group in that order.
     for (std::size_t rule = 0; rule < utility_rule_count; ++rule) {
-        const Candidate candidate = candidate_of(rule);
-        index.candidates[next[key_of(candidate.text)]++] = candidate;
+        index.candidates[next[key_of(text_of(rule))]++] = candidate_of(rule);
     }
     return index;
 }
 
 constexpr TwoByteIndex two_byte_index = build_two_byte_index();
 
-// Only the low bits of the first two bytes are known to be equal. Rule texts are short, so a byte
-// loop beats a call to memcmp.
+template <class Word>
+bool has_ends(const Candidate& candidate, const char* utility) {
+    Word head;
+    Word tail;
+    std::memcpy(&head, utility, sizeof head);
+    std::memcpy(&tail, utility + candidate.size - sizeof tail, sizeof tail);
+    return head == candidate.head && tail == candidate.tail;
+}
+
+// Only the low bits of the first two bytes are known to be equal.
 bool matches(const Candidate& candidate, std::string_view utility) {
-    const std::string_view text = candidate.text;
-    if (candidate.exact ? utility.size() != text.size() : utility.size() < text.size()) {
+    if (candidate.exact ? utility.size() != candidate.size : utility.size() < candidate.size) {
         return false;
     }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (utility[i] != text[i]) {
-            return false;
-        }
+    switch (candidate.width) {
+    case sizeof(std::uint64_t):
+        return has_ends<std::uint64_t>(candidate, utility.data());
+    case sizeof(std::uint32_t):
+        return has_ends<std::uint32_t>(candidate, utility.data());
+    default:
+        return has_ends<std::uint16_t>(candidate, utility.data());
     }
-    return true;
 }
 
 } // namespace
