@@ -1,7 +1,7 @@
+#include "semantic/utility_rules.hpp"
+
 #include <bit>
 #include <cstring>
-
-#include "semantic/utility_rules.hpp"
 
 namespace tolv::semantic {
 namespace {
