@@ -18,24 +18,6 @@ using text::Utf8Char;
 
 constexpr std::size_t no_close = std::numeric_limits<std::size_t>::max();
 
-// For the k-th '[' of the text, the offset just past its matching ']' (no_close when it has
-// none). A ']' with no open '[' is an ordinary character. One pass with a stack, so a run of
-// unclosed brackets costs no more than a closed one.
-std::vector<std::size_t> bracket_close_offsets(std::string_view text) {
-    std::vector<std::size_t> closes;
-    std::vector<std::size_t> open;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '[') {
-            open.push_back(closes.size());
-            closes.push_back(no_close);
-        } else if (text[i] == ']' && !open.empty()) {
-            closes[open.back()] = i + 1;
-            open.pop_back();
-        }
-    }
-    return closes;
-}
-
 std::uint32_t saturating_offset(std::uint32_t base, std::uint64_t units) {
     return static_cast<std::uint32_t>(
         std::min<std::uint64_t>(base + units, std::numeric_limits<std::uint32_t>::max()));
@@ -84,6 +66,14 @@ constexpr std::uint64_t unplain_bytes(std::uint64_t word) {
     return (word & ~kLowBits) | bytes_below(word, 0x21) | zero_bytes(word ^ (kEveryByte * '['));
 }
 
+// The offset within its word of the first byte whose high bit `flags` has set (flags nonzero).
+std::size_t first_flagged_byte(std::uint64_t flags) {
+    // The first byte in the text is the word's lowest on a little-endian machine.
+    const int bit = std::endian::native == std::endian::little ? std::countr_zero(flags)
+                                                               : std::countl_zero(flags);
+    return static_cast<std::size_t>(bit) / 8;
+}
+
 // The offset of the first byte at or after `at` that may not be plain, eight bytes at a time
 // while eight remain; at most the offset of the first byte that is not. Inlined into the token
 // walk, which calls it once a token.
@@ -91,10 +81,7 @@ constexpr std::uint64_t unplain_bytes(std::uint64_t word) {
     while (text.size() - at >= sizeof(std::uint64_t)) {
         const std::uint64_t unplain = unplain_bytes(word_at(text, at));
         if (unplain != 0) {
-            // The first byte in the text is the word's lowest on a little-endian machine.
-            const int bit = std::endian::native == std::endian::little ? std::countr_zero(unplain)
-                                                                       : std::countl_zero(unplain);
-            return at + static_cast<std::size_t>(bit) / 8;
+            return at + first_flagged_byte(unplain);
         }
         at += sizeof(std::uint64_t);
     }
@@ -102,6 +89,42 @@ constexpr std::uint64_t unplain_bytes(std::uint64_t word) {
         ++at;
     }
     return at;
+}
+
+// The offset of the first '[' or ']' at or after `at`, or the size of the text; eight bytes at a
+// time while eight remain, as a long class string with one bracketed value is mostly other bytes.
+std::size_t next_bracket(std::string_view text, std::size_t at) {
+    while (text.size() - at >= sizeof(std::uint64_t)) {
+        const std::uint64_t word = word_at(text, at);
+        const std::uint64_t brackets =
+            zero_bytes(word ^ (kEveryByte * '[')) | zero_bytes(word ^ (kEveryByte * ']'));
+        if (brackets != 0) {
+            return at + first_flagged_byte(brackets);
+        }
+        at += sizeof(std::uint64_t);
+    }
+    while (at < text.size() && text[at] != '[' && text[at] != ']') {
+        ++at;
+    }
+    return at;
+}
+
+// For the k-th '[' of the text, the offset just past its matching ']' (no_close when it has
+// none). A ']' with no open '[' is an ordinary character, so the walk starts at `first_open`, the
+// first '['. One pass with a stack, so a run of unclosed brackets costs no more than a closed one.
+std::vector<std::size_t> bracket_close_offsets(std::string_view text, std::size_t first_open) {
+    std::vector<std::size_t> closes;
+    std::vector<std::size_t> open;
+    for (std::size_t i = first_open; i < text.size(); i = next_bracket(text, i + 1)) {
+        if (text[i] == '[') {
+            open.push_back(closes.size());
+            closes.push_back(no_close);
+        } else if (!open.empty()) {
+            closes[open.back()] = i + 1;
+            open.pop_back();
+        }
+    }
+    return closes;
 }
 
 // Class strings mostly part their tokens by single spaces, so one more than this makes room for
@@ -126,8 +149,8 @@ void for_each_token_range(std::string_view text, Found&& found) {
     // A closed bracketed section protects the white space inside it from splitting the token.
     // Only a '[' outside every protected section opens a new one.
     std::vector<std::size_t> closes;
-    if (text.find('[') != std::string_view::npos) {
-        closes = bracket_close_offsets(text);
+    if (const std::size_t first_open = text.find('['); first_open != std::string_view::npos) {
+        closes = bracket_close_offsets(text, first_open);
     }
     std::size_t bracket_ordinal = 0;
     std::size_t protected_end = 0;

@@ -490,12 +490,13 @@ TOLV_VALUE_DIAGNOSTIC(unsupported_pointer_events_value_diagnostic, UnsupportedPo
 
 #undef TOLV_VALUE_DIAGNOSTIC
 
-std::optional<Diagnostic> host_utility_diagnostic(std::optional<std::string_view> host,
-                                                  UtilityFamily family, std::string_view token) {
-    if (!host || is_utility_allowed_on_host(host, family)) {
+std::optional<Diagnostic> restricted_host_utility_diagnostic(std::string_view host,
+                                                             UtilityFamily family,
+                                                             std::string_view token) {
+    if (is_utility_allowed_on_host(host, family)) {
         return std::nullopt;
     }
-    return make(Id::HostUtility, {token, *host}, token);
+    return make(Id::HostUtility, {token, host}, token);
 }
 
 std::optional<Diagnostic> host_utility_diagnostic(std::optional<std::string_view> host,

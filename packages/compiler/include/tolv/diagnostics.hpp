@@ -116,9 +116,22 @@ Diagnostic unsupported_pointer_events_value_diagnostic(std::string_view value,
 // `family`; nothing when there is no host or the family is allowed. Resolution leaves the range to
 // its caller, as for every other class; the editor's form carries the token's range.
 std::optional<Diagnostic> host_utility_diagnostic(std::optional<std::string_view> host,
-                                                  UtilityFamily family, std::string_view token);
-std::optional<Diagnostic> host_utility_diagnostic(std::optional<std::string_view> host,
                                                   UtilityFamily family, std::string_view token,
                                                   std::uint32_t start, std::uint32_t end);
+
+// The host check of a family that only some hosts allow.
+std::optional<Diagnostic> restricted_host_utility_diagnostic(std::string_view host,
+                                                             UtilityFamily family,
+                                                             std::string_view token);
+
+// Inline: resolution asks for every class, and nearly every family suits every host.
+inline std::optional<Diagnostic> host_utility_diagnostic(std::optional<std::string_view> host,
+                                                         UtilityFamily family,
+                                                         std::string_view token) {
+    if (!host || !family_restricted_to_hosts[static_cast<std::size_t>(family)]) {
+        return std::nullopt;
+    }
+    return restricted_host_utility_diagnostic(*host, family, token);
+}
 
 } // namespace tolv

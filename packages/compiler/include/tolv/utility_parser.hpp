@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -156,5 +157,9 @@ std::optional<ArbitraryValue> parse_arbitrary_value(std::string_view text);
 // Whether the family may be used on the host element (a lower-case supported host tag such as
 // "textlabel"); every family is allowed when the host is unknown.
 bool is_utility_allowed_on_host(std::optional<std::string_view> host, UtilityFamily family);
+
+// By family code: whether only some hosts allow the family. Every host allows the others, which
+// lets the check for each class skip the host lookup.
+extern const std::array<bool, utility_family_count> family_restricted_to_hosts;
 
 } // namespace tolv

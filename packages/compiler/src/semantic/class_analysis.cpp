@@ -196,6 +196,10 @@ bool SemanticIssue::is_variant_issue() const {
 }
 
 ParsedClassToken parse_class_token(std::string_view token, const VariantRegistry& registry) {
+    // Most tokens have no variant, and the whole token is the utility.
+    if (token.find(':') == std::string_view::npos) {
+        return ParsedClassToken{std::string(token), {}, parse_utility(token)};
+    }
     auto [variants, utility] = registry.split(token);
     return ParsedClassToken{std::string(token), std::move(variants), parse_utility(utility)};
 }
@@ -208,14 +212,18 @@ ParsedClassToken parse_class_token(std::string_view token, const VariantRegistry
         .parsed = parse_class_token(token, registry), .issues = {}, .condition = {}};
     const ParsedClassToken& parsed = analyzed.parsed;
 
-    // The condition fails exactly when some variant is not recognised.
-    auto variant_condition = variants_runtime_condition(parsed.variants);
-    const bool invalid_variant = variant_condition.failed();
-    analyzed.condition = std::move(variant_condition.condition);
-    analyzed.has_condition = analyzed.condition.has_value();
+    // Most classes have no variants, and so no condition and no variant issues.
+    bool invalid_variant = false;
+    if (!parsed.variants.empty()) {
+        // The condition fails exactly when some variant is not recognised.
+        auto variant_condition = variants_runtime_condition(parsed.variants);
+        invalid_variant = variant_condition.failed();
+        analyzed.condition = std::move(variant_condition.condition);
+        analyzed.has_condition = analyzed.condition.has_value();
 
-    add_variant_issues(parsed.variants, analyzed.issues);
-    add_breakpoint_range_issue(parsed.variants, analyzed.issues);
+        add_variant_issues(parsed.variants, analyzed.issues);
+        add_breakpoint_range_issue(parsed.variants, analyzed.issues);
+    }
     add_value_issues(parsed.utility, analyzed.issues);
     const bool value_blocks =
         std::any_of(analyzed.issues.begin(), analyzed.issues.end(), blocks_application);

@@ -57,6 +57,14 @@ constexpr auto hosts_by_family = [] {
 
 } // namespace
 
+constinit const std::array<bool, utility_family_count> family_restricted_to_hosts = [] {
+    std::array<bool, utility_family_count> restricted{};
+    for (const HostRestriction& restriction : host_restrictions) {
+        restricted[static_cast<std::size_t>(restriction.family)] = true;
+    }
+    return restricted;
+}();
+
 bool is_utility_allowed_on_host(std::optional<std::string_view> host, UtilityFamily family) {
     if (!host) {
         return true;

@@ -40,39 +40,89 @@ AttributeValue attribute_value_of(std::string_view text) {
     return AttributeValue{std::string(text)};
 }
 
-ParsedVariant recognised(std::string_view text, VariantKind kind) {
-    return ParsedVariant{std::string(text), std::move(kind), std::nullopt};
+// The variant's kind or error is built in its slot: a whole variant moved in afterwards would move
+// each of its texts again.
+template <class Member, class... Fields>
+void recognise(ParsedVariant& variant, Fields&&... fields) {
+    variant.kind.emplace(VariantKind{Member{std::forward<Fields>(fields)...}});
 }
 
-ParsedVariant rejected(std::string_view text, VariantError error) {
-    return ParsedVariant{std::string(text), std::nullopt, std::move(error)};
+template <class Member, class... Fields>
+void reject(ParsedVariant& variant, Fields&&... fields) {
+    variant.error.emplace(VariantError{Member{std::forward<Fields>(fields)...}});
 }
 
-std::optional<VariantKind> builtin_kind(std::string_view name) {
+bool recognise_builtin(std::string_view name, ParsedVariant& variant) {
     using semantic::BuiltinVariant;
     const auto builtin = semantic::find_builtin_variant(name);
     if (!builtin) {
-        return std::nullopt;
+        return false;
     }
-    const std::string word(name);
     switch (*builtin) {
     case BuiltinVariant::Portrait:
     case BuiltinVariant::Landscape:
-        return VariantKind{VariantKind::Orientation{word}};
+        recognise<VariantKind::Orientation>(variant, std::string(name));
+        break;
     case BuiltinVariant::Touch:
     case BuiltinVariant::Mouse:
     case BuiltinVariant::Gamepad:
-        return VariantKind{VariantKind::Input{word}};
+        recognise<VariantKind::Input>(variant, std::string(name));
+        break;
     case BuiltinVariant::Dark:
-        return VariantKind{VariantKind::ColorScheme{word}};
+        recognise<VariantKind::ColorScheme>(variant, std::string(name));
+        break;
     case BuiltinVariant::Hover:
-        return VariantKind{VariantKind::Hover{}};
+        recognise<VariantKind::Hover>(variant);
+        break;
     case BuiltinVariant::Active:
-        return VariantKind{VariantKind::Active{}};
+        recognise<VariantKind::Active>(variant);
+        break;
     case BuiltinVariant::Focus:
-        return VariantKind{VariantKind::Focus{}};
+        recognise<VariantKind::Focus>(variant);
+        break;
     }
-    return std::nullopt;
+    return true;
+}
+
+// Gives `variant` (whose text is `prefix`) its kind, or its error when the prefix names nothing.
+void classify_prefix(std::string_view prefix, const VariantRegistry::ScreenMap& screens,
+                     const VariantRegistry::VariantMap& custom_variants, ParsedVariant& variant) {
+    // Breakpoints first, so a breakpoint named like a built-in takes the prefix.
+    if (const auto screen = screens.find(prefix); screen != screens.end()) {
+        recognise<VariantKind::Screen>(variant, std::string(prefix), screen->second,
+                                       std::optional<std::uint32_t>{});
+        return;
+    }
+    if (prefix.starts_with(kMaxPrefix)) {
+        const std::string_view name = prefix.substr(kMaxPrefix.size());
+        if (const auto screen = screens.find(name); screen != screens.end()) {
+            recognise<VariantKind::Screen>(variant, std::string(prefix), std::uint32_t{0},
+                                           std::optional<std::uint32_t>{screen->second});
+        } else {
+            reject<VariantError::UnknownBreakpoint>(variant, std::string(name));
+        }
+        return;
+    }
+    if (prefix.starts_with(kAttrPrefix)) {
+        auto payload = parse_attribute_payload(prefix.substr(kAttrPrefix.size()));
+        if (auto* error = std::get_if<AttributeVariantError>(&payload)) {
+            reject<VariantError::MalformedAttribute>(variant, std::move(*error));
+        } else {
+            auto& parsed = std::get<AttributePayload>(payload);
+            recognise<VariantKind::Attribute>(variant, std::move(parsed.name),
+                                              std::move(parsed.value),
+                                              std::optional<std::string>{});
+        }
+        return;
+    }
+    if (const auto custom = custom_variants.find(prefix); custom != custom_variants.end()) {
+        recognise<VariantKind::Attribute>(variant, custom->second.attribute, custom->second.equals,
+                                          std::optional<std::string>{std::string(prefix)});
+        return;
+    }
+    if (!recognise_builtin(prefix, variant)) {
+        reject<VariantError::UnknownPrefix>(variant);
+    }
 }
 
 } // namespace
@@ -131,45 +181,19 @@ split_variant_prefixes(std::string_view token) {
 std::pair<std::vector<ParsedVariant>, std::string_view>
 VariantRegistry::split(std::string_view token) const {
     std::vector<ParsedVariant> variants;
-    const std::string_view utility = semantic::cut_variant_prefixes(
-        token, [&](std::string_view prefix) { variants.push_back(classify(prefix)); });
+    const std::string_view utility =
+        semantic::cut_variant_prefixes(token, [&](std::string_view prefix) {
+            ParsedVariant& variant = variants.emplace_back();
+            variant.text = prefix;
+            classify_prefix(prefix, *screens_, *variants_, variant);
+        });
     return {std::move(variants), utility};
 }
 
 ParsedVariant VariantRegistry::classify(std::string_view prefix) const {
-    // Breakpoints first, so a breakpoint named like a built-in takes the prefix.
-    if (const auto screen = screens_->find(prefix); screen != screens_->end()) {
-        return recognised(prefix, VariantKind{VariantKind::Screen{std::string(prefix),
-                                                                  screen->second, std::nullopt}});
-    }
-    if (prefix.starts_with(kMaxPrefix)) {
-        const std::string_view name = prefix.substr(kMaxPrefix.size());
-        if (const auto screen = screens_->find(name); screen != screens_->end()) {
-            return recognised(
-                prefix, VariantKind{VariantKind::Screen{std::string(prefix), 0, screen->second}});
-        }
-        return rejected(prefix, VariantError{VariantError::UnknownBreakpoint{std::string(name)}});
-    }
-    if (prefix.starts_with(kAttrPrefix)) {
-        auto payload = parse_attribute_payload(prefix.substr(kAttrPrefix.size()));
-        if (auto* error = std::get_if<AttributeVariantError>(&payload)) {
-            return rejected(prefix,
-                            VariantError{VariantError::MalformedAttribute{std::move(*error)}});
-        }
-        auto& parsed = std::get<AttributePayload>(payload);
-        return recognised(
-            prefix, VariantKind{VariantKind::Attribute{std::move(parsed.name),
-                                                       std::move(parsed.value), std::nullopt}});
-    }
-    if (const auto custom = variants_->find(prefix); custom != variants_->end()) {
-        return recognised(prefix, VariantKind{VariantKind::Attribute{custom->second.attribute,
-                                                                     custom->second.equals,
-                                                                     std::string(prefix)}});
-    }
-    if (auto kind = builtin_kind(prefix)) {
-        return recognised(prefix, std::move(*kind));
-    }
-    return rejected(prefix, VariantError{VariantError::UnknownPrefix{}});
+    ParsedVariant variant{std::string(prefix), std::nullopt, std::nullopt};
+    classify_prefix(prefix, *screens_, *variants_, variant);
+    return variant;
 }
 
 std::vector<std::pair<std::string, std::uint32_t>> VariantRegistry::screens() const {

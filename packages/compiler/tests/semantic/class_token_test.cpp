@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>
@@ -166,6 +167,21 @@ TEST(ClassTokenRanges, LongRunsSplitWhereverTheirSpecialBytesFall) {
             EXPECT_EQ(class_token_ranges(text), (std::vector<ClassTokenRange>{{0, text.size()}}))
                 << first;
         }
+    }
+}
+
+// Brackets are found eight bytes at a time as well: several in one word, and opens and closes in
+// words of their own, must pair as the look-ahead pairs them.
+TEST(ClassTokenRanges, LongTextsDenseWithBracketsAgreeWithTheLookAhead) {
+    constexpr std::string_view alphabet = "[] a";
+    std::uint32_t state = 1;
+    for (int round = 0; round < 4000; ++round) {
+        std::string text(19 + round % 13, 'a');
+        for (char& c : text) {
+            state = state * 1664525U + 1013904223U;
+            c = alphabet[state >> 30];
+        }
+        ASSERT_EQ(class_token_ranges(text), ranges_by_look_ahead(text)) << '"' << text << '"';
     }
 }
 

@@ -61,15 +61,25 @@ TEST(FindUtilityRule, AgreesWithScanAroundEveryRuleText) {
     }
 }
 
-TEST(FindUtilityRule, AgreesWithScanForEveryFirstByte) {
+// Every rule text with its byte at `at` replaced by each of the 256 bytes in turn.
+void expect_same_rule_as_scan_for_every_byte_at(std::size_t at) {
     for (std::size_t rule = 0; rule < utility_rule_count; ++rule) {
         const std::string_view text = text_of_rule(rule);
         for (int byte = 0; byte < 256; ++byte) {
             std::string utility(text);
-            utility.front() = static_cast<char>(byte);
+            utility[at] = static_cast<char>(byte);
             expect_same_rule_as_scan(utility);
         }
     }
+}
+
+TEST(FindUtilityRule, AgreesWithScanForEveryFirstByte) {
+    expect_same_rule_as_scan_for_every_byte_at(0);
+}
+
+// Bytes that look alike to the index ('-' and 'm', 'a' and 'A' or '!') must still be told apart.
+TEST(FindUtilityRule, AgreesWithScanForEverySecondByte) {
+    expect_same_rule_as_scan_for_every_byte_at(1);
 }
 
 TEST(FindUtilityRule, AgreesWithScanOnTrickyTexts) {
