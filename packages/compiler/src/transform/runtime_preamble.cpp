@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -330,6 +331,84 @@ std::optional<JsonPrint> json_print(syntax::Arena& arena, std::string_view json,
     return std::nullopt;
 }
 
+// A JSON print that owns its text and line starts, apart from any call's arena.
+struct KeptJsonPrint {
+    std::string text;
+    std::vector<std::uint32_t> later_line_starts;
+    std::uint32_t shift = 0;
+    std::uint32_t depth = 0;
+
+    JsonPrint view() const { return {text, later_line_starts, shift, depth}; }
+};
+
+std::optional<KeptJsonPrint> kept_json_print(const std::string& json) {
+    syntax::Arena arena;
+    syntax::PrintScratch scratch;
+    const std::optional<JsonPrint> print = json_print(arena, json, scratch);
+    if (!print) {
+        return std::nullopt;
+    }
+    return KeptJsonPrint{std::string(print->text),
+                         {print->later_line_starts.begin(), print->later_line_starts.end()},
+                         print->shift,
+                         print->depth};
+}
+
+// The prints of the JSON texts that the built-in defaults give, the same in every call that keeps
+// them: most calls do, and a theme's JSON is the largest part of the preamble to write and lay out.
+struct DefaultJsonPrints {
+    // Indexed by whether the run time needs the full theme.
+    std::array<std::optional<KeptJsonPrint>, 2> config;
+    std::optional<KeptJsonPrint> rem;
+};
+
+const DefaultJsonPrints& default_json_prints() {
+    static const DefaultJsonPrints prints = [] {
+        const TailwindConfig& defaults = default_config_ref();
+        return DefaultJsonPrints{
+            .config = {kept_json_print(runtime_config(defaults, false).serialize()),
+                       kept_json_print(runtime_config(defaults, true).serialize())},
+            .rem = kept_json_print(runtime_rem_config(defaults.theme.rem).serialize()),
+        };
+    }();
+    return prints;
+}
+
+// Equal numbers that print alike: -0 and 0 compare equal but are written apart.
+bool same_number(double a, double b) {
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// Whether the rem settings the run time receives are those of the defaults.
+bool has_default_runtime_rem(const RemConfig& rem) {
+    const RemConfig& defaults = default_config_ref().theme.rem;
+    return same_number(rem.base, defaults.base) && same_number(rem.min, defaults.min) &&
+           same_number(rem.max, defaults.max) &&
+           same_number(rem.baseResolution.x, defaults.baseResolution.x) &&
+           same_number(rem.baseResolution.y, defaults.baseResolution.y);
+}
+
+std::optional<JsonPrint> runtime_config_print(syntax::Arena& arena, const TailwindConfig& config,
+                                              bool needs_full_theme,
+                                              syntax::PrintScratch& scratch) {
+    if (&config == &default_config_ref()) {
+        if (const auto& kept = default_json_prints().config[needs_full_theme ? 1 : 0]) {
+            return kept->view();
+        }
+    }
+    return json_print(arena, runtime_config(config, needs_full_theme).serialize(), scratch);
+}
+
+std::optional<JsonPrint> rem_json_print(syntax::Arena& arena, const RemConfig& rem,
+                                        syntax::PrintScratch& scratch) {
+    if (has_default_runtime_rem(rem)) {
+        if (const auto& kept = default_json_prints().rem) {
+            return kept->view();
+        }
+    }
+    return json_print(arena, runtime_rem_config(rem).serialize(), scratch);
+}
+
 // The statement as the printer writes it at the top level of a module, the print of its JSON
 // (null when it has none) spliced in with the lines that print begins.
 syntax::JsxVerbatim* statement_print(syntax::Arena& arena, const PreambleStatement& statement,
@@ -366,17 +445,20 @@ syntax::NodeList create_runtime_module_items(syntax::Arena& arena, const Tailwin
     if (statements.empty()) {
         return {};
     }
-    const PreambleJson json = preamble_json(config, request);
     // The statements are generated in printed form, so they are written as they are, with the
     // prints of the JSON texts (a whole theme, at times) made without a parse where they can be.
     syntax::PrintScratch scratch;
     const std::optional<JsonPrint> config_print =
-        json.config.empty() ? std::nullopt : json_print(arena, json.config, scratch);
+        request.needs_runtime_host
+            ? runtime_config_print(arena, config, request.needs_full_theme, scratch)
+            : std::nullopt;
     const std::optional<JsonPrint> rem_print =
-        json.rem.empty() ? std::nullopt : json_print(arena, json.rem, scratch);
-    const bool printed = (json.config.empty() || config_print) && (json.rem.empty() || rem_print);
+        request.rem ? rem_json_print(arena, *request.rem, scratch) : std::nullopt;
+    const bool printed =
+        (!request.needs_runtime_host || config_print) && (!request.rem || rem_print);
     if (!printed) {
-        syntax::NodeList items = parse_module_items(arena, preamble_text(statements, json));
+        syntax::NodeList items =
+            parse_module_items(arena, preamble_text(statements, preamble_json(config, request)));
         if (items.empty()) {
             throw std::logic_error("the runtime preamble must parse");
         }
