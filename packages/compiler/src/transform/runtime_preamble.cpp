@@ -370,15 +370,17 @@ struct DefaultJsonPrints {
 };
 
 const DefaultJsonPrints& default_json_prints() {
-    static const DefaultJsonPrints prints = [] {
+    // Never destroyed, like the defaults themselves: threads still running while the process
+    // exits can read it.
+    static const DefaultJsonPrints* const prints = [] {
         const TailwindConfig& defaults = default_config_ref();
-        return DefaultJsonPrints{
+        return new DefaultJsonPrints{
             .config = {kept_json_print(runtime_config(defaults, false).serialize()),
                        kept_json_print(runtime_config(defaults, true).serialize())},
             .rem = kept_json_print(runtime_rem_config(defaults.theme.rem).serialize()),
         };
     }();
-    return prints;
+    return *prints;
 }
 
 // Equal numbers that print alike: -0 and 0 compare equal but are written apart.
