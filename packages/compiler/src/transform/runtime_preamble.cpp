@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -120,40 +120,41 @@ Diagnostic invalid_motion_export_diagnostic(std::string_view name) {
     };
 }
 
-// The motion import statement, and the argument that hands the driver to the run-time host.
-struct MotionImport {
-    std::string line;
-    std::string argument;
-};
-
-MotionImport motion_import(const TailwindConfig& config, std::vector<Diagnostic>& diagnostics) {
+// The motion import statement, empty when there is none to import.
+std::string motion_import(const TailwindConfig& config, std::vector<Diagnostic>& diagnostics) {
     if (!config.plugins.motion) {
         return {};
     }
     const MotionDriverConfig& motion = *config.plugins.motion;
     const std::string specifier = escape_module_specifier(motion.module);
     if (!motion.export_name) {
-        return {"import __TolvMotionDriverSource from \"" + specifier + "\";",
-                ", __TolvMotionDriverSource"};
+        return "import __TolvMotionDriverSource from \"" + specifier + "\";";
     }
     if (!is_identifier_name(*motion.export_name)) {
         diagnostics.push_back(invalid_motion_export_diagnostic(*motion.export_name));
         return {};
     }
-    return {"import { " + *motion.export_name + " as __TolvMotionDriverSource } from \"" +
-                specifier + "\";",
-            ", __TolvMotionDriverSource"};
+    return "import { " + *motion.export_name + " as __TolvMotionDriverSource } from \"" +
+           specifier + "\";";
 }
 
-std::string joined(const std::vector<std::string_view>& names) {
-    std::string out;
-    for (const std::string_view name : names) {
-        if (!out.empty()) {
-            out += ", ";
+// `import { a, b } from "module";` (with `keyword` "import"), written in one buffer.
+std::string import_line(std::string_view keyword, std::span<const std::string_view> names,
+                        std::string_view module_name) {
+    std::string line;
+    line.reserve(96 + module_name.size());
+    line += keyword;
+    line += " { ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            line += ", ";
         }
-        out += name;
+        line += names[i];
     }
-    return out;
+    line += " } from \"";
+    line += module_name;
+    line += "\";";
+    return line;
 }
 
 } // namespace
@@ -232,11 +233,11 @@ PreambleJson preamble_json(const TailwindConfig& config, const RuntimeHostReques
 enum class JsonSlot { None, Config, Rem };
 
 // One statement of the preamble as the printer writes it, without its line break: `head`, the
-// JSON text of `slot`, then `tail`.
+// JSON text of `slot`, then `tail`, which is always one of the fixed texts.
 struct PreambleStatement {
     std::string head;
     JsonSlot slot = JsonSlot::None;
-    std::string tail;
+    std::string_view tail;
 };
 
 std::vector<PreambleStatement> preamble_statements(const TailwindConfig& config,
@@ -248,36 +249,43 @@ std::vector<PreambleStatement> preamble_statements(const TailwindConfig& config,
         return {};
     }
     std::vector<PreambleStatement> statements;
-    std::vector<std::string_view> value_imports;
-    std::vector<std::string_view> type_imports;
-    std::vector<PreambleStatement> declarations;
+    statements.reserve(5);
+    std::string_view host_tail = ") as unknown as TolvRuntimeHostComponent;";
     if (request.needs_runtime_host) {
-        MotionImport motion = motion_import(config, diagnostics);
-        if (!motion.line.empty()) {
-            statements.push_back({std::move(motion.line), JsonSlot::None, {}});
+        std::string motion = motion_import(config, diagnostics);
+        if (!motion.empty()) {
+            statements.push_back({std::move(motion), JsonSlot::None, {}});
+            host_tail = ", __TolvMotionDriverSource) as unknown as TolvRuntimeHostComponent;";
         }
-        value_imports.push_back("createTolvRuntimeHost");
-        type_imports.push_back("TolvRuntimeHostComponent");
-        declarations.push_back({"const TolvRuntimeHost = createTolvRuntimeHost(", JsonSlot::Config,
-                                motion.argument + ") as unknown as TolvRuntimeHostComponent;"});
+    }
+    std::array<std::string_view, 4> value_imports;
+    std::size_t value_count = 0;
+    if (request.needs_runtime_host) {
+        value_imports[value_count++] = "createTolvRuntimeHost";
     }
     if (request.rem) {
-        value_imports.push_back("createTolvRemScaler");
-        declarations.push_back({"const __TolvRem = createTolvRemScaler(", JsonSlot::Rem, ");"});
+        value_imports[value_count++] = "createTolvRemScaler";
     }
     if (request.needs_opacity_import) {
-        value_imports.push_back("__TolvOpacity");
+        value_imports[value_count++] = "__TolvOpacity";
     }
     if (request.needs_boundary_import) {
-        value_imports.push_back("__TolvBoundary");
+        value_imports[value_count++] = "__TolvBoundary";
     }
-    const std::string from = " } from \"" + std::string(module_name) + "\";";
-    statements.push_back({"import { " + joined(value_imports) + from, JsonSlot::None, {}});
-    if (!type_imports.empty()) {
-        statements.push_back({"import type { " + joined(type_imports) + from, JsonSlot::None, {}});
+    statements.push_back(
+        {import_line("import", std::span(value_imports).first(value_count), module_name),
+         JsonSlot::None,
+         {}});
+    if (request.needs_runtime_host) {
+        constexpr std::array<std::string_view, 1> type_imports = {"TolvRuntimeHostComponent"};
+        statements.push_back(
+            {import_line("import type", type_imports, module_name), JsonSlot::None, {}});
+        statements.push_back(
+            {"const TolvRuntimeHost = createTolvRuntimeHost(", JsonSlot::Config, host_tail});
     }
-    statements.insert(statements.end(), std::make_move_iterator(declarations.begin()),
-                      std::make_move_iterator(declarations.end()));
+    if (request.rem) {
+        statements.push_back({"const __TolvRem = createTolvRemScaler(", JsonSlot::Rem, ");"});
+    }
     return statements;
 }
 
@@ -330,12 +338,101 @@ std::optional<JsonPrint> json_print(syntax::Arena& arena, std::string_view json,
     return std::nullopt;
 }
 
+// A JSON print that owns its text and line starts, apart from any call's arena.
+struct KeptJsonPrint {
+    std::string text;
+    std::vector<std::uint32_t> later_line_starts;
+    std::uint32_t shift = 0;
+    std::uint32_t depth = 0;
+
+    JsonPrint view() const { return {text, later_line_starts, shift, depth}; }
+};
+
+std::optional<KeptJsonPrint> kept_json_print(const std::string& json) {
+    syntax::Arena arena;
+    syntax::PrintScratch scratch;
+    const std::optional<JsonPrint> print = json_print(arena, json, scratch);
+    if (!print) {
+        return std::nullopt;
+    }
+    return KeptJsonPrint{std::string(print->text),
+                         {print->later_line_starts.begin(), print->later_line_starts.end()},
+                         print->shift,
+                         print->depth};
+}
+
+// The prints of the JSON texts that the built-in defaults give, the same in every call that keeps
+// them: most calls do, and a theme's JSON is the largest part of the preamble to write and lay out.
+struct DefaultJsonPrints {
+    // Indexed by whether the run time needs the full theme.
+    std::array<std::optional<KeptJsonPrint>, 2> config;
+    std::optional<KeptJsonPrint> rem;
+};
+
+const DefaultJsonPrints& default_json_prints() {
+    // Never destroyed, like the defaults themselves: threads still running while the process
+    // exits can read it.
+    static const DefaultJsonPrints* const prints = [] {
+        const TailwindConfig& defaults = default_config_ref();
+        return new DefaultJsonPrints{
+            .config = {kept_json_print(runtime_config(defaults, false).serialize()),
+                       kept_json_print(runtime_config(defaults, true).serialize())},
+            .rem = kept_json_print(runtime_rem_config(defaults.theme.rem).serialize()),
+        };
+    }();
+    return *prints;
+}
+
+// Equal numbers that print alike: -0 and 0 compare equal but are written apart.
+bool same_number(double a, double b) {
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// Whether the rem settings the run time receives are those of the defaults.
+bool has_default_runtime_rem(const RemConfig& rem) {
+    const RemConfig& defaults = default_config_ref().theme.rem;
+    return same_number(rem.base, defaults.base) && same_number(rem.min, defaults.min) &&
+           same_number(rem.max, defaults.max) &&
+           same_number(rem.baseResolution.x, defaults.baseResolution.x) &&
+           same_number(rem.baseResolution.y, defaults.baseResolution.y);
+}
+
+std::optional<JsonPrint> runtime_config_print(syntax::Arena& arena, const TailwindConfig& config,
+                                              bool needs_full_theme,
+                                              syntax::PrintScratch& scratch) {
+    if (&config == &default_config_ref()) {
+        if (const auto& kept = default_json_prints().config[needs_full_theme ? 1 : 0]) {
+            return kept->view();
+        }
+    }
+    return json_print(arena, runtime_config(config, needs_full_theme).serialize(), scratch);
+}
+
+std::optional<JsonPrint> rem_json_print(syntax::Arena& arena, const RemConfig& rem,
+                                        syntax::PrintScratch& scratch) {
+    if (has_default_runtime_rem(rem)) {
+        if (const auto& kept = default_json_prints().rem) {
+            return kept->view();
+        }
+    }
+    return json_print(arena, runtime_rem_config(rem).serialize(), scratch);
+}
+
 // The statement as the printer writes it at the top level of a module, the print of its JSON
 // (null when it has none) spliced in with the lines that print begins.
 syntax::JsxVerbatim* statement_print(syntax::Arena& arena, const PreambleStatement& statement,
                                      const JsonPrint* json) {
-    std::string text = statement.head;
-    std::vector<std::uint32_t> line_starts = {0};
+    static constexpr std::array<std::uint32_t, 1> kOneLine = {0};
+    if (json == nullptr && statement.tail.empty()) {
+        return syntax::make_verbatim(arena, statement.head, kOneLine, kStatementNesting);
+    }
+    std::string text;
+    std::vector<std::uint32_t> line_starts;
+    text.reserve(statement.head.size() + (json != nullptr ? json->text.size() : 0) +
+                 statement.tail.size());
+    line_starts.reserve(1 + (json != nullptr ? json->later_line_starts.size() : 0));
+    text += statement.head;
+    line_starts.push_back(0);
     if (json != nullptr) {
         const auto offset = static_cast<std::uint32_t>(text.size()) - json->shift;
         for (const std::uint32_t start : json->later_line_starts) {
@@ -366,17 +463,20 @@ syntax::NodeList create_runtime_module_items(syntax::Arena& arena, const Tailwin
     if (statements.empty()) {
         return {};
     }
-    const PreambleJson json = preamble_json(config, request);
     // The statements are generated in printed form, so they are written as they are, with the
     // prints of the JSON texts (a whole theme, at times) made without a parse where they can be.
     syntax::PrintScratch scratch;
     const std::optional<JsonPrint> config_print =
-        json.config.empty() ? std::nullopt : json_print(arena, json.config, scratch);
+        request.needs_runtime_host
+            ? runtime_config_print(arena, config, request.needs_full_theme, scratch)
+            : std::nullopt;
     const std::optional<JsonPrint> rem_print =
-        json.rem.empty() ? std::nullopt : json_print(arena, json.rem, scratch);
-    const bool printed = (json.config.empty() || config_print) && (json.rem.empty() || rem_print);
+        request.rem ? rem_json_print(arena, *request.rem, scratch) : std::nullopt;
+    const bool printed =
+        (!request.needs_runtime_host || config_print) && (!request.rem || rem_print);
     if (!printed) {
-        syntax::NodeList items = parse_module_items(arena, preamble_text(statements, json));
+        syntax::NodeList items =
+            parse_module_items(arena, preamble_text(statements, preamble_json(config, request)));
         if (items.empty()) {
             throw std::logic_error("the runtime preamble must parse");
         }

@@ -224,25 +224,37 @@ TEST(EscapeModuleSpecifier, DropsControlsAndEscapesQuotes) {
 
 // The JSON of the constants is printed without a parse: the items must print exactly as the
 // parse of the preamble text does, whatever the configuration and the request, a motion export
-// named like the stand-in of a JSON text included.
+// named like the stand-in of a JSON text included. The shared defaults, whose prints are kept
+// from call to call, must print as a copy of them does, also with rem settings of their own.
 TEST(RuntimeModuleItems, PrintAsTheParseOfThePreambleText) {
-    const std::string configs[] = {
+    const std::string jsons[] = {
         R"({"theme":{"extend":{}}})",
         R"json({"theme":{"extend":{"colors":{"brand":"Color3.fromRGB(1,2,3)"}},"rem":{"pinnedUnder":["frame"]}},"plugins":{"utilities":{"btn":"p-4 hover:p-2"},"motion":{"module":"@x/m\"q","export":"__TolvPreambleConfigJson"}}})json",
         // A line separator in a key: the JSON is left to the parse.
         R"json({"theme":{"extend":{"colors":{"odd\u2028":"x"}}}})json",
         R"json({"presets":[{"theme":{"colors":{"a":{"50":"Color3.new(0, 0, 0)"}}}}]})json",
     };
+    RemConfig other_rem = default_config_ref().theme.rem;
+    other_rem.baseResolution.y = 1080.0;
     const RuntimeHostRequest requests[] = {
         {.needs_runtime_host = true},
+        {.rem = other_rem, .needs_runtime_host = true, .needs_full_theme = true},
         {.needs_runtime_host = true, .needs_full_theme = true, .needs_opacity_import = true},
         {.rem = default_config_ref().theme.rem, .needs_boundary_import = true},
         {.rem = default_config_ref().theme.rem,
          .needs_runtime_host = true,
          .needs_full_theme = true},
     };
-    for (const std::string& json : configs) {
-        const TailwindConfig config = config_of(json);
+    std::vector<TailwindConfig> loaded;
+    for (const std::string& json : jsons) {
+        loaded.push_back(config_of(json));
+    }
+    std::vector<const TailwindConfig*> configs = {&default_config_ref()};
+    for (const TailwindConfig& config : loaded) {
+        configs.push_back(&config);
+    }
+    for (const TailwindConfig* config_ptr : configs) {
+        const TailwindConfig& config = *config_ptr;
         for (const RuntimeHostRequest& request : requests) {
             std::vector<Diagnostic> ignored;
             syntax::Arena arena;
@@ -252,7 +264,7 @@ TEST(RuntimeModuleItems, PrintAsTheParseOfThePreambleText) {
             for (const syntax::Node* item : parsed) {
                 expected += printed(item) + "\n";
             }
-            EXPECT_EQ(preamble(config, request, ignored), expected) << json;
+            EXPECT_EQ(preamble(config, request, ignored), expected) << config.serialize();
         }
     }
 }
