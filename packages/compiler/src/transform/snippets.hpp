@@ -73,28 +73,43 @@ class ValueExpressions {
         std::size_t site = 0;
     };
 
-    // A hash that takes eight bytes a step without a call: the memos compare the texts of equal
-    // hashes, so it only has to spread them.
+    // A hash that takes sixteen bytes a step, in two lanes, without a call: the memos compare the
+    // texts of equal hashes, so it only has to spread them, which the last steps do for the low
+    // bits that pick a slot.
     static std::size_t text_hash(std::string_view text) {
         constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15;
-        std::uint64_t hash = text.size() * kOdd;
-        const auto mix = [&hash](std::uint64_t word) {
-            hash = (hash ^ word) * kOdd;
-            hash ^= hash >> 29;
-        };
-        std::size_t at = 0;
-        std::uint64_t word = 0;
-        for (; text.size() - at >= sizeof word; at += sizeof word) {
+        constexpr std::uint64_t kOtherOdd = 0xC2B2AE3D27D4EB4F;
+        const std::size_t size = text.size();
+        const auto word_at = [&text](std::size_t at) {
+            std::uint64_t word;
             std::memcpy(&word, text.data() + at, sizeof word);
-            mix(word);
+            return word;
+        };
+        std::uint64_t hash = size * kOdd;
+        std::uint64_t other = hash ^ kOtherOdd;
+        std::size_t at = 0;
+        for (; size - at >= 2 * sizeof(std::uint64_t); at += 2 * sizeof(std::uint64_t)) {
+            hash = (hash ^ word_at(at)) * kOdd;
+            other = (other ^ word_at(at + sizeof(std::uint64_t))) * kOtherOdd;
         }
-        if (at != text.size()) {
-            word = 0;
-            for (std::size_t byte = at; byte < text.size(); ++byte) {
-                word = word << 8 | static_cast<unsigned char>(text[byte]);
+        // The rest: whole words, the last one reaching back over bytes taken already, or in a
+        // text shorter than a word its bytes one by one.
+        if (size - at > sizeof(std::uint64_t)) {
+            hash = (hash ^ word_at(at)) * kOdd;
+        }
+        if (size >= sizeof(std::uint64_t)) {
+            other = (other ^ word_at(size - sizeof(std::uint64_t))) * kOtherOdd;
+        } else {
+            std::uint64_t word = 0;
+            for (const char byte : text) {
+                word = word << 8 | static_cast<unsigned char>(byte);
             }
-            mix(word);
+            hash = (hash ^ word) * kOdd;
         }
+        hash = (hash ^ (other >> 32 | other << 32)) * kOdd;
+        hash ^= hash >> 29;
+        hash *= kOtherOdd;
+        hash ^= hash >> 32;
         return static_cast<std::size_t>(hash);
     }
 
