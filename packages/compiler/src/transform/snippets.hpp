@@ -145,7 +145,7 @@ class ValueExpressions {
         // At most three slots in four are used, so that probes stay short.
         static constexpr std::size_t kLoadNumerator = 3;
         static constexpr std::size_t kLoadDenominator = 4;
-        static constexpr std::size_t kFirstSlots = 16;
+        static constexpr std::size_t kFirstSlots = 32;
 
         Slot& probe(std::string_view text, std::size_t hash) {
             const std::size_t mask = slots_.size() - 1;
