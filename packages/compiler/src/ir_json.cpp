@@ -89,6 +89,12 @@ class ObjectWriter {
     JsonPart text(std::string_view name, std::string_view value) {
         return written(name, [&](std::string& out) { json::write_json_string(out, value); });
     }
+    // A text of this library's own, known to need no escapes, written as it is.
+    void word(std::string_view name, std::string_view value) {
+        std::string& out = key(name, '"');
+        out.append(value);
+        out += '"';
+    }
     void number(std::string_view name, double value) { json::write_json_float(key(name), value); }
     void unsigned_number(std::string_view name, std::uint64_t value) {
         char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
@@ -212,7 +218,7 @@ void StyleEffectBundle::write_json(std::string& out) const {
 
 void RuntimeCondition::write_json(std::string& out) const {
     ObjectWriter object(out);
-    object.text("kind", kind());
+    object.word("kind", kind());
     std::visit(Overloaded{
                    [&](const All& all) { object.list("conditions", all.conditions); },
                    [&](const Width& width) {

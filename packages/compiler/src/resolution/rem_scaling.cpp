@@ -99,8 +99,8 @@ bool counts_as_offset(std::string_view text) {
 }
 
 // `trim_white_space(text)`, with the spaces after a comma dropped in place: the rest of nearly
-// every argument is then kept whole.
-std::string_view trimmed_argument(std::string_view text) {
+// every argument and callee is then kept whole, without a call.
+std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ') {
         text.remove_prefix(1);
     }
@@ -127,7 +127,7 @@ std::optional<CallForm> call_form(std::string_view value) {
     if (inside.find('(') != std::string_view::npos) {
         return std::nullopt;
     }
-    return CallForm{trim_white_space(value.substr(0, open)), inside};
+    return CallForm{trimmed(value.substr(0, open)), inside};
 }
 
 // Whether `test` holds for some argument of the call (split at commas, trimmed, in order). The
@@ -137,7 +137,7 @@ bool any_argument(const CallForm& call, Test&& test) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = call.inside.find(',', start);
-        if (test(trimmed_argument(call.inside.substr(start, comma - start)))) {
+        if (test(trimmed(call.inside.substr(start, comma - start)))) {
             return true;
         }
         if (comma == std::string_view::npos) {

@@ -68,15 +68,15 @@ syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text)
     return parsed.root->as<syntax::Module>().body;
 }
 
-const std::pair<const ValueExpressions::HashedText, ValueExpressions::Template>&
+const ValueExpressions::TextMemo<ValueExpressions::Template>::Slot&
 ValueExpressions::template_of(std::string_view key, bool cast, std::size_t site) {
     return find_or_make(templates_[cast ? 1 : 0], key,
                         [&] { return print_template(key, cast, site); });
 }
 
 ValueExpressions::Numbered ValueExpressions::numbered(std::string_view zero_sited, bool cast) {
-    const auto& [key, printed] = template_of(zero_sited, cast, zero_sited.size() - 2);
-    return Numbered{key.text, cast, printed};
+    const auto& entry = template_of(zero_sited, cast, zero_sited.size() - 2);
+    return Numbered{entry.text, cast, entry.value};
 }
 
 syntax::Node* ValueExpressions::at_site(const Numbered& value, std::uint64_t site) {
@@ -92,7 +92,7 @@ syntax::Node* ValueExpressions::at_site(const Numbered& value, std::uint64_t sit
 
 syntax::Node* ValueExpressions::build(std::string_view value, bool cast) {
     return find_or_make(values_[cast ? 1 : 0], value, [&] { return print_value(value, cast); })
-        .second;
+        .value;
 }
 
 syntax::Node* ValueExpressions::written_json(std::string_view json) {
@@ -105,7 +105,7 @@ syntax::Node* ValueExpressions::written_json(std::string_view json) {
                             }
                             return print_value(json, false);
                         })
-        .second;
+        .value;
 }
 
 syntax::Node* ValueExpressions::print_value(std::string_view value, bool cast) {

@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include <tolv/style_ir.hpp>
 
@@ -73,48 +73,105 @@ class ValueExpressions {
         std::size_t site = 0;
     };
 
-    // A hash that takes eight bytes a step without a call: the memos compare the texts of equal
-    // hashes, so it only has to spread them.
+    // A hash that takes sixteen bytes a step, in two lanes, without a call: the memos compare the
+    // texts of equal hashes, so it only has to spread them, which the last steps do for the low
+    // bits that pick a slot.
     static std::size_t text_hash(std::string_view text) {
         constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15;
-        std::uint64_t hash = text.size() * kOdd;
-        const auto mix = [&hash](std::uint64_t word) {
-            hash = (hash ^ word) * kOdd;
-            hash ^= hash >> 29;
-        };
-        std::size_t at = 0;
-        std::uint64_t word = 0;
-        for (; text.size() - at >= sizeof word; at += sizeof word) {
+        constexpr std::uint64_t kOtherOdd = 0xC2B2AE3D27D4EB4F;
+        const std::size_t size = text.size();
+        const auto word_at = [&text](std::size_t at) {
+            std::uint64_t word;
             std::memcpy(&word, text.data() + at, sizeof word);
-            mix(word);
+            return word;
+        };
+        std::uint64_t hash = size * kOdd;
+        std::uint64_t other = hash ^ kOtherOdd;
+        std::size_t at = 0;
+        for (; size - at >= 2 * sizeof(std::uint64_t); at += 2 * sizeof(std::uint64_t)) {
+            hash = (hash ^ word_at(at)) * kOdd;
+            other = (other ^ word_at(at + sizeof(std::uint64_t))) * kOtherOdd;
         }
-        if (at != text.size()) {
-            word = 0;
-            for (std::size_t byte = at; byte < text.size(); ++byte) {
-                word = word << 8 | static_cast<unsigned char>(text[byte]);
+        // The rest: whole words, the last one reaching back over bytes taken already, or in a
+        // text shorter than a word its bytes one by one.
+        if (size - at > sizeof(std::uint64_t)) {
+            hash = (hash ^ word_at(at)) * kOdd;
+        }
+        if (size >= sizeof(std::uint64_t)) {
+            other = (other ^ word_at(size - sizeof(std::uint64_t))) * kOtherOdd;
+        } else {
+            std::uint64_t word = 0;
+            for (const char byte : text) {
+                word = word << 8 | static_cast<unsigned char>(byte);
             }
-            mix(word);
+            hash = (hash ^ word) * kOdd;
         }
+        hash = (hash ^ (other >> 32 | other << 32)) * kOdd;
+        hash ^= hash >> 29;
+        hash *= kOtherOdd;
+        hash ^= hash >> 32;
         return static_cast<std::size_t>(hash);
     }
 
-    // A text with its hash, worked out once for the look-up and the insertion that follows a
-    // miss: payload texts run to hundreds of bytes.
-    struct HashedText {
-        std::string_view text;
-        std::size_t hash = 0;
-
-        explicit HashedText(std::string_view text) : text(text), hash(text_hash(text)) {}
-        HashedText(std::string_view text, std::size_t hash) : text(text), hash(hash) {}
-        friend bool operator==(const HashedText& a, const HashedText& b) {
-            return a.hash == b.hash && a.text == b.text;
-        }
-    };
-    struct StoredHash {
-        std::size_t operator()(const HashedText& key) const noexcept { return key.hash; }
-    };
+    // A memo from texts to plain values, open addressed in one flat table: it is never walked or
+    // emptied, so it needs no node per entry, and a look-up reads one slot or a few next to it.
+    // The table lives in the memos' memory; one that grows leaves its old slots there.
     template <class Value>
-    using TextMap = std::pmr::unordered_map<HashedText, Value, StoredHash>;
+    class TextMemo {
+      public:
+        struct Slot {
+            std::string_view text;
+            std::size_t hash = 0;
+            Value value{};
+            bool used = false;
+        };
+
+        explicit TextMemo(std::pmr::memory_resource* memory) : slots_(memory) {}
+
+        // The slot of `text`, whose hash is `hash`: the used one that holds it, or an empty one
+        // counted in for the caller to fill.
+        Slot& slot_for(std::string_view text, std::size_t hash) {
+            if ((used_ + 1) * kLoadDenominator > slots_.size() * kLoadNumerator) {
+                grow();
+            }
+            Slot& slot = probe(text, hash);
+            if (!slot.used) {
+                ++used_;
+            }
+            return slot;
+        }
+
+      private:
+        // At most three slots in four are used, so that probes stay short.
+        static constexpr std::size_t kLoadNumerator = 3;
+        static constexpr std::size_t kLoadDenominator = 4;
+        static constexpr std::size_t kFirstSlots = 32;
+
+        Slot& probe(std::string_view text, std::size_t hash) {
+            const std::size_t mask = slots_.size() - 1;
+            for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+                Slot& slot = slots_[at];
+                if (!slot.used || (slot.hash == hash && slot.text == text)) {
+                    return slot;
+                }
+            }
+        }
+
+        void grow() {
+            std::pmr::vector<Slot> old(slots_.get_allocator());
+            old.swap(slots_);
+            slots_.resize(old.empty() ? kFirstSlots : old.size() * 2);
+            for (const Slot& slot : old) {
+                if (slot.used) {
+                    probe(slot.text, slot.hash) = slot;
+                }
+            }
+        }
+
+        // A power of two in size.
+        std::pmr::vector<Slot> slots_;
+        std::size_t used_ = 0;
+    };
 
   public:
     // A value whose call site number differs from use to use, held for its uses.
@@ -132,24 +189,25 @@ class ValueExpressions {
   private:
     syntax::Node* build(std::string_view value, bool cast);
     // The template of `key` (a text whose site number, at `site`, is 0), printed once.
-    const std::pair<const HashedText, Template>& template_of(std::string_view key, bool cast,
-                                                             std::size_t site);
+    const TextMemo<Template>::Slot& template_of(std::string_view key, bool cast, std::size_t site);
     Template print_template(std::string_view key, bool cast, std::size_t site);
     syntax::Node* print_value(std::string_view value, bool cast);
     syntax::Node* with_site(const Template& printed, std::string_view digits);
 
-    // The entry of `key` in `map`, whose value `make` gives on a miss; the key is kept in the
-    // arena.
+    // The entry of `key` in `memo`, whose value `make` gives on a miss; the key is kept in the
+    // arena. `make` must not add to `memo`.
     template <class Value, class Make>
-    typename TextMap<Value>::value_type& find_or_make(TextMap<Value>& map, std::string_view key,
-                                                      Make make) {
-        const HashedText hashed(key);
-        auto found = map.find(hashed);
-        if (found == map.end()) {
-            Value made = make();
-            found = map.emplace(HashedText(arena_.copy(key), hashed.hash), made).first;
+    const typename TextMemo<Value>::Slot& find_or_make(TextMemo<Value>& memo, std::string_view key,
+                                                       Make make) {
+        const std::size_t hash = text_hash(key);
+        typename TextMemo<Value>::Slot& slot = memo.slot_for(key, hash);
+        if (!slot.used) {
+            slot.value = make();
+            slot.text = arena_.copy(key);
+            slot.hash = hash;
+            slot.used = true;
         }
-        return *found;
+        return slot;
     }
 
     syntax::Arena& arena_;
@@ -158,9 +216,10 @@ class ValueExpressions {
     static constexpr std::size_t kFirstEntriesBlock = 8192;
     std::pmr::monotonic_buffer_resource entries_{kFirstEntriesBlock};
     // By cast (0: plain, 1: cast), then by text.
-    TextMap<Template> templates_[2] = {TextMap<Template>(&entries_), TextMap<Template>(&entries_)};
-    TextMap<syntax::Node*> values_[2] = {TextMap<syntax::Node*>(&entries_),
-                                         TextMap<syntax::Node*>(&entries_)};
+    TextMemo<Template> templates_[2] = {TextMemo<Template>(&entries_),
+                                        TextMemo<Template>(&entries_)};
+    TextMemo<syntax::Node*> values_[2] = {TextMemo<syntax::Node*>(&entries_),
+                                          TextMemo<syntax::Node*>(&entries_)};
     syntax::PrintScratch scratch_;
 };
 

@@ -78,6 +78,29 @@ TEST(ValueExpressions, EveryTextComesOutAsItsOwnParse) {
     }
 }
 
+// Enough distinct texts to make the memos grow several times, each asked for again after all the
+// others: every one must come back as the node first made for it, plain and cast kept apart.
+TEST(ValueExpressions, EveryTextKeepsItsNodeAsTheMemosGrow) {
+    syntax::Arena arena;
+    ValueExpressions values(arena);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 300; ++i) {
+        texts.push_back("f(" + std::to_string(i) + ")");
+    }
+    std::vector<syntax::Node*> plain;
+    std::vector<syntax::Node*> cast;
+    for (const std::string& text : texts) {
+        plain.push_back(values.plain(text));
+        cast.push_back(values.cast_any(text));
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(values.plain(texts[i]), plain[i]) << texts[i];
+        EXPECT_EQ(values.cast_any(texts[i]), cast[i]) << texts[i];
+        EXPECT_EQ(printed(plain[i]), "{" + texts[i] + "}");
+        EXPECT_EQ(printed(cast[i]), "{(" + texts[i] + " as never)}");
+    }
+}
+
 // Payloads are object and array literals, which print over several lines: each line of a shared
 // print takes the indentation of the place where it is used.
 TEST(ValueExpressions, PrintsOverSeveralLinesTakeTheIndentationOfTheirPlace) {
