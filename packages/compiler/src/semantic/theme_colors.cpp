@@ -10,6 +10,7 @@
 #include <tolv/text/hex_digits.hpp>
 #include <tolv/theme_resolvers.hpp>
 
+#include "semantic/built_in_colors.hpp"
 #include "semantic/value_reading.hpp"
 #include "semantic/value_text.hpp"
 
@@ -169,7 +170,16 @@ class BuiltInColors {
     std::unordered_map<std::string_view, const std::string*> texts_;
 };
 
+const BuiltInColors& built_in_colors() {
+    static const BuiltInColors built_in;
+    return built_in;
+}
+
 } // namespace
+
+void prepare_built_in_colors() {
+    built_in_colors();
+}
 
 ColorOpacitySplit split_color_opacity(std::string_view value) {
     // Most colours have no modifier: one forward search, much cheaper than the backward one,
@@ -203,8 +213,7 @@ resolve_color_value(const TailwindConfig& config, std::vector<Diagnostic>& diagn
     if (value == "transparent") {
         return ColorResolution{ColorResolution::Transparent{}};
     }
-    static const BuiltInColors built_in;
-    if (const std::string* text = built_in.find(config.theme.colors, value)) {
+    if (const std::string* text = built_in_colors().find(config.theme.colors, value)) {
         return color_expression(*text);
     }
     const ThemeColorFound found = find_theme_color(config.theme.colors, value);

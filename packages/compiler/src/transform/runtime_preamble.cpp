@@ -447,6 +447,10 @@ syntax::JsxVerbatim* statement_print(syntax::Arena& arena, const PreambleStateme
 
 } // namespace
 
+void prepare_default_preamble_prints() {
+    default_json_prints();
+}
+
 std::string runtime_preamble_text(const TailwindConfig& config, const RuntimeHostRequest& request,
                                   std::string_view module_name,
                                   std::vector<Diagnostic>& diagnostics) {

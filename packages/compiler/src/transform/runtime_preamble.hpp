@@ -62,4 +62,8 @@ syntax::NodeList create_runtime_module_items(syntax::Arena& arena, const Tailwin
                                              std::string_view module_name,
                                              std::vector<Diagnostic>& diagnostics);
 
+// Lays out the preamble's JSON of the built-in defaults, which every call that keeps them shares;
+// only the first call does anything.
+void prepare_default_preamble_prints();
+
 } // namespace tolv::transform

@@ -4,9 +4,11 @@
 #include <tolv/config_loading.hpp>
 #include <tolv/transform.hpp>
 
+#include "semantic/built_in_colors.hpp"
 #include "transform/emit.hpp"
 #include "transform/parse_input.hpp"
 #include "transform/plugin_property_names.hpp"
+#include "transform/runtime_preamble.hpp"
 #include "transform/transformer.hpp"
 
 namespace tolv {
@@ -71,6 +73,12 @@ TransformResult transform_impl(std::string code, const std::optional<TransformOp
             append(config_diagnostics, transform::drop_invalid_plugin_properties(*loaded.own));
         }
         const TailwindConfig& config = loaded.config();
+        // Tables made once from the defaults are made before the call takes memory of its own.
+        // Made in the middle of the first call, they would sit inside the heap that every call
+        // reuses, and the allocator would give back the memory above them at the end of each call
+        // and take it again, page by page, in the next.
+        prepare_built_in_colors();
+        transform::prepare_default_preamble_prints();
 
         ParsedInput input(code);
         std::vector<Diagnostic> parse_failures = transform::parse_diagnostics(input);
