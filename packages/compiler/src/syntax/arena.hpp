@@ -15,7 +15,15 @@ namespace tolv::syntax {
 // released when the arena goes away.
 class Arena {
   public:
+    // A block of memory and its size.
+    struct Block {
+        std::unique_ptr<std::byte[]> bytes;
+        std::size_t size = 0;
+    };
+
     Arena() : cursor_(no_block()), limit_(no_block()) {}
+    // Its blocks go to the thread's pool, for the next arena.
+    ~Arena();
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
     // A moved-from arena must not keep handing out the tail of a block it no longer owns.
@@ -24,6 +32,7 @@ class Arena {
           limit_(std::exchange(other.limit_, no_block())), next_block_size_(other.next_block_size_),
           reserved_(std::exchange(other.reserved_, 0)) {}
     Arena& operator=(Arena&& other) noexcept {
+        release_blocks();
         blocks_ = std::move(other.blocks_);
         other.blocks_.clear();
         cursor_ = std::exchange(other.cursor_, no_block());
@@ -71,11 +80,12 @@ class Arena {
     static constexpr std::size_t kGrain = alignof(void*);
 
     void* allocate_slow(std::size_t size, std::size_t align);
+    void release_blocks();
     // Where an arena without a block of its own points: the first allocation of any bytes
     // passes its end, and one of none gets an address that is not null.
     static std::uintptr_t no_block();
 
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::vector<Block> blocks_;
     std::uintptr_t cursor_;
     std::uintptr_t limit_;
     std::size_t next_block_size_ = 16 * 1024;

@@ -1,7 +1,9 @@
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "syntax/arena.hpp"
 
@@ -55,6 +57,29 @@ TEST(Arena, AllocationsAfterOddSizesStayAligned) {
         EXPECT_EQ(wide % 16, 0u) << size;
         arena.allocate_array<char>(1);
     }
+}
+
+// A finished arena's blocks serve the thread's next arena, and never one still alive. Run on a
+// thread of its own, whose pool starts empty.
+TEST(Arena, ANewArenaTakesTheBlocksOfAFinishedOne) {
+    std::thread([] {
+        void* first = nullptr;
+        {
+            Arena finished;
+            first = finished.allocate(8, alignof(void*));
+        }
+        // Memory the allocator would hand out again first, had the arena freed its block.
+        const std::vector<std::byte> between(16 * 1024);
+        Arena next;
+        void* reused = next.allocate(8, alignof(void*));
+        EXPECT_EQ(reused, first);
+        Arena alongside;
+        void* own = alongside.allocate(8, alignof(void*));
+        EXPECT_NE(own, reused);
+        std::memset(reused, 'a', 8);
+        std::memset(own, 'b', 8);
+        EXPECT_EQ(static_cast<char*>(reused)[7], 'a');
+    }).join();
 }
 
 } // namespace
