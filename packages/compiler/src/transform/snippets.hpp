@@ -14,7 +14,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory_resource>
 #include <optional>
 #include <string>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include <tolv/style_ir.hpp>
+#include <tolv/text/text_hash.hpp>
 
 #include "syntax/ast.hpp"
 #include "syntax/printer.hpp"
@@ -72,46 +72,6 @@ class ValueExpressions {
         const syntax::JsxVerbatim* print = nullptr;
         std::size_t site = 0;
     };
-
-    // A hash that takes sixteen bytes a step, in two lanes, without a call: the memos compare the
-    // texts of equal hashes, so it only has to spread them, which the last steps do for the low
-    // bits that pick a slot.
-    static std::size_t text_hash(std::string_view text) {
-        constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15;
-        constexpr std::uint64_t kOtherOdd = 0xC2B2AE3D27D4EB4F;
-        const std::size_t size = text.size();
-        const auto word_at = [&text](std::size_t at) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + at, sizeof word);
-            return word;
-        };
-        std::uint64_t hash = size * kOdd;
-        std::uint64_t other = hash ^ kOtherOdd;
-        std::size_t at = 0;
-        for (; size - at >= 2 * sizeof(std::uint64_t); at += 2 * sizeof(std::uint64_t)) {
-            hash = (hash ^ word_at(at)) * kOdd;
-            other = (other ^ word_at(at + sizeof(std::uint64_t))) * kOtherOdd;
-        }
-        // The rest: whole words, the last one reaching back over bytes taken already, or in a
-        // text shorter than a word its bytes one by one.
-        if (size - at > sizeof(std::uint64_t)) {
-            hash = (hash ^ word_at(at)) * kOdd;
-        }
-        if (size >= sizeof(std::uint64_t)) {
-            other = (other ^ word_at(size - sizeof(std::uint64_t))) * kOtherOdd;
-        } else {
-            std::uint64_t word = 0;
-            for (const char byte : text) {
-                word = word << 8 | static_cast<unsigned char>(byte);
-            }
-            hash = (hash ^ word) * kOdd;
-        }
-        hash = (hash ^ (other >> 32 | other << 32)) * kOdd;
-        hash ^= hash >> 29;
-        hash *= kOtherOdd;
-        hash ^= hash >> 32;
-        return static_cast<std::size_t>(hash);
-    }
 
     // A memo from texts to plain values, open addressed in one flat table: it is never walked or
     // emptied, so it needs no node per entry, and a look-up reads one slot or a few next to it.
@@ -199,7 +159,7 @@ class ValueExpressions {
     template <class Value, class Make>
     const typename TextMemo<Value>::Slot& find_or_make(TextMemo<Value>& memo, std::string_view key,
                                                        Make make) {
-        const std::size_t hash = text_hash(key);
+        const std::size_t hash = text::hash_text(key);
         typename TextMemo<Value>::Slot& slot = memo.slot_for(key, hash);
         if (!slot.used) {
             slot.value = make();
