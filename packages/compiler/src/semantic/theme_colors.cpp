@@ -8,6 +8,7 @@
 #include <tolv/diagnostics.hpp>
 #include <tolv/number_text.hpp>
 #include <tolv/text/hex_digits.hpp>
+#include <tolv/text/text_hash.hpp>
 #include <tolv/theme_resolvers.hpp>
 
 #include "semantic/built_in_colors.hpp"
@@ -167,7 +168,10 @@ class BuiltInColors {
     const ConfigMap<ColorValue>& colors_;
     // The keys the index views; never grown once the index is built.
     std::vector<std::string> keys_;
-    std::unordered_map<std::string_view, const std::string*> texts_;
+    struct KeyHash {
+        std::size_t operator()(std::string_view key) const { return text::hash_text(key); }
+    };
+    std::unordered_map<std::string_view, const std::string*, KeyHash> texts_;
 };
 
 const BuiltInColors& built_in_colors() {
