@@ -194,8 +194,9 @@ TEST(ToValidUtf8, ReplacesEachMaximalSubpartWithOneReplacementCharacter) {
 }
 
 TEST(AsciiPrefixLength, FindsTheFirstHighByteAtAnyPosition) {
-    // Past two blocks of 32 bytes, so every place in a block, a word and the tail is tried.
-    for (std::size_t size = 0; size <= 70; ++size) {
+    // Past two runs of 128 bytes, so every place in a run, a block of 32, a word and the tail is
+    // tried.
+    for (std::size_t size = 0; size <= 270; ++size) {
         EXPECT_EQ(ascii_prefix_length(repeated("a", size)), size);
         for (std::size_t high = 0; high < size; ++high) {
             std::string text = repeated("a", size);

@@ -41,10 +41,20 @@ inline Utf8Char decode_utf8(std::string_view text, std::size_t at) {
 }
 
 // The number of bytes before the first that is not ASCII. Code is mostly ASCII, so the bytes are
-// tested 32 at a time, then eight, then one by one where a non-ASCII byte or the end is near.
+// tested 128 at a time, then 32, then eight, then one by one where a non-ASCII byte or the end is
+// near.
 inline std::size_t ascii_prefix_length(std::string_view text) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080;
     std::size_t i = 0;
+    using Block = std::uint64_t __attribute__((vector_size(16)));
+    for (Block blocks[8]; text.size() - i >= sizeof blocks; i += sizeof blocks) {
+        std::memcpy(blocks, text.data() + i, sizeof blocks);
+        const Block bits = ((blocks[0] | blocks[1]) | (blocks[2] | blocks[3])) |
+                           ((blocks[4] | blocks[5]) | (blocks[6] | blocks[7]));
+        if (((bits[0] | bits[1]) & kHighBits) != 0) {
+            break;
+        }
+    }
     for (std::uint64_t words[4]; text.size() - i >= sizeof words; i += sizeof words) {
         std::memcpy(words, text.data() + i, sizeof words);
         if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) {
