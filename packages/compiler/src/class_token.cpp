@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include <tolv/class_token.hpp>
+#include <tolv/text/byte_words.hpp>
 #include <tolv/text/utf16.hpp>
 #include <tolv/text/utf8.hpp>
 
@@ -13,8 +13,14 @@ namespace tolv {
 
 namespace {
 
+using text::bytes_below;
+using text::bytes_equal;
 using text::decode_utf8;
+using text::first_found_byte;
+using text::kEveryByte;
+using text::kHighBits;
 using text::Utf8Char;
+using text::word_at;
 
 constexpr std::size_t no_close = std::numeric_limits<std::size_t>::max();
 
@@ -41,37 +47,10 @@ bool is_blank(const Utf8Char& c) {
            (c.code < 0x80 ? is_ascii_blank(static_cast<char>(c.code)) : is_white_space(c.code));
 }
 
-constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
-constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
-
-std::uint64_t word_at(std::string_view text, std::size_t at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    return word;
-}
-
-// The high bit of each byte of `word` that is zero, and no other bit.
-constexpr std::uint64_t zero_bytes(std::uint64_t word) {
-    return ~(((word & kLowBits) + kLowBits) | word | kLowBits);
-}
-
-// The high bit of each byte of `word` below `limit` (at most 0x80), and no other bit.
-constexpr std::uint64_t bytes_below(std::uint64_t word, unsigned char limit) {
-    return ~((word & kLowBits) + kEveryByte * (0x80 - limit)) & ~word & ~kLowBits;
-}
-
 // The high bit of each byte of `word` that may not be plain: beyond ASCII, a blank or below, or
 // a '['. Zero when all eight bytes are plain.
 constexpr std::uint64_t unplain_bytes(std::uint64_t word) {
-    return (word & ~kLowBits) | bytes_below(word, 0x21) | zero_bytes(word ^ (kEveryByte * '['));
-}
-
-// The offset within its word of the first byte whose high bit `flags` has set (flags nonzero).
-std::size_t first_flagged_byte(std::uint64_t flags) {
-    // The first byte in the text is the word's lowest on a little-endian machine.
-    const int bit = std::endian::native == std::endian::little ? std::countr_zero(flags)
-                                                               : std::countl_zero(flags);
-    return static_cast<std::size_t>(bit) / 8;
+    return (word & kHighBits) | bytes_below(word, 0x21) | bytes_equal(word, '[');
 }
 
 // The offset of the first byte at or after `at` that may not be plain, eight bytes at a time
@@ -81,7 +60,7 @@ std::size_t first_flagged_byte(std::uint64_t flags) {
     while (text.size() - at >= sizeof(std::uint64_t)) {
         const std::uint64_t unplain = unplain_bytes(word_at(text, at));
         if (unplain != 0) {
-            return at + first_flagged_byte(unplain);
+            return at + first_found_byte(unplain);
         }
         at += sizeof(std::uint64_t);
     }
@@ -96,10 +75,9 @@ std::size_t first_flagged_byte(std::uint64_t flags) {
 std::size_t next_bracket(std::string_view text, std::size_t at) {
     while (text.size() - at >= sizeof(std::uint64_t)) {
         const std::uint64_t word = word_at(text, at);
-        const std::uint64_t brackets =
-            zero_bytes(word ^ (kEveryByte * '[')) | zero_bytes(word ^ (kEveryByte * ']'));
+        const std::uint64_t brackets = bytes_equal(word, '[') | bytes_equal(word, ']');
         if (brackets != 0) {
-            return at + first_flagged_byte(brackets);
+            return at + first_found_byte(brackets);
         }
         at += sizeof(std::uint64_t);
     }
@@ -134,7 +112,7 @@ std::size_t spaces_in(std::string_view text) {
     std::size_t at = 0;
     for (; text.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
         // One bit in the low bit of each space byte; the product sums them in its top byte.
-        const std::uint64_t spaces = zero_bytes(word_at(text, at) ^ (kEveryByte * ' ')) >> 7;
+        const std::uint64_t spaces = bytes_equal(word_at(text, at), ' ') >> 7;
         count += static_cast<std::size_t>((spaces * kEveryByte) >> 56);
     }
     for (; at < text.size(); ++at) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <tolv/json/json_writer.hpp>
+#include <tolv/text/byte_words.hpp>
 #include <tolv/text/hex_digits.hpp>
 #include <tolv/text/utf8.hpp>
 
@@ -136,17 +137,10 @@ constexpr std::array<bool, 256> kNeedsCare = [] {
     return table;
 }();
 
-// Whether any of the eight bytes of `word` needs care: the bit tricks are exact as a yes or no,
-// though not about which byte it is.
+// Whether any of the eight bytes of `word` needs care.
 bool word_needs_care(std::uint64_t word) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    const auto has_zero_byte = [](std::uint64_t bytes) {
-        return ((bytes - kOnes) & ~bytes & kHighBits) != 0;
-    };
-    const bool below_space = ((word - kOnes * 0x20) & ~word & kHighBits) != 0;
-    return (word & kHighBits) != 0 || below_space || has_zero_byte(word ^ (kOnes * '"')) ||
-           has_zero_byte(word ^ (kOnes * '\\'));
+    return ((word & text::kHighBits) | text::bytes_below(word, 0x20) |
+            text::bytes_equal(word, '"') | text::bytes_equal(word, '\\')) != 0;
 }
 
 std::size_t verbatim_prefix_length(std::string_view text) {
