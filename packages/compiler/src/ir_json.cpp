@@ -15,6 +15,7 @@
 #include <tolv/json/json_writer.hpp>
 #include <tolv/style_ir.hpp>
 
+#include "ir_json_layout.hpp"
 #include "overloaded.hpp"
 
 namespace tolv {
@@ -36,6 +37,12 @@ void write_array(std::string& out, const std::vector<Record>& values) {
     out += '[';
     write_elements(out, values);
     out += ']';
+}
+
+void append_unsigned(std::string& out, std::uint64_t value) {
+    char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 // Writes one JSON object member by member; the keys are fixed ASCII names needing no escapes.
@@ -97,9 +104,7 @@ class ObjectWriter {
     }
     void number(std::string_view name, double value) { json::write_json_float(key(name), value); }
     void unsigned_number(std::string_view name, std::uint64_t value) {
-        char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
-        const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-        key(name).append(digits, static_cast<std::size_t>(end - digits));
+        append_unsigned(key(name), value);
     }
     void boolean(std::string_view name, bool value) { key(name) += value ? "true" : "false"; }
     template <typename Record>
@@ -135,6 +140,74 @@ class ObjectWriter {
     char closing_ = '\0';
 };
 
+// The JSON of a record's members as the printer lays it out, written straight from the record.
+template <typename Record>
+void lay_out(syntax::JsonLayout& layout, const Record& record);
+void lay_out(syntax::JsonLayout& layout, const AttributeValue& value) {
+    layout.scalar_written([&](std::string& out) { value.write_json(out); });
+}
+
+void lay_out_text(syntax::JsonLayout& layout, std::string_view text) {
+    if (layout.plain_strings() || json::is_verbatim_json_string(text)) {
+        layout.quoted(text);
+    } else {
+        layout.scalar_written([&](std::string& out) { json::write_json_string(out, text); });
+    }
+}
+
+template <typename Record>
+void lay_out_list(syntax::JsonLayout& layout, const std::vector<Record>& values) {
+    layout.open_array();
+    for (const Record& value : values) {
+        layout.item();
+        lay_out(layout, value);
+    }
+    layout.close_array();
+}
+
+// Writes one object laid out, member by member, with the members of `ObjectWriter`.
+class LaidOutObject {
+  public:
+    explicit LaidOutObject(syntax::JsonLayout& layout) : layout_(layout) { layout_.open_object(); }
+    LaidOutObject(const LaidOutObject&) = delete;
+    LaidOutObject& operator=(const LaidOutObject&) = delete;
+    ~LaidOutObject() { layout_.close_object(); }
+
+    void text(std::string_view name, std::string_view value) {
+        layout_.key(name);
+        lay_out_text(layout_, value);
+    }
+    void word(std::string_view name, std::string_view value) {
+        layout_.key(name);
+        layout_.quoted(value);
+    }
+    void number(std::string_view name, double value) {
+        layout_.key(name);
+        layout_.scalar_written([&](std::string& out) { json::write_json_float(out, value); });
+    }
+    void unsigned_number(std::string_view name, std::uint64_t value) {
+        layout_.key(name);
+        layout_.scalar_written([&](std::string& out) { append_unsigned(out, value); });
+    }
+    void boolean(std::string_view name, bool value) {
+        layout_.key(name);
+        layout_.scalar(value ? "true" : "false");
+    }
+    template <typename Record>
+    void record(std::string_view name, const Record& value) {
+        layout_.key(name);
+        lay_out(layout_, value);
+    }
+    template <typename Record>
+    void list(std::string_view name, const std::vector<Record>& values) {
+        layout_.key(name);
+        lay_out_list(layout_, values);
+    }
+
+  private:
+    syntax::JsonLayout& layout_;
+};
+
 // The longest entry composed on the stack.
 constexpr std::size_t kMaxComposed = 256;
 
@@ -145,6 +218,115 @@ static_assert(kStandIns.size() >= json::kVerbatimBlock);
 
 // Room for a composed entry and the block that its check reads past the end.
 using Composed = char[kMaxComposed + json::kVerbatimBlock];
+
+// The members of each record, for either writer.
+template <typename Object>
+void write_members(Object& object, const PropEntry& entry) {
+    object.text("name", entry.name);
+    object.text("value", entry.value);
+}
+
+template <typename Object>
+void write_members(Object& object, const HelperEntry& helper) {
+    object.text("tag", helper.tag);
+    object.list("props", helper.props);
+}
+
+template <typename Object>
+void write_members(Object& object, const StyleEffectBundle& bundle) {
+    object.list("props", bundle.props);
+    object.list("helpers", bundle.helpers);
+}
+
+template <typename Object>
+void write_members(Object& object, const RuntimeCondition& condition) {
+    object.word("kind", condition.kind());
+    using Condition = RuntimeCondition;
+    std::visit(Overloaded{
+                   [&](const Condition::All& all) { object.list("conditions", all.conditions); },
+                   [&](const Condition::Width& width) {
+                       object.text("alias", width.alias);
+                       object.unsigned_number("minWidth", width.minWidth);
+                       if (width.maxWidth) {
+                           object.unsigned_number("maxWidth", *width.maxWidth);
+                       }
+                   },
+                   [&](const Condition::Orientation& orientation) {
+                       object.text("value", orientation.value);
+                   },
+                   [&](const Condition::Input& input) { object.text("value", input.value); },
+                   [&](const Condition::ColorScheme& scheme) { object.text("value", scheme.value); },
+                   [](const Condition::Hover&) {},
+                   [](const Condition::Active&) {},
+                   [](const Condition::Focus&) {},
+                   [&](const Condition::Attribute& attribute) {
+                       object.text("name", attribute.name);
+                       object.record("value", attribute.value);
+                   },
+                   [&](const Condition::Test& test) {
+                       object.unsigned_number("index", test.index);
+                       object.boolean("expected", test.expected);
+                   },
+               },
+               condition.member);
+}
+
+template <typename Object>
+void write_members(Object& object, const RuntimeRule& rule) {
+    object.record("condition", rule.condition);
+    object.record("effects", rule.effects);
+}
+
+template <typename Object>
+void write_members(Object& object, const TransitionSpec& transition) {
+    object.number("time", transition.time);
+    object.text("style", transition.style);
+    object.text("direction", transition.direction);
+    object.number("delay", transition.delay);
+    object.text("property", transition.property);
+}
+
+template <typename Object>
+void write_members(Object& object, const TextSpec& text) {
+    if (text.transform) {
+        object.text("transform", *text.transform);
+    }
+    if (text.decoration) {
+        object.text("decoration", *text.decoration);
+    }
+}
+
+template <typename Object>
+void write_members(Object& object, const MarginSpec& margin) {
+    object.number("top", margin.top);
+    object.number("right", margin.right);
+    object.number("bottom", margin.bottom);
+    object.number("left", margin.left);
+}
+
+template <typename Object>
+void write_members(Object& object, const DivideSpec& divide) {
+    object.text("axis", divide.axis);
+    object.number("thickness", divide.thickness);
+    if (divide.color) {
+        object.text("color", *divide.color);
+    }
+    if (divide.transparency) {
+        object.number("transparency", *divide.transparency);
+    }
+}
+
+template <typename Record>
+void write_record(std::string& out, const Record& record) {
+    ObjectWriter object(out);
+    write_members(object, record);
+}
+
+template <typename Record>
+void lay_out(syntax::JsonLayout& layout, const Record& record) {
+    LaidOutObject object(layout);
+    write_members(object, record);
+}
 
 } // namespace
 
@@ -179,9 +361,7 @@ void PropEntry::write_json(std::string& out) const {
             return;
         }
     }
-    ObjectWriter object(out);
-    object.text("name", name);
-    object.text("value", value);
+    write_record(out, *this);
 }
 
 void HelperEntry::write_json(std::string& out) const {
@@ -205,51 +385,19 @@ void HelperEntry::write_json(std::string& out) const {
             return;
         }
     }
-    ObjectWriter object(out);
-    object.text("tag", tag);
-    object.list("props", props);
+    write_record(out, *this);
 }
 
 void StyleEffectBundle::write_json(std::string& out) const {
-    ObjectWriter object(out);
-    object.list("props", props);
-    object.list("helpers", helpers);
+    write_record(out, *this);
 }
 
 void RuntimeCondition::write_json(std::string& out) const {
-    ObjectWriter object(out);
-    object.word("kind", kind());
-    std::visit(Overloaded{
-                   [&](const All& all) { object.list("conditions", all.conditions); },
-                   [&](const Width& width) {
-                       object.text("alias", width.alias);
-                       object.unsigned_number("minWidth", width.minWidth);
-                       if (width.maxWidth) {
-                           object.unsigned_number("maxWidth", *width.maxWidth);
-                       }
-                   },
-                   [&](const Orientation& orientation) { object.text("value", orientation.value); },
-                   [&](const Input& input) { object.text("value", input.value); },
-                   [&](const ColorScheme& scheme) { object.text("value", scheme.value); },
-                   [](const Hover&) {},
-                   [](const Active&) {},
-                   [](const Focus&) {},
-                   [&](const Attribute& attribute) {
-                       object.text("name", attribute.name);
-                       object.record("value", attribute.value);
-                   },
-                   [&](const Test& test) {
-                       object.unsigned_number("index", test.index);
-                       object.boolean("expected", test.expected);
-                   },
-               },
-               member);
+    write_record(out, *this);
 }
 
 void RuntimeRule::write_json(std::string& out) const {
-    ObjectWriter object(out);
-    object.record("condition", condition);
-    object.record("effects", effects);
+    write_record(out, *this);
 }
 
 void write_runtime_rules_json(std::string& out, const std::vector<RuntimeRule>& rules) {
@@ -257,42 +405,19 @@ void write_runtime_rules_json(std::string& out, const std::vector<RuntimeRule>& 
 }
 
 void TransitionSpec::write_json(std::string& out) const {
-    ObjectWriter object(out);
-    object.number("time", time);
-    object.text("style", style);
-    object.text("direction", direction);
-    object.number("delay", delay);
-    object.text("property", property);
+    write_record(out, *this);
 }
 
 void TextSpec::write_json(std::string& out) const {
-    ObjectWriter object(out);
-    if (transform) {
-        object.text("transform", *transform);
-    }
-    if (decoration) {
-        object.text("decoration", *decoration);
-    }
+    write_record(out, *this);
 }
 
 void MarginSpec::write_json(std::string& out) const {
-    ObjectWriter object(out);
-    object.number("top", top);
-    object.number("right", right);
-    object.number("bottom", bottom);
-    object.number("left", left);
+    write_record(out, *this);
 }
 
 void DivideSpec::write_json(std::string& out) const {
-    ObjectWriter object(out);
-    object.text("axis", axis);
-    object.number("thickness", thickness);
-    if (color) {
-        object.text("color", *color);
-    }
-    if (transparency) {
-        object.number("transparency", *transparency);
-    }
+    write_record(out, *this);
 }
 
 void StyleIr::write_json(std::string& out) const {
@@ -329,6 +454,39 @@ std::string StyleIr::serialize() const {
     std::string out;
     write_json(out);
     return out;
+}
+
+void lay_out_json(syntax::JsonLayout& layout, const std::vector<RuntimeRule>& rules) {
+    lay_out_list(layout, rules);
+}
+
+void lay_out_json(syntax::JsonLayout& layout, const TransitionSpec& transition) {
+    lay_out(layout, transition);
+}
+
+void lay_out_json(syntax::JsonLayout& layout, const TextSpec& text) {
+    lay_out(layout, text);
+}
+
+void lay_out_json(syntax::JsonLayout& layout, const MarginSpec& margin) {
+    lay_out(layout, margin);
+}
+
+void lay_out_json(syntax::JsonLayout& layout, const DivideSpec& divide) {
+    lay_out(layout, divide);
+}
+
+void lay_out_json(syntax::JsonLayout& layout, std::string_view text) {
+    lay_out_text(layout, text);
+}
+
+void lay_out_json(syntax::JsonLayout& layout, const std::vector<std::string>& texts) {
+    layout.open_array();
+    for (const std::string& text : texts) {
+        layout.item();
+        lay_out_json(layout, text);
+    }
+    layout.close_array();
 }
 
 } // namespace tolv

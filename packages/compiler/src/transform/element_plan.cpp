@@ -9,6 +9,7 @@
 #include <tolv/rem_scaling.hpp>
 
 #include "class_value/branch_lowering.hpp"
+#include "ir_json_layout.hpp"
 #include "transform/element_lowering.hpp"
 
 namespace tolv::transform {
@@ -79,10 +80,12 @@ class PlanBuilder {
         plan_.attrs.push_back(
             PlannedAttr{create_value_attr(values_.arena(), name, values_.plain(value)), {}, {}});
     }
-    // A payload that is JSON from the record's writer.
-    void json_payload(std::string_view name, std::string_view json) {
+    // A payload that is JSON from the record's writer, `json` written for `value`.
+    template <typename Value>
+    void json_payload(std::string_view name, std::string_view json, const Value& value) {
+        const auto lay_out = [&](syntax::JsonLayout& layout) { lay_out_json(layout, value); };
         plan_.attrs.push_back(PlannedAttr{
-            create_value_attr(values_.arena(), name, values_.written_json(json)), {}, {}});
+            create_value_attr(values_.arena(), name, values_.written_json(json, lay_out)), {}, {}});
     }
 
   private:
@@ -125,32 +128,32 @@ void plan_runtime_payload(PlanBuilder& builder, ElementPlan& plan, const StyleIr
     if (scale) {
         if (const std::vector<std::string> names = scaled_prop_names(style.base.props);
             !names.empty()) {
-            builder.json_payload("__tolvRem", json_array_of_names(names));
+            builder.json_payload("__tolvRem", json_array_of_names(names), names);
         }
     }
     if (context.rem_pinned && rem_values_can_vary(config.theme.rem)) {
         builder.payload("__tolvRemPinned", "true");
     }
     if (!style.runtimeRules.empty()) {
-        builder.json_payload("__tolvRules", parts.runtime_rules.in(record));
+        builder.json_payload("__tolvRules", parts.runtime_rules.in(record), style.runtimeRules);
     }
     if (lowered.tests) {
         plan.tests_at = plan.attrs.size();
     }
     if (style.transition) {
-        builder.json_payload("__tolvTransition", parts.transition.in(record));
+        builder.json_payload("__tolvTransition", parts.transition.in(record), *style.transition);
     }
     if (style.animation) {
-        builder.json_payload("__tolvAnimation", parts.animation.in(record));
+        builder.json_payload("__tolvAnimation", parts.animation.in(record), *style.animation);
     }
     if (style.text) {
-        builder.json_payload("__tolvText", parts.text.in(record));
+        builder.json_payload("__tolvText", parts.text.in(record), *style.text);
     }
     if (style.divide) {
-        builder.json_payload("__tolvDivide", parts.divide.in(record));
+        builder.json_payload("__tolvDivide", parts.divide.in(record), *style.divide);
     }
     if (style.margin) {
-        builder.json_payload("__tolvMargin", parts.margin.in(record));
+        builder.json_payload("__tolvMargin", parts.margin.in(record), *style.margin);
     } else if (lowered.margin_box && target.needs_margin_box_hint()) {
         builder.payload("__tolvMarginBox", "true");
     }

@@ -95,19 +95,6 @@ syntax::Node* ValueExpressions::build(std::string_view value, bool cast) {
         .value;
 }
 
-syntax::Node* ValueExpressions::written_json(std::string_view json) {
-    // What `build` does, with a layout in place of the read when the JSON allows it.
-    return find_or_make(values_[0], json,
-                        [&]() -> syntax::Node* {
-                            if (syntax::JsxVerbatim* print =
-                                    syntax::print_written_json(arena_, json, scratch_)) {
-                                return print;
-                            }
-                            return print_value(json, false);
-                        })
-        .value;
-}
-
 syntax::Node* ValueExpressions::print_value(std::string_view value, bool cast) {
     if (const std::optional<syntax::UnparsedPrint> known =
             syntax::print_unparsed(arena_, value, cast, scratch_)) {

@@ -22,8 +22,10 @@
 
 #include <tolv/style_ir.hpp>
 #include <tolv/text/text_hash.hpp>
+#include <tolv/text/utf8.hpp>
 
 #include "syntax/ast.hpp"
+#include "syntax/json_layout.hpp"
 #include "syntax/printer.hpp"
 
 namespace tolv::transform {
@@ -59,9 +61,23 @@ class ValueExpressions {
     // `{(value as never)}`, printed as the container of
     // `parse_expression(arena, "(" + value + " as never)")`.
     syntax::Node* cast_any(std::string_view value) { return build(value, true); }
-    // What `plain` gives for compact JSON that this library's writer wrote (a style record's
-    // payloads), laid out without a read.
-    syntax::Node* written_json(std::string_view json);
+    // What `plain` gives for `json`, compact JSON that this library's writer wrote for a value
+    // (a style record's payload), which `lay_out` writes again laid out into the
+    // `syntax::JsonLayout` it is given: the print is taken from that, without a read.
+    template <typename LayOut>
+    syntax::Node* written_json(std::string_view json, LayOut lay_out) {
+        return find_or_make(values_[0], json, [&]() -> syntax::Node* {
+            // Texts that are not ASCII may hold characters that the printer writes otherwise.
+            if (!json.empty() && text::ascii_prefix_length(json) == json.size()) {
+                syntax::JsonLayout layout(scratch_, json);
+                lay_out(layout);
+                if (syntax::JsxVerbatim* print = layout.finish(arena_)) {
+                    return print;
+                }
+            }
+            return print_value(json, false);
+        }).value;
+    }
 
   private:
     // The print of a template, a text with its site number written as 0 (keys live in the

@@ -1,0 +1,198 @@
+#include "syntax/json_layout.hpp"
+
+#include <cstring>
+
+namespace tolv::syntax {
+namespace {
+
+// The container `{` ... `}` is the node at depth 1, the value at 2.
+constexpr std::uint32_t kValueDepth = 2;
+
+// Line breaks are written with their indentation in one piece, which needs no loop while the
+// nesting is shallow, as records are.
+constexpr std::size_t kIndent = 4;
+constexpr std::size_t kShallowLevels = 7;
+constexpr std::string_view kLineBreak = "\n                            ";
+static_assert(kLineBreak.size() == 1 + kShallowLevels * kIndent);
+
+// The most that a line break and its indentation write at `level`.
+std::size_t line_room(int level) {
+    return 1 + std::max(static_cast<std::size_t>(level), kShallowLevels) * kIndent;
+}
+
+// Copies `count` bytes, few in most calls, without a call for up to 16 of them: two moves that
+// may overlap, each within the bytes.
+void copy_short(char* to, const char* from, std::size_t count) {
+    if (count >= 8 && count <= 16) {
+        std::uint64_t head;
+        std::uint64_t tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + count - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + count - 8, &tail, 8);
+    } else if (count >= 4 && count < 8) {
+        std::uint32_t head;
+        std::uint32_t tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + count - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + count - 4, &tail, 4);
+    } else if (count != 0) {
+        std::memcpy(to, from, count);
+    }
+}
+
+} // namespace
+
+JsonLayout::JsonLayout(PrintScratch& scratch, std::string_view compact)
+    : out_(scratch.layout), spare_(scratch.text), line_starts_(scratch.line_starts),
+      deepest_(kValueDepth), plain_strings_(compact.find('\\') == std::string_view::npos) {
+    const std::size_t compact_size = compact.size();
+    // Objects add a line break and indentation for each member, about as much as the compact
+    // text itself; the slack takes the container's braces.
+    constexpr std::size_t kSlack = 32;
+    if (out_.size() < 2 * compact_size + kSlack) {
+        out_.resize(2 * compact_size + kSlack);
+    }
+    to_ = out_.data();
+    end_ = to_ + out_.size();
+    *to_++ = '{';
+    line_starts_.assign(1, 0);
+}
+
+void JsonLayout::grow(std::size_t count) {
+    const auto size = static_cast<std::size_t>(to_ - out_.data());
+    out_.resize(std::max(2 * out_.size(), size + count));
+    to_ = out_.data() + size;
+    end_ = out_.data() + out_.size();
+}
+
+char* JsonLayout::line(char* at, int level) {
+    const std::size_t spaces = static_cast<std::size_t>(level) * kIndent;
+    if (spaces < kLineBreak.size()) {
+        std::memcpy(at, kLineBreak.data(), kLineBreak.size());
+    } else {
+        *at = '\n';
+        std::memset(at + 1, ' ', spaces);
+    }
+    ++at;
+    line_starts_.push_back(static_cast<std::uint32_t>(at - out_.data()));
+    return at + spaces;
+}
+
+std::uint32_t JsonLayout::value_depth() const {
+    if (open_count_ == 0) {
+        return kValueDepth;
+    }
+    const Open& open = top();
+    // An object's members are properties, whose keys and values are one level further down.
+    return open.depth + (open.object ? 2 : 1);
+}
+
+void JsonLayout::open(bool object) {
+    int level = 0;
+    if (open_count_ != 0) {
+        const Open& outer = top();
+        level = outer.object ? outer.level + 1 : outer.level;
+    }
+    if (open_count_ < kMaxOpen) {
+        open_[open_count_] = Open{object, true, level, value_depth()};
+    }
+    ++open_count_;
+    *room(1) = object ? '{' : '[';
+    ++to_;
+}
+
+bool JsonLayout::followed() {
+    // A container past the ones followed may only be empty.
+    too_deep_ = too_deep_ || open_count_ > kMaxOpen;
+    return !too_deep_;
+}
+
+void JsonLayout::open_object() {
+    open(true);
+}
+
+void JsonLayout::key(std::string_view key) {
+    if (!followed()) {
+        return;
+    }
+    Open& object = top();
+    char* at = room(1 + line_room(object.level + 1) + key.size() + 4);
+    if (object.empty) {
+        object.empty = false;
+        note(object.depth + 2);
+    } else {
+        *at++ = ',';
+    }
+    at = line(at, object.level + 1);
+    *at++ = '"';
+    copy_short(at, key.data(), key.size());
+    at += key.size();
+    std::memcpy(at, "\": ", 3);
+    to_ = at + 3;
+}
+
+void JsonLayout::close_object() {
+    if (open_count_ <= kMaxOpen && !top().empty) {
+        const int level = top().level;
+        to_ = line(room(line_room(level)), level);
+    }
+    *room(1) = '}';
+    ++to_;
+    --open_count_;
+}
+
+void JsonLayout::open_array() {
+    open(false);
+}
+
+void JsonLayout::item() {
+    if (!followed()) {
+        return;
+    }
+    Open& array = top();
+    if (array.empty) {
+        array.empty = false;
+        note(array.depth + 1);
+    } else {
+        std::memcpy(room(2), ", ", 2);
+        to_ += 2;
+    }
+}
+
+void JsonLayout::close_array() {
+    *room(1) = ']';
+    ++to_;
+    --open_count_;
+}
+
+void JsonLayout::scalar(std::string_view json) {
+    // A minus before a number is a unary operator around it.
+    if (!json.empty() && json[0] == '-') {
+        note(value_depth() + 1);
+    }
+    std::memcpy(room(json.size()), json.data(), json.size());
+    to_ += json.size();
+}
+
+void JsonLayout::quoted(std::string_view text) {
+    char* at = room(text.size() + 2);
+    *at++ = '"';
+    copy_short(at, text.data(), text.size());
+    at += text.size();
+    *at++ = '"';
+    to_ = at;
+}
+
+JsxVerbatim* JsonLayout::finish(Arena& arena) {
+    if (too_deep_) {
+        return nullptr;
+    }
+    *room(1) = '}';
+    ++to_;
+    const auto size = static_cast<std::size_t>(to_ - out_.data());
+    return make_verbatim(arena, std::string_view(out_).substr(0, size), line_starts_, deepest_);
+}
+
+} // namespace tolv::syntax

@@ -1,0 +1,101 @@
+#pragma once
+
+// JSON written straight in the layout that the printer gives the literal it parses into, for
+// values whose structure the writer knows: what `print_written_json` gives for their compact JSON,
+// without writing that first and reading it back.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/ast.hpp"
+#include "syntax/printer.hpp"
+
+namespace tolv::syntax {
+
+// One value in an expression container, `{value}`: objects with one member a line, indented a
+// level further than the object; arrays on one line with ", " between the items. The value is
+// written piece by piece through the calls below, in the order of its text, and `finish` gives
+// the print. Writes through `scratch`, which it must not share with another print.
+class JsonLayout {
+  public:
+    // `compact`: the value's compact JSON, whose size sets the room taken at once.
+    JsonLayout(PrintScratch& scratch, std::string_view compact);
+    JsonLayout(const JsonLayout&) = delete;
+    JsonLayout& operator=(const JsonLayout&) = delete;
+
+    void open_object();
+    // Starts a member; `key` is a plain ASCII name that needs no escapes.
+    void key(std::string_view key);
+    void close_object();
+    void open_array();
+    // Starts an item of the array that is open.
+    void item();
+    void close_array();
+    // A number, string or word whose compact JSON is `json`.
+    void scalar(std::string_view json);
+    // A string whose JSON is the text itself in quotation marks.
+    void quoted(std::string_view text);
+    // Whether the compact JSON escapes no byte of its strings: every text in it is quoted as it
+    // is.
+    bool plain_strings() const { return plain_strings_; }
+    // A number, string or word, written compactly by `write` into the text it is given.
+    template <typename Write>
+    void scalar_written(Write write) {
+        spare_.clear();
+        write(spare_);
+        scalar(spare_);
+    }
+
+    // The print of the value; null when it nests deeper than the layout follows.
+    JsxVerbatim* finish(Arena& arena);
+
+  private:
+    struct Open {
+        bool object;
+        bool empty;
+        int level;
+        std::uint32_t depth; // of the container's own node
+    };
+    static constexpr std::size_t kMaxOpen = 32;
+
+    // The innermost open container (the last one followed, past `kMaxOpen`).
+    Open& top() { return open_[std::min(open_count_, kMaxOpen) - 1]; }
+    const Open& top() const { return open_[std::min(open_count_, kMaxOpen) - 1]; }
+    // The depth of the node of the value written next.
+    std::uint32_t value_depth() const;
+    void open(bool object);
+    // Whether the items of the innermost container are followed; marks the print failed if not.
+    bool followed();
+    void note(std::uint32_t depth) { deepest_ = depth > deepest_ ? depth : deepest_; }
+    // The cursor, with room for `count` bytes after it.
+    char* room(std::size_t count) {
+        if (static_cast<std::size_t>(end_ - to_) < count) {
+            grow(count);
+        }
+        return to_;
+    }
+    void grow(std::size_t count);
+    // A line break and the indentation of `level` at `at`, which has `line_room(level)` bytes of
+    // room; returns the end of what it wrote.
+    char* line(char* at, int level);
+
+    // Kept at its largest size, written through a cursor.
+    std::string& out_;
+    // Compact scalars before they are copied.
+    std::string& spare_;
+    std::vector<std::uint32_t>& line_starts_;
+    char* to_;
+    char* end_;
+    Open open_[kMaxOpen];
+    // Counts the containers past `kMaxOpen` too, which fail the print unless they are empty.
+    std::size_t open_count_ = 0;
+    bool too_deep_ = false;
+    bool plain_strings_;
+    std::uint32_t deepest_;
+};
+
+} // namespace tolv::syntax
