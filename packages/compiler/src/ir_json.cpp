@@ -242,33 +242,34 @@ template <typename Object>
 void write_members(Object& object, const RuntimeCondition& condition) {
     object.word("kind", condition.kind());
     using Condition = RuntimeCondition;
-    std::visit(Overloaded{
-                   [&](const Condition::All& all) { object.list("conditions", all.conditions); },
-                   [&](const Condition::Width& width) {
-                       object.text("alias", width.alias);
-                       object.unsigned_number("minWidth", width.minWidth);
-                       if (width.maxWidth) {
-                           object.unsigned_number("maxWidth", *width.maxWidth);
-                       }
-                   },
-                   [&](const Condition::Orientation& orientation) {
-                       object.text("value", orientation.value);
-                   },
-                   [&](const Condition::Input& input) { object.text("value", input.value); },
-                   [&](const Condition::ColorScheme& scheme) { object.text("value", scheme.value); },
-                   [](const Condition::Hover&) {},
-                   [](const Condition::Active&) {},
-                   [](const Condition::Focus&) {},
-                   [&](const Condition::Attribute& attribute) {
-                       object.text("name", attribute.name);
-                       object.record("value", attribute.value);
-                   },
-                   [&](const Condition::Test& test) {
-                       object.unsigned_number("index", test.index);
-                       object.boolean("expected", test.expected);
-                   },
-               },
-               condition.member);
+    std::visit(
+        Overloaded{
+            [&](const Condition::All& all) { object.list("conditions", all.conditions); },
+            [&](const Condition::Width& width) {
+                object.text("alias", width.alias);
+                object.unsigned_number("minWidth", width.minWidth);
+                if (width.maxWidth) {
+                    object.unsigned_number("maxWidth", *width.maxWidth);
+                }
+            },
+            [&](const Condition::Orientation& orientation) {
+                object.text("value", orientation.value);
+            },
+            [&](const Condition::Input& input) { object.text("value", input.value); },
+            [&](const Condition::ColorScheme& scheme) { object.text("value", scheme.value); },
+            [](const Condition::Hover&) {},
+            [](const Condition::Active&) {},
+            [](const Condition::Focus&) {},
+            [&](const Condition::Attribute& attribute) {
+                object.text("name", attribute.name);
+                object.record("value", attribute.value);
+            },
+            [&](const Condition::Test& test) {
+                object.unsigned_number("index", test.index);
+                object.boolean("expected", test.expected);
+            },
+        },
+        condition.member);
 }
 
 template <typename Object>

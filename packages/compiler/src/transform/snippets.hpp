@@ -66,17 +66,21 @@ class ValueExpressions {
     // `syntax::JsonLayout` it is given: the print is taken from that, without a read.
     template <typename LayOut>
     syntax::Node* written_json(std::string_view json, LayOut lay_out) {
-        return find_or_make(values_[0], json, [&]() -> syntax::Node* {
-            // Texts that are not ASCII may hold characters that the printer writes otherwise.
-            if (!json.empty() && text::ascii_prefix_length(json) == json.size()) {
-                syntax::JsonLayout layout(scratch_, json);
-                lay_out(layout);
-                if (syntax::JsxVerbatim* print = layout.finish(arena_)) {
-                    return print;
-                }
-            }
-            return print_value(json, false);
-        }).value;
+        return find_or_make(values_[0], json,
+                            [&]() -> syntax::Node* {
+                                // Texts that are not ASCII may hold characters that the printer
+                                // writes otherwise.
+                                if (!json.empty() &&
+                                    text::ascii_prefix_length(json) == json.size()) {
+                                    syntax::JsonLayout layout(scratch_, json);
+                                    lay_out(layout);
+                                    if (syntax::JsxVerbatim* print = layout.finish(arena_)) {
+                                        return print;
+                                    }
+                                }
+                                return print_value(json, false);
+                            })
+            .value;
     }
 
   private:

@@ -1,0 +1,197 @@
+// Payloads laid out straight from a style record must be exactly what the compact JSON of the
+// same members prints as when it is laid out after being written: the same text, line starts and
+// depth, and the same refusal when the nesting is too deep to follow.
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include <tolv/class_resolution.hpp>
+#include <tolv/default_config.hpp>
+#include <tolv/json/json_writer.hpp>
+#include <tolv/style_ir.hpp>
+
+#include "ir_json_layout.hpp"
+#include "syntax/json_layout.hpp"
+#include "syntax/printer.hpp"
+
+namespace tolv {
+namespace {
+
+using LayOut = std::function<void(syntax::JsonLayout&)>;
+
+std::vector<std::uint32_t> starts_of(const syntax::JsxVerbatim& print) {
+    return {print.line_starts.begin(), print.line_starts.end()};
+}
+
+// `compact` is the member's JSON as the record writes it; `lay_out` writes the same member laid
+// out. Both go through one scratch, as in a transform.
+void laid_out_alike(const std::string& compact, const LayOut& lay_out,
+                    syntax::PrintScratch& scratch) {
+    syntax::Arena arena;
+    const syntax::JsxVerbatim* written = syntax::print_written_json(arena, compact, scratch);
+    ASSERT_NE(written, nullptr) << compact;
+    const std::string text(written->text);
+    const std::vector<std::uint32_t> starts = starts_of(*written);
+    syntax::JsonLayout layout(scratch, compact);
+    lay_out(layout);
+    const syntax::JsxVerbatim* laid_out = layout.finish(arena);
+    ASSERT_NE(laid_out, nullptr) << compact;
+    EXPECT_EQ(laid_out->text, text) << compact;
+    EXPECT_EQ(starts_of(*laid_out), starts) << compact;
+    EXPECT_EQ(laid_out->depth, written->depth) << compact;
+}
+
+template <typename Value>
+LayOut laying_out(const Value& value) {
+    return [&value](syntax::JsonLayout& layout) { lay_out_json(layout, value); };
+}
+
+template <typename Record>
+std::string compact_of(const Record& record) {
+    std::string out;
+    record.write_json(out);
+    return out;
+}
+
+std::string compact_of(const std::vector<RuntimeRule>& rules) {
+    std::string out;
+    write_runtime_rules_json(out, rules);
+    return out;
+}
+
+RuntimeRule rule(RuntimeCondition::Member condition, StyleEffectBundle effects = {}) {
+    return RuntimeRule{RuntimeCondition{std::move(condition)}, std::move(effects)};
+}
+
+TEST(LaidOutPayloads, RulesOfEveryConditionKindAreWhatTheirJsonLaysOutAs) {
+    const StyleEffectBundle effects{
+        {{"BackgroundColor3", "Color3.fromRGB(29, 41, 61)"}, {"Size", "UDim2.fromOffset(0, 40)"}},
+        {{"uipadding", {{"PaddingLeft", "new UDim(0, 16)"}}}, {"uicorner", {}}}};
+    RuntimeCondition::All nested{
+        {RuntimeCondition{RuntimeCondition::Hover{}}, RuntimeCondition{RuntimeCondition::All{}}}};
+    const std::vector<std::vector<RuntimeRule>> cases = {
+        {},
+        {rule(RuntimeCondition::ColorScheme{"dark"}, effects)},
+        {rule(RuntimeCondition::Hover{}), rule(RuntimeCondition::Active{}),
+         rule(RuntimeCondition::Focus{}, effects)},
+        {rule(RuntimeCondition::Width{"md", 768, std::nullopt}, effects),
+         rule(RuntimeCondition::Width{"only-sm", 640, 768})},
+        {rule(RuntimeCondition::Orientation{"portrait"}), rule(RuntimeCondition::Input{"touch"})},
+        {rule(RuntimeCondition::Attribute{"State", AttributeValue{std::string("closing")}}),
+         rule(RuntimeCondition::Attribute{"Open", AttributeValue{true}}),
+         rule(RuntimeCondition::Attribute{"Level", AttributeValue{-2.5}}, effects),
+         rule(RuntimeCondition::Attribute{"Count", AttributeValue{3.0}})},
+        {rule(RuntimeCondition::Test{0, true}, effects), rule(RuntimeCondition::Test{17, false})},
+        {rule(nested, effects)},
+    };
+    syntax::PrintScratch scratch;
+    for (const std::vector<RuntimeRule>& rules : cases) {
+        laid_out_alike(compact_of(rules), laying_out(rules), scratch);
+    }
+}
+
+TEST(LaidOutPayloads, TextsThatNeedEscapesAreWrittenAsTheRecordWritesThem) {
+    // Escapes in one text of a payload must not change how its plain texts are written.
+    const std::vector<RuntimeRule> rules = {
+        rule(RuntimeCondition::Attribute{"Quote\"d", AttributeValue{std::string("a\\b\nc\x01")}},
+             StyleEffectBundle{{{"Text", "\"Hello\""}, {"Name", "plain"}}, {}}),
+        rule(RuntimeCondition::Input{"tab\there"})};
+    syntax::PrintScratch scratch;
+    laid_out_alike(compact_of(rules), laying_out(rules), scratch);
+    const std::string animation = "spin \"fast\"";
+    std::string compact;
+    json::write_json_string(compact, animation);
+    laid_out_alike(compact, laying_out(std::string_view(animation)), scratch);
+}
+
+TEST(LaidOutPayloads, RecordMembersAreWhatTheirJsonLaysOutAs) {
+    syntax::PrintScratch scratch;
+    const TransitionSpec transition{0.2, "Quad", "Out", 0.0, "opacity"};
+    laid_out_alike(compact_of(transition), laying_out(transition), scratch);
+    for (const TextSpec& text :
+         {TextSpec{}, TextSpec{"uppercase", std::nullopt}, TextSpec{"lowercase", "underline"}}) {
+        laid_out_alike(compact_of(text), laying_out(text), scratch);
+    }
+    // Negative numbers are unary operators one level deeper than the number.
+    const MarginSpec margin{-8.0, 0.5, 1e-7, -1e20};
+    laid_out_alike(compact_of(margin), laying_out(margin), scratch);
+    for (const DivideSpec& divide : {DivideSpec{"x", 1.0, std::nullopt, std::nullopt},
+                                     DivideSpec{"y", -2.0, "Color3.fromRGB(0, 0, 0)", 0.25}}) {
+        laid_out_alike(compact_of(divide), laying_out(divide), scratch);
+    }
+    for (const std::vector<std::string>& names :
+         {std::vector<std::string>{"Size"}, std::vector<std::string>{"Size", "Position", "Te\"xt"},
+          std::vector<std::string>{}}) {
+        std::string compact = "[";
+        for (const std::string& name : names) {
+            compact += compact.size() > 1 ? "," : "";
+            json::write_json_string(compact, name);
+        }
+        compact += ']';
+        laid_out_alike(compact, laying_out(names), scratch);
+    }
+}
+
+// Conditions nested `levels` deep, each all of one more.
+RuntimeCondition nested_conditions(int levels, bool innermost_empty) {
+    RuntimeCondition condition{RuntimeCondition::All{}};
+    if (!innermost_empty) {
+        condition =
+            RuntimeCondition{RuntimeCondition::All{{RuntimeCondition{RuntimeCondition::Hover{}}}}};
+    }
+    for (int i = 1; i < levels; ++i) {
+        condition = RuntimeCondition{RuntimeCondition::All{{std::move(condition)}}};
+    }
+    return condition;
+}
+
+TEST(LaidOutPayloads, NestingIsFollowedAsFarAsTheWrittenLayoutFollowsIt) {
+    syntax::PrintScratch scratch;
+    // Each level of conditions opens an object and an array; the rules open two more.
+    for (const int levels : {1, 5, 14, 15, 16, 17}) {
+        for (const bool innermost_empty : {true, false}) {
+            const std::vector<RuntimeRule> rules = {
+                RuntimeRule{nested_conditions(levels, innermost_empty), {}}};
+            const std::string compact = compact_of(rules);
+            syntax::Arena arena;
+            const bool written = syntax::print_written_json(arena, compact, scratch) != nullptr;
+            if (written) {
+                laid_out_alike(compact, laying_out(rules), scratch);
+                continue;
+            }
+            syntax::JsonLayout layout(scratch, compact);
+            lay_out_json(layout, rules);
+            EXPECT_EQ(layout.finish(arena), nullptr) << levels;
+        }
+    }
+}
+
+TEST(LaidOutPayloads, CataloguePayloadsAreWhatTheirJsonLaysOutAs) {
+    syntax::PrintScratch scratch;
+    const TailwindConfig& config = default_config_ref();
+    for (const std::string_view token :
+         {"hover:bg-red-500", "dark:text-white", "md:p-4", "portrait:hidden", "active:opacity-50",
+          "focus:rounded-lg", "transition-opacity", "uppercase", "underline", "-m-2", "mx-auto",
+          "divide-x-2", "divide-y", "animate-spin", "touch:w-full", "group-hover:border-2"}) {
+        std::vector<Diagnostic> ignored;
+        const std::string_view tokens[] = {token, "hover:bg-blue-400", "dark:md:p-2"};
+        const StyleIr style = resolve_class_tokens(tokens, config, "textlabel", ignored);
+        laid_out_alike(compact_of(style.runtimeRules), laying_out(style.runtimeRules), scratch);
+        if (style.transition) {
+            laid_out_alike(compact_of(*style.transition), laying_out(*style.transition), scratch);
+        }
+        if (style.text) {
+            laid_out_alike(compact_of(*style.text), laying_out(*style.text), scratch);
+        }
+        if (style.margin) {
+            laid_out_alike(compact_of(*style.margin), laying_out(*style.margin), scratch);
+        }
+        if (style.divide) {
+            laid_out_alike(compact_of(*style.divide), laying_out(*style.divide), scratch);
+        }
+    }
+}
+
+} // namespace
+} // namespace tolv
