@@ -143,6 +143,7 @@ class ObjectWriter {
 // The JSON of a record's members as the printer lays it out, written straight from the record.
 template <typename Record>
 void lay_out(syntax::JsonLayout& layout, const Record& record);
+void lay_out(syntax::JsonLayout& layout, const PropEntry& entry);
 void lay_out(syntax::JsonLayout& layout, const AttributeValue& value) {
     layout.scalar_written([&](std::string& out) { value.write_json(out); });
 }
@@ -327,6 +328,15 @@ template <typename Record>
 void lay_out(syntax::JsonLayout& layout, const Record& record) {
     LaidOutObject object(layout);
     write_members(object, record);
+}
+
+void lay_out(syntax::JsonLayout& layout, const PropEntry& entry) {
+    if (layout.plain_strings()) {
+        layout.quoted_object({{"name", entry.name}, {"value", entry.value}});
+        return;
+    }
+    LaidOutObject object(layout);
+    write_members(object, entry);
 }
 
 } // namespace

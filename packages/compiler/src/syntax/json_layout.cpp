@@ -45,7 +45,7 @@ void copy_short(char* to, const char* from, std::size_t count) {
 } // namespace
 
 JsonLayout::JsonLayout(PrintScratch& scratch, std::string_view compact)
-    : out_(scratch.layout), spare_(scratch.text), line_starts_(scratch.line_starts),
+    : out_(scratch.layout), spare_(scratch.text), line_starts_(scratch.layout_line_starts),
       deepest_(kValueDepth), plain_strings_(compact.find('\\') == std::string_view::npos) {
     const std::size_t compact_size = compact.size();
     // Objects add a line break and indentation for each member, about as much as the compact
@@ -57,7 +57,12 @@ JsonLayout::JsonLayout(PrintScratch& scratch, std::string_view compact)
     to_ = out_.data();
     end_ = to_ + out_.size();
     *to_++ = '{';
-    line_starts_.assign(1, 0);
+    // Grown as lines come, so that only the starts a print takes are ever cleared.
+    constexpr std::size_t kFirstLines = 64;
+    if (line_starts_.empty()) {
+        line_starts_.resize(kFirstLines);
+    }
+    line_starts_[0] = 0;
 }
 
 void JsonLayout::grow(std::size_t count) {
@@ -67,7 +72,11 @@ void JsonLayout::grow(std::size_t count) {
     end_ = out_.data() + out_.size();
 }
 
-char* JsonLayout::line(char* at, int level) {
+void JsonLayout::grow_line_starts() {
+    line_starts_.resize(2 * line_starts_.size());
+}
+
+inline char* JsonLayout::line(char* at, int level) {
     const std::size_t spaces = static_cast<std::size_t>(level) * kIndent;
     if (spaces < kLineBreak.size()) {
         std::memcpy(at, kLineBreak.data(), kLineBreak.size());
@@ -76,7 +85,10 @@ char* JsonLayout::line(char* at, int level) {
         std::memset(at + 1, ' ', spaces);
     }
     ++at;
-    line_starts_.push_back(static_cast<std::uint32_t>(at - out_.data()));
+    if (line_count_ == line_starts_.size()) {
+        grow_line_starts();
+    }
+    line_starts_[line_count_++] = static_cast<std::uint32_t>(at - out_.data());
     return at + spaces;
 }
 
@@ -185,6 +197,39 @@ void JsonLayout::quoted(std::string_view text) {
     to_ = at;
 }
 
+void JsonLayout::quoted_object(std::initializer_list<QuotedMember> members) {
+    open(true);
+    if (!followed()) {
+        return;
+    }
+    Open& object = top();
+    object.empty = false;
+    note(object.depth + 2);
+    const int level = object.level + 1;
+    std::size_t size = line_room(level - 1) + 1;
+    for (const QuotedMember& member : members) {
+        size += 1 + line_room(level) + member.key.size() + member.text.size() + 6;
+    }
+    char* at = room(size);
+    for (const QuotedMember& member : members) {
+        at = line(at, level);
+        *at++ = '"';
+        copy_short(at, member.key.data(), member.key.size());
+        at += member.key.size();
+        std::memcpy(at, "\": \"", 4);
+        at += 4;
+        copy_short(at, member.text.data(), member.text.size());
+        at += member.text.size();
+        *at++ = '"';
+        *at++ = ',';
+    }
+    // No comma after the last member.
+    at = line(at - 1, level - 1);
+    *at++ = '}';
+    to_ = at;
+    --open_count_;
+}
+
 JsxVerbatim* JsonLayout::finish(Arena& arena) {
     if (too_deep_) {
         return nullptr;
@@ -192,7 +237,8 @@ JsxVerbatim* JsonLayout::finish(Arena& arena) {
     *room(1) = '}';
     ++to_;
     const auto size = static_cast<std::size_t>(to_ - out_.data());
-    return make_verbatim(arena, std::string_view(out_).substr(0, size), line_starts_, deepest_);
+    return make_verbatim(arena, std::string_view(out_).substr(0, size),
+                         std::span(line_starts_).first(line_count_), deepest_);
 }
 
 } // namespace tolv::syntax

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,14 @@ class JsonLayout {
     void scalar(std::string_view json);
     // A string whose JSON is the text itself in quotation marks.
     void quoted(std::string_view text);
+    // A member of an object of texts: a plain ASCII key, and a text quoted as it is.
+    struct QuotedMember {
+        std::string_view key;
+        std::string_view text;
+    };
+    // An object of such members, not empty, as `open_object`, `key` and `quoted` for each member
+    // and `close_object` write it: the most common value in records, written in one piece.
+    void quoted_object(std::initializer_list<QuotedMember> members);
     // Whether the compact JSON escapes no byte of its strings: every text in it is quoted as it
     // is.
     bool plain_strings() const { return plain_strings_; }
@@ -82,12 +91,15 @@ class JsonLayout {
     // A line break and the indentation of `level` at `at`, which has `line_room(level)` bytes of
     // room; returns the end of what it wrote.
     char* line(char* at, int level);
+    void grow_line_starts();
 
     // Kept at its largest size, written through a cursor.
     std::string& out_;
     // Compact scalars before they are copied.
     std::string& spare_;
+    // Kept at its largest size too, the first `line_count_` taken.
     std::vector<std::uint32_t>& line_starts_;
+    std::size_t line_count_ = 1;
     char* to_;
     char* end_;
     Open open_[kMaxOpen];

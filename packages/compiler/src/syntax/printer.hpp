@@ -64,8 +64,9 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
 struct PrintScratch {
     std::string text;
     std::vector<std::uint32_t> line_starts;
-    // Kept at its largest size, written through a cursor (`print_written_json`).
+    // Kept at their largest sizes, written through a cursor (`print_written_json`, `JsonLayout`).
     std::string layout;
+    std::vector<std::uint32_t> layout_line_starts;
 };
 // `print_unparsed`, writing through `scratch`.
 std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never,
