@@ -144,6 +144,7 @@ class ObjectWriter {
 template <typename Record>
 void lay_out(syntax::JsonLayout& layout, const Record& record);
 void lay_out(syntax::JsonLayout& layout, const PropEntry& entry);
+void lay_out(syntax::JsonLayout& layout, const RuntimeCondition& condition);
 void lay_out(syntax::JsonLayout& layout, const AttributeValue& value) {
     layout.scalar_written([&](std::string& out) { value.write_json(out); });
 }
@@ -328,6 +329,42 @@ template <typename Record>
 void lay_out(syntax::JsonLayout& layout, const Record& record) {
     LaidOutObject object(layout);
     write_members(object, record);
+}
+
+// The value of a condition that has one text besides its kind, or null.
+const std::string* text_of(const RuntimeCondition& condition) {
+    using Condition = RuntimeCondition;
+    return std::visit(
+        Overloaded{
+            [](const Condition::Orientation& orientation) { return &orientation.value; },
+            [](const Condition::Input& input) { return &input.value; },
+            [](const Condition::ColorScheme& scheme) { return &scheme.value; },
+            [](const auto&) -> const std::string* { return nullptr; },
+        },
+        condition.member);
+}
+
+bool is_bare(const RuntimeCondition& condition) {
+    using Condition = RuntimeCondition;
+    return std::holds_alternative<Condition::Hover>(condition.member) ||
+           std::holds_alternative<Condition::Active>(condition.member) ||
+           std::holds_alternative<Condition::Focus>(condition.member);
+}
+
+void lay_out(syntax::JsonLayout& layout, const RuntimeCondition& condition) {
+    // Most conditions are their kind and at most one text: written in one piece.
+    if (layout.plain_strings()) {
+        if (const std::string* text = text_of(condition)) {
+            layout.quoted_object({{"kind", condition.kind()}, {"value", *text}});
+            return;
+        }
+        if (is_bare(condition)) {
+            layout.quoted_object({{"kind", condition.kind()}});
+            return;
+        }
+    }
+    LaidOutObject object(layout);
+    write_members(object, condition);
 }
 
 void lay_out(syntax::JsonLayout& layout, const PropEntry& entry) {

@@ -45,17 +45,21 @@ void copy_short(char* to, const char* from, std::size_t count) {
 } // namespace
 
 JsonLayout::JsonLayout(PrintScratch& scratch, std::string_view compact)
-    : out_(scratch.layout), spare_(scratch.text), line_starts_(scratch.layout_line_starts),
-      deepest_(kValueDepth), plain_strings_(compact.find('\\') == std::string_view::npos) {
-    const std::size_t compact_size = compact.size();
+    : bytes_(scratch.layout_bytes), size_(scratch.layout_size), spare_(scratch.text),
+      line_starts_(scratch.layout_line_starts), deepest_(kValueDepth),
+      plain_strings_(compact.find('\\') == std::string_view::npos) {
     // Objects add a line break and indentation for each member, about as much as the compact
-    // text itself; the slack takes the container's braces.
+    // text itself; the slack takes the container's braces. A call's first room takes a few
+    // payloads at once.
     constexpr std::size_t kSlack = 32;
-    if (out_.size() < 2 * compact_size + kSlack) {
-        out_.resize(2 * compact_size + kSlack);
+    constexpr std::size_t kFirstRoom = 4096;
+    const std::size_t room = 2 * compact.size() + kSlack;
+    if (size_ < room) {
+        size_ = std::max(room, kFirstRoom);
+        bytes_ = std::make_unique_for_overwrite<char[]>(size_);
     }
-    to_ = out_.data();
-    end_ = to_ + out_.size();
+    to_ = bytes_.get();
+    end_ = to_ + size_;
     *to_++ = '{';
     // Grown as lines come, so that only the starts a print takes are ever cleared.
     constexpr std::size_t kFirstLines = 64;
@@ -66,10 +70,14 @@ JsonLayout::JsonLayout(PrintScratch& scratch, std::string_view compact)
 }
 
 void JsonLayout::grow(std::size_t count) {
-    const auto size = static_cast<std::size_t>(to_ - out_.data());
-    out_.resize(std::max(2 * out_.size(), size + count));
-    to_ = out_.data() + size;
-    end_ = out_.data() + out_.size();
+    const auto written = static_cast<std::size_t>(to_ - bytes_.get());
+    const std::size_t size = std::max(2 * size_, written + count);
+    std::unique_ptr<char[]> bytes = std::make_unique_for_overwrite<char[]>(size);
+    std::memcpy(bytes.get(), bytes_.get(), written);
+    bytes_ = std::move(bytes);
+    size_ = size;
+    to_ = bytes_.get() + written;
+    end_ = bytes_.get() + size_;
 }
 
 void JsonLayout::grow_line_starts() {
@@ -88,7 +96,7 @@ inline char* JsonLayout::line(char* at, int level) {
     if (line_count_ == line_starts_.size()) {
         grow_line_starts();
     }
-    line_starts_[line_count_++] = static_cast<std::uint32_t>(at - out_.data());
+    line_starts_[line_count_++] = static_cast<std::uint32_t>(at - bytes_.get());
     return at + spaces;
 }
 
@@ -236,8 +244,8 @@ JsxVerbatim* JsonLayout::finish(Arena& arena) {
     }
     *room(1) = '}';
     ++to_;
-    const auto size = static_cast<std::size_t>(to_ - out_.data());
-    return make_verbatim(arena, std::string_view(out_).substr(0, size),
+    const auto size = static_cast<std::size_t>(to_ - bytes_.get());
+    return make_verbatim(arena, std::string_view(bytes_.get(), size),
                          std::span(line_starts_).first(line_count_), deepest_);
 }
 

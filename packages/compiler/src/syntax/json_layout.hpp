@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,12 +95,14 @@ class JsonLayout {
     void grow_line_starts();
 
     // Kept at its largest size, written through a cursor.
-    std::string& out_;
+    std::unique_ptr<char[]>& bytes_;
+    std::size_t& size_;
     // Compact scalars before they are copied.
     std::string& spare_;
     // Kept at its largest size too, the first `line_count_` taken.
     std::vector<std::uint32_t>& line_starts_;
     std::size_t line_count_ = 1;
+    // The cursor, and the end of the room.
     char* to_;
     char* end_;
     Open open_[kMaxOpen];

@@ -6,6 +6,7 @@
 // text, and built ones are quoted and escaped. The output is always valid UTF-8.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -64,8 +65,12 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
 struct PrintScratch {
     std::string text;
     std::vector<std::uint32_t> line_starts;
-    // Kept at their largest sizes, written through a cursor (`print_written_json`, `JsonLayout`).
+    // Kept at its largest size, written through a cursor (`print_written_json`).
     std::string layout;
+    // For `JsonLayout`, kept at their largest sizes: bytes written through a cursor, grown
+    // without being cleared, and line starts.
+    std::unique_ptr<char[]> layout_bytes;
+    std::size_t layout_size = 0;
     std::vector<std::uint32_t> layout_line_starts;
 };
 // `print_unparsed`, writing through `scratch`.
