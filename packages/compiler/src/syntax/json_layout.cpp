@@ -21,8 +21,8 @@ std::size_t line_room(int level) {
 }
 
 // Copies `count` bytes, few in most calls, without a call for up to 16 of them: two moves that
-// may overlap, each within the bytes.
-void copy_short(char* to, const char* from, std::size_t count) {
+// may overlap, each within the bytes. Inline: every key and text of a payload takes it.
+[[gnu::always_inline]] inline void copy_short(char* to, const char* from, std::size_t count) {
     if (count >= 8 && count <= 16) {
         std::uint64_t head;
         std::uint64_t tail;
@@ -109,14 +109,18 @@ std::uint32_t JsonLayout::value_depth() const {
     return open.depth + (open.object ? 2 : 1);
 }
 
-void JsonLayout::open(bool object) {
+JsonLayout::Open JsonLayout::opened(bool object) const {
     int level = 0;
     if (open_count_ != 0) {
         const Open& outer = top();
         level = outer.object ? outer.level + 1 : outer.level;
     }
+    return Open{object, true, level, value_depth()};
+}
+
+void JsonLayout::open(bool object) {
     if (open_count_ < kMaxOpen) {
-        open_[open_count_] = Open{object, true, level, value_depth()};
+        open_[open_count_] = opened(object);
     }
     ++open_count_;
     *room(1) = object ? '{' : '[';
@@ -206,19 +210,21 @@ void JsonLayout::quoted(std::string_view text) {
 }
 
 void JsonLayout::quoted_object(std::initializer_list<QuotedMember> members) {
-    open(true);
-    if (!followed()) {
+    // Written whole, so that the object is never pushed as the innermost container; one that
+    // would be pushed past the ones followed fails the print, as it is not empty.
+    if (open_count_ >= kMaxOpen) {
+        too_deep_ = true;
         return;
     }
-    Open& object = top();
-    object.empty = false;
+    const Open object = opened(true);
     note(object.depth + 2);
     const int level = object.level + 1;
-    std::size_t size = line_room(level - 1) + 1;
+    std::size_t size = 1 + line_room(object.level) + 1;
     for (const QuotedMember& member : members) {
         size += 1 + line_room(level) + member.key.size() + member.text.size() + 6;
     }
     char* at = room(size);
+    *at++ = '{';
     for (const QuotedMember& member : members) {
         at = line(at, level);
         *at++ = '"';
@@ -232,10 +238,9 @@ void JsonLayout::quoted_object(std::initializer_list<QuotedMember> members) {
         *at++ = ',';
     }
     // No comma after the last member.
-    at = line(at - 1, level - 1);
+    at = line(at - 1, object.level);
     *at++ = '}';
     to_ = at;
-    --open_count_;
 }
 
 JsxVerbatim* JsonLayout::finish(Arena& arena) {

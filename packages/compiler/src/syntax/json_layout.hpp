@@ -77,6 +77,8 @@ class JsonLayout {
     const Open& top() const { return open_[std::min(open_count_, kMaxOpen) - 1]; }
     // The depth of the node of the value written next.
     std::uint32_t value_depth() const;
+    // The container that opens at the cursor.
+    Open opened(bool object) const;
     void open(bool object);
     // Whether the items of the innermost container are followed; marks the print failed if not.
     bool followed();
