@@ -46,8 +46,8 @@ std::size_t line_room(int level) {
 
 JsonLayout::JsonLayout(PrintScratch& scratch, std::string_view compact)
     : bytes_(scratch.layout_bytes), size_(scratch.layout_size), spare_(scratch.text),
-      line_starts_(scratch.layout_line_starts), deepest_(kValueDepth),
-      plain_strings_(compact.find('\\') == std::string_view::npos) {
+      line_starts_(scratch.layout_line_starts),
+      plain_strings_(compact.find('\\') == std::string_view::npos), deepest_(kValueDepth) {
     // Objects add a line break and indentation for each member, about as much as the compact
     // text itself; the slack takes the container's braces. A call's first room takes a few
     // payloads at once.
