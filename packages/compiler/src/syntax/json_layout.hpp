@@ -24,7 +24,8 @@ namespace tolv::syntax {
 // the print. Writes through `scratch`, which it must not share with another print.
 class JsonLayout {
   public:
-    // `compact`: the value's compact JSON, whose size sets the room taken at once.
+    // `compact`: the value's compact JSON, all ASCII, whose size sets the room taken at once and
+    // which tells whether any of its texts needed escapes.
     JsonLayout(PrintScratch& scratch, std::string_view compact);
     JsonLayout(const JsonLayout&) = delete;
     JsonLayout& operator=(const JsonLayout&) = delete;
@@ -49,8 +50,8 @@ class JsonLayout {
     // An object of such members, not empty, as `open_object`, `key` and `quoted` for each member
     // and `close_object` write it: the most common value in records, written in one piece.
     void quoted_object(std::initializer_list<QuotedMember> members);
-    // Whether the compact JSON escapes no byte of its strings: every text in it is quoted as it
-    // is.
+    // Whether the compact JSON escapes no byte of its strings (it holds no backslash): every text
+    // in it is quoted as it is.
     bool plain_strings() const { return plain_strings_; }
     // A number, string or word, written compactly by `write` into the text it is given.
     template <typename Write>

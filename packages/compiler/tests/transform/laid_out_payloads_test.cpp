@@ -14,6 +14,7 @@
 #include "ir_json_layout.hpp"
 #include "syntax/json_layout.hpp"
 #include "syntax/printer.hpp"
+#include "transform/snippets.hpp"
 
 namespace tolv {
 namespace {
@@ -58,6 +59,17 @@ std::string compact_of(const std::vector<RuntimeRule>& rules) {
     std::string out;
     write_runtime_rules_json(out, rules);
     return out;
+}
+
+// The JSON of an array of names, as the payload of scaled properties writes it.
+std::string names_json(const std::vector<std::string>& names) {
+    std::string compact = "[";
+    for (const std::string& name : names) {
+        compact += compact.size() > 1 ? "," : "";
+        json::write_json_string(compact, name);
+    }
+    compact += ']';
+    return compact;
 }
 
 RuntimeRule rule(RuntimeCondition::Member condition, StyleEffectBundle effects = {}) {
@@ -123,13 +135,27 @@ TEST(LaidOutPayloads, RecordMembersAreWhatTheirJsonLaysOutAs) {
     for (const std::vector<std::string>& names :
          {std::vector<std::string>{"Size"}, std::vector<std::string>{"Size", "Position", "Te\"xt"},
           std::vector<std::string>{}}) {
-        std::string compact = "[";
-        for (const std::string& name : names) {
-            compact += compact.size() > 1 ? "," : "";
-            json::write_json_string(compact, name);
-        }
-        compact += ']';
-        laid_out_alike(compact, laying_out(names), scratch);
+        laid_out_alike(names_json(names), laying_out(names), scratch);
+    }
+}
+
+TEST(LaidOutPayloads, WrittenJsonIsWhatPlainGivesForTheSameText) {
+    // ASCII payloads are laid out from their value, others are read: both as `plain` prints them.
+    for (const std::vector<std::string>& names :
+         {std::vector<std::string>{"Size", "Position"}, std::vector<std::string>{"Taille \u00e9"},
+          std::vector<std::string>{"Line\xE2\x80\xA8"
+                                   "Break"}}) {
+        const std::string compact = names_json(names);
+        syntax::Arena arena;
+        transform::ValueExpressions values(arena);
+        const auto* written =
+            syntax::dyn<syntax::JsxVerbatim>(values.written_json(compact, laying_out(names)));
+        transform::ValueExpressions other(arena);
+        const auto* plain = syntax::dyn<syntax::JsxVerbatim>(other.plain(compact));
+        ASSERT_TRUE(written != nullptr && plain != nullptr) << compact;
+        EXPECT_EQ(written->text, plain->text) << compact;
+        EXPECT_EQ(starts_of(*written), starts_of(*plain)) << compact;
+        EXPECT_EQ(written->depth, plain->depth) << compact;
     }
 }
 
