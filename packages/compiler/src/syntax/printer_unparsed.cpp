@@ -727,13 +727,21 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
     if (as_never) {
         depth = std::max(3u, read->chain ? depth - 1 : depth);
     }
-    // The print is the text itself, on one line, in its container (and cast).
-    std::string& out = scratch.text;
-    out.assign(as_never ? "{(" : "{");
-    out += text;
-    out += as_never ? " as never)}" : "}";
-    constexpr std::uint32_t kOneLine[] = {0};
-    return UnparsedPrint{make_verbatim(arena, out, kOneLine, depth), read->call};
+    // The print is the text itself, on one line, in its container (and cast): written straight
+    // into the arena, its one line start shared by every such print.
+    const std::string_view open = as_never ? "{(" : "{";
+    const std::string_view close = as_never ? " as never)}" : "}";
+    const std::size_t size = open.size() + text.size() + close.size();
+    char* const bytes = arena.allocate_array<char>(size);
+    std::memcpy(bytes, open.data(), open.size());
+    std::memcpy(bytes + open.size(), text.data(), text.size());
+    std::memcpy(bytes + open.size() + text.size(), close.data(), close.size());
+    static constexpr std::uint32_t kOneLine[] = {0};
+    auto* print = make<JsxVerbatim>(arena);
+    print->text = std::string_view(bytes, size);
+    print->line_starts = kOneLine;
+    print->depth = depth;
+    return UnparsedPrint{print, read->call};
 }
 
 std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never) {
