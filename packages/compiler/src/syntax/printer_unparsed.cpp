@@ -695,6 +695,23 @@ class WrittenJsonLayout {
     std::uint32_t deepest_ = 0;
 };
 
+// The print of `text` on one line between `open` and `close`, written straight into the arena;
+// its one line start is shared by every such print.
+JsxVerbatim* one_line_print(Arena& arena, std::string_view open, std::string_view text,
+                            std::string_view close, std::uint32_t depth) {
+    const std::size_t size = open.size() + text.size() + close.size();
+    char* const bytes = arena.allocate_array<char>(size);
+    std::memcpy(bytes, open.data(), open.size());
+    std::memcpy(bytes + open.size(), text.data(), text.size());
+    std::memcpy(bytes + open.size() + text.size(), close.data(), close.size());
+    static constexpr std::uint32_t kOneLine[] = {0};
+    auto* print = make<JsxVerbatim>(arena);
+    print->text = std::string_view(bytes, size);
+    print->line_starts = kOneLine;
+    print->depth = depth;
+    return print;
+}
+
 } // namespace
 
 std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never,
@@ -702,7 +719,13 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
     if (!readable(text)) {
         return std::nullopt;
     }
-    if (!as_never && may_start_json(text[0])) {
+    if (!as_never && may_start_json(text[0]) && text[0] != '{' && text[0] != '[') {
+        // A number, string or word is its own print: only checked.
+        Reader scalar(text);
+        if (scalar.json_value(0, 2) && scalar.at_end()) {
+            return UnparsedPrint{one_line_print(arena, "{", text, "}", scalar.deepest()), false};
+        }
+    } else if (!as_never && may_start_json(text[0])) {
         std::vector<std::uint32_t>& line_starts = scratch.line_starts;
         line_starts.assign(1, 0);
         std::string& out = scratch.text;
@@ -727,21 +750,10 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
     if (as_never) {
         depth = std::max(3u, read->chain ? depth - 1 : depth);
     }
-    // The print is the text itself, on one line, in its container (and cast): written straight
-    // into the arena, its one line start shared by every such print.
-    const std::string_view open = as_never ? "{(" : "{";
-    const std::string_view close = as_never ? " as never)}" : "}";
-    const std::size_t size = open.size() + text.size() + close.size();
-    char* const bytes = arena.allocate_array<char>(size);
-    std::memcpy(bytes, open.data(), open.size());
-    std::memcpy(bytes + open.size(), text.data(), text.size());
-    std::memcpy(bytes + open.size() + text.size(), close.data(), close.size());
-    static constexpr std::uint32_t kOneLine[] = {0};
-    auto* print = make<JsxVerbatim>(arena);
-    print->text = std::string_view(bytes, size);
-    print->line_starts = kOneLine;
-    print->depth = depth;
-    return UnparsedPrint{print, read->call};
+    // The print is the text itself, on one line, in its container (and cast).
+    return UnparsedPrint{as_never ? one_line_print(arena, "{(", text, " as never)}", depth)
+                                  : one_line_print(arena, "{", text, "}", depth),
+                         read->call};
 }
 
 std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never) {
