@@ -20,23 +20,24 @@ std::size_t line_room(int level) {
     return 1 + std::max(static_cast<std::size_t>(level), kShallowLevels) * kIndent;
 }
 
-// Copies `count` bytes, few in most calls, without a call for up to 16 of them: two moves that
-// may overlap, each within the bytes. Inline: every key and text of a payload takes it.
+// Copies `count` bytes, from one `Word` up to two of them, in two moves that may overlap.
+template <typename Word>
+[[gnu::always_inline]] inline void copy_two_words(char* to, const char* from, std::size_t count) {
+    Word head;
+    Word tail;
+    std::memcpy(&head, from, sizeof head);
+    std::memcpy(&tail, from + count - sizeof tail, sizeof tail);
+    std::memcpy(to, &head, sizeof head);
+    std::memcpy(to + count - sizeof tail, &tail, sizeof tail);
+}
+
+// Copies `count` bytes, few in most calls, without a call for up to 16 of them. Inline: every key
+// and text of a payload takes it.
 [[gnu::always_inline]] inline void copy_short(char* to, const char* from, std::size_t count) {
     if (count >= 8 && count <= 16) {
-        std::uint64_t head;
-        std::uint64_t tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + count - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + count - 8, &tail, 8);
+        copy_two_words<std::uint64_t>(to, from, count);
     } else if (count >= 4 && count < 8) {
-        std::uint32_t head;
-        std::uint32_t tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + count - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + count - 4, &tail, 4);
+        copy_two_words<std::uint32_t>(to, from, count);
     } else if (count != 0) {
         std::memcpy(to, from, count);
     }
