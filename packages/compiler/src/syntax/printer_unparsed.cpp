@@ -471,9 +471,10 @@ class Reader {
     std::vector<std::uint32_t>* line_starts_ = nullptr;
     std::size_t pos_ = 0;
     std::uint32_t deepest_ = 0;
-    // The calls whose arguments a simple expression is reading, innermost last.
+    // The calls whose arguments a simple expression is reading, innermost last; only the first
+    // `open_calls_` are set, so that a reader starts without clearing them.
     static constexpr std::size_t kMaxCalls = 32;
-    bool chained_calls_[kMaxCalls] = {};
+    bool chained_calls_[kMaxCalls];
     std::size_t open_calls_ = 0;
 };
 
@@ -696,9 +697,12 @@ class WrittenJsonLayout {
 };
 
 // The print of `text` on one line between `open` and `close`, written straight into the arena;
-// its one line start is shared by every such print.
-JsxVerbatim* one_line_print(Arena& arena, std::string_view open, std::string_view text,
-                            std::string_view close, std::uint32_t depth) {
+// its one line start is shared by every such print. Inline, so that the fixed pieces are copied
+// without a call.
+[[gnu::always_inline]] inline JsxVerbatim* one_line_print(Arena& arena, std::string_view open,
+                                                          std::string_view text,
+                                                          std::string_view close,
+                                                          std::uint32_t depth) {
     const std::size_t size = open.size() + text.size() + close.size();
     char* const bytes = arena.allocate_array<char>(size);
     std::memcpy(bytes, open.data(), open.size());
