@@ -71,44 +71,26 @@ bool is_special_word(std::string_view word) {
     return false;
 }
 
-// Bytes that end a plain run inside a string literal: quotes, backslashes and controls.
+// Bytes that end a plain run inside a string literal: quotes, backslashes, controls, and the
+// bytes past ASCII, which only string literals may hold.
 constexpr std::array<bool, 256> kStringStops = [] {
     std::array<bool, 256> stops{};
     for (int byte = 0; byte < 0x20; ++byte) {
+        stops[byte] = true;
+    }
+    for (int byte = 0x80; byte < 0x100; ++byte) {
         stops[byte] = true;
     }
     stops['"'] = stops['\''] = stops['\\'] = true;
     return stops;
 }();
 
-// Whether every byte is ASCII. Values are short: their bytes are taken a word at a time, the last
-// word overlapping the one before, without a look for where the first other byte is.
-bool all_ascii(std::string_view text) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    std::uint64_t word = 0;
-    if (text.size() < sizeof word) {
-        return text::ascii_prefix_length(text) == text.size();
-    }
-    std::uint64_t bytes = 0;
-    for (std::size_t at = 0; text.size() - at > sizeof word; at += sizeof word) {
-        std::memcpy(&word, text.data() + at, sizeof word);
-        bytes |= word;
-    }
-    std::memcpy(&word, text.data() + text.size() - sizeof word, sizeof word);
-    return ((bytes | word) & kHighBits) == 0;
-}
-
-// A text that is not empty, is valid UTF-8 and holds no raw line or paragraph separators, which
-// some readers take for line ends. Nearly every text is ASCII, which needs no more look.
+// Whether a text with bytes past ASCII is valid UTF-8 and holds no raw line or paragraph
+// separators, which some readers take for line ends.
 bool readable(std::string_view text) {
-    if (all_ascii(text)) {
-        return !text.empty();
-    }
-    const std::size_t ascii = text::ascii_prefix_length(text);
-    const std::string_view rest = text.substr(ascii);
-    return text::valid_utf8_prefix_length(rest) == rest.size() &&
-           rest.find("\xE2\x80\xA8") == std::string_view::npos &&
-           rest.find("\xE2\x80\xA9") == std::string_view::npos;
+    return text::valid_utf8_prefix_length(text) == text.size() &&
+           text.find("\xE2\x80\xA8") == std::string_view::npos &&
+           text.find("\xE2\x80\xA9") == std::string_view::npos;
 }
 
 // Reads one text from the start, writing the print into `out`; every reader returns false on
@@ -374,6 +356,8 @@ class Reader {
     // A string literal with simple escapes only, copied as it is.
     bool string(char quote) {
         const std::size_t start = pos_++;
+        // Whether it holds bytes past ASCII, which must be readable.
+        bool wide = false;
         for (;;) {
             // Bytes that need no look are passed over in one run.
             while (pos_ < text_.size() && !kStringStops[static_cast<unsigned char>(text_[pos_])]) {
@@ -385,9 +369,13 @@ class Reader {
             }
             if (c == quote) {
                 ++pos_;
+                if (wide && !readable(text_.substr(start, pos_ - start))) {
+                    return false;
+                }
                 emit(start, pos_ - start);
                 return true;
             }
+            wide = wide || static_cast<unsigned char>(c) >= 0x80;
             if (c == '\\') {
                 ++pos_;
                 const char escaped = peek();
@@ -403,7 +391,7 @@ class Reader {
                     return false;
                 }
             }
-            ++pos_; // the other quote, or the end of an escape
+            ++pos_; // the other quote, a byte past ASCII, or the end of an escape
         }
     }
 
@@ -720,7 +708,8 @@ class WrittenJsonLayout {
 
 std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text, bool as_never,
                                             PrintScratch& scratch) {
-    if (!readable(text)) {
+    // Bytes past ASCII can only be read inside string literals, which check them.
+    if (text.empty()) {
         return std::nullopt;
     }
     if (!as_never && may_start_json(text[0]) && text[0] != '{' && text[0] != '[') {
@@ -766,7 +755,7 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
 }
 
 JsxVerbatim* print_unparsed_json(Arena& arena, std::string_view json) {
-    if (!readable(json)) {
+    if (json.empty()) {
         return nullptr;
     }
     std::vector<std::uint32_t> line_starts = {0};
