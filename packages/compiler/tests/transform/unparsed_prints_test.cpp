@@ -149,7 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnparsedCase{"a ? b : c", false}, UnparsedCase{"(x)", false}, UnparsedCase{"x!", false},
         UnparsedCase{"\"\\1\"", false}, UnparsedCase{"\"a\xE2\x80\xA8\"", false},
         UnparsedCase{"\"\xFF\"", false}, UnparsedCase{"", false}, UnparsedCase{"{\"a\": 1}", false},
-        UnparsedCase{"[1,]", false}, UnparsedCase{"new X", false}, UnparsedCase{"f(x, )", false}));
+        UnparsedCase{"[1,]", false}, UnparsedCase{"new X", false}, UnparsedCase{"f(x, )", false},
+        // Bytes past ASCII inside strings wherever they are read: arguments, keys, items.
+        UnparsedCase{"f('\u00e9', \"\u00fc\")", true}, UnparsedCase{"f(\"\xFF\")", false},
+        UnparsedCase{"{\"\xC3\":1}", false}, UnparsedCase{"[\"ok\",\"\xE2\x80\xA9\"]", false},
+        UnparsedCase{"x.y(\"a\xE2\x80\xA8\")", false}));
 
 // Calls nested `levels` deep: `f(f(...f(0)...))`.
 std::string nested_calls(int levels) {
