@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "syntax/printer_writer.hpp"
+
 namespace tolv::syntax {
 namespace {
 
@@ -18,29 +20,6 @@ static_assert(kLineBreak.size() == 1 + kShallowLevels * kIndent);
 // The most that a line break and its indentation write at `level`.
 std::size_t line_room(int level) {
     return 1 + std::max(static_cast<std::size_t>(level), kShallowLevels) * kIndent;
-}
-
-// Copies `count` bytes, from one `Word` up to two of them, in two moves that may overlap.
-template <typename Word>
-[[gnu::always_inline]] inline void copy_two_words(char* to, const char* from, std::size_t count) {
-    Word head;
-    Word tail;
-    std::memcpy(&head, from, sizeof head);
-    std::memcpy(&tail, from + count - sizeof tail, sizeof tail);
-    std::memcpy(to, &head, sizeof head);
-    std::memcpy(to + count - sizeof tail, &tail, sizeof tail);
-}
-
-// Copies `count` bytes, few in most calls, without a call for up to 16 of them. Inline: every key
-// and text of a payload takes it.
-[[gnu::always_inline]] inline void copy_short(char* to, const char* from, std::size_t count) {
-    if (count >= 8 && count <= 16) {
-        copy_two_words<std::uint64_t>(to, from, count);
-    } else if (count >= 4 && count < 8) {
-        copy_two_words<std::uint32_t>(to, from, count);
-    } else if (count != 0) {
-        std::memcpy(to, from, count);
-    }
 }
 
 } // namespace
@@ -152,7 +131,7 @@ void JsonLayout::key(std::string_view key) {
     }
     at = line(at, object.level + 1);
     *at++ = '"';
-    copy_short(at, key.data(), key.size());
+    Writer::copy_bytes(at, key.data(), key.size());
     at += key.size();
     std::memcpy(at, "\": ", 3);
     to_ = at + 3;
@@ -204,7 +183,7 @@ void JsonLayout::scalar(std::string_view json) {
 void JsonLayout::quoted(std::string_view text) {
     char* at = room(text.size() + 2);
     *at++ = '"';
-    copy_short(at, text.data(), text.size());
+    Writer::copy_bytes(at, text.data(), text.size());
     at += text.size();
     *at++ = '"';
     to_ = at;
@@ -229,11 +208,11 @@ void JsonLayout::quoted_object(std::initializer_list<QuotedMember> members) {
     for (const QuotedMember& member : members) {
         at = line(at, level);
         *at++ = '"';
-        copy_short(at, member.key.data(), member.key.size());
+        Writer::copy_bytes(at, member.key.data(), member.key.size());
         at += member.key.size();
         std::memcpy(at, "\": \"", 4);
         at += 4;
-        copy_short(at, member.text.data(), member.text.size());
+        Writer::copy_bytes(at, member.text.data(), member.text.size());
         at += member.text.size();
         *at++ = '"';
         *at++ = ',';

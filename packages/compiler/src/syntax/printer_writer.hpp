@@ -144,6 +144,22 @@ class Writer {
     // The output; the writer is spent.
     std::string take();
 
+    // Most texts put are names and short values: those are copied inline, in two overlapping
+    // moves, instead of through a call. Public for the other writers of short pieces.
+    static void copy_bytes(char* to, const char* from, std::size_t size) {
+        if (size > 16) {
+            std::memcpy(to, from, size);
+        } else if (size >= 8) {
+            copy_overlapping<std::uint64_t>(to, from, size);
+        } else if (size >= 4) {
+            copy_overlapping<std::uint32_t>(to, from, size);
+        } else if (size != 0) {
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        }
+    }
+
   private:
     static constexpr std::size_t kInitialCapacity = 4096;
 
@@ -210,21 +226,6 @@ class Writer {
         }
         copy_bytes(cursor_, text.data(), text.size());
         cursor_ += text.size();
-    }
-    // Most texts put are names and short values: those are copied inline, in two overlapping
-    // moves, instead of through a call.
-    static void copy_bytes(char* to, const char* from, std::size_t size) {
-        if (size > 16) {
-            std::memcpy(to, from, size);
-        } else if (size >= 8) {
-            copy_overlapping<std::uint64_t>(to, from, size);
-        } else if (size >= 4) {
-            copy_overlapping<std::uint32_t>(to, from, size);
-        } else if (size != 0) {
-            to[0] = from[0];
-            to[size / 2] = from[size / 2];
-            to[size - 1] = from[size - 1];
-        }
     }
     // `copy_bytes`, and whether every byte copied is ASCII: for most names, tested in the words
     // the copy moves.
