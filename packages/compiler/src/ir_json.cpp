@@ -17,6 +17,7 @@
 
 #include "ir_json_layout.hpp"
 #include "overloaded.hpp"
+#include "syntax/printer_writer.hpp"
 
 namespace tolv {
 namespace {
@@ -398,9 +399,9 @@ void PropEntry::write_json(std::string& out) const {
         char* const value_at = separator_at + kValue.size();
         char* const end_at = value_at + value.size();
         std::memcpy(composed, kName.data(), kName.size());
-        std::memcpy(name_at, name.data(), name.size());
+        syntax::Writer::copy_bytes(name_at, name.data(), name.size());
         std::memcpy(separator_at, kStandIns.data(), kValue.size());
-        std::memcpy(value_at, value.data(), value.size());
+        syntax::Writer::copy_bytes(value_at, value.data(), value.size());
         std::memcpy(end_at, kStandIns.data(), json::kVerbatimBlock);
         if (json::is_verbatim_json_block(name_at, static_cast<std::size_t>(end_at - name_at))) {
             std::memcpy(separator_at, kValue.data(), kValue.size());
@@ -423,7 +424,7 @@ void HelperEntry::write_json(std::string& out) const {
         char* const tag_at = composed + kTag.size();
         char* const props_at = tag_at + tag.size();
         std::memcpy(composed, kTag.data(), kTag.size());
-        std::memcpy(tag_at, tag.data(), tag.size());
+        syntax::Writer::copy_bytes(tag_at, tag.data(), tag.size());
         std::memcpy(props_at, kStandIns.data(), json::kVerbatimBlock);
         if (json::is_verbatim_json_block(tag_at, tag.size())) {
             std::memcpy(props_at, kProps.data(), kProps.size());
