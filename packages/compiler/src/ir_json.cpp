@@ -353,14 +353,22 @@ bool is_bare(const RuntimeCondition& condition) {
 }
 
 void lay_out(syntax::JsonLayout& layout, const RuntimeCondition& condition) {
-    // Most conditions are their kind and at most one text: written in one piece.
+    // Most conditions are their kind and at most one text or test: written in one piece.
+    if (const auto* test = std::get_if<RuntimeCondition::Test>(&condition.member)) {
+        char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
+        const char* end = std::to_chars(std::begin(digits), std::end(digits), test->index).ptr;
+        layout.flat_object({{"kind", condition.kind()},
+                            {"index", {digits, end}, false},
+                            {"expected", test->expected ? "true" : "false", false}});
+        return;
+    }
     if (layout.plain_strings()) {
         if (const std::string* text = text_of(condition)) {
-            layout.quoted_object({{"kind", condition.kind()}, {"value", *text}});
+            layout.flat_object({{"kind", condition.kind()}, {"value", *text}});
             return;
         }
         if (is_bare(condition)) {
-            layout.quoted_object({{"kind", condition.kind()}});
+            layout.flat_object({{"kind", condition.kind()}});
             return;
         }
     }
@@ -370,7 +378,7 @@ void lay_out(syntax::JsonLayout& layout, const RuntimeCondition& condition) {
 
 void lay_out(syntax::JsonLayout& layout, const PropEntry& entry) {
     if (layout.plain_strings()) {
-        layout.quoted_object({{"name", entry.name}, {"value", entry.value}});
+        layout.flat_object({{"name", entry.name}, {"value", entry.value}});
         return;
     }
     LaidOutObject object(layout);

@@ -189,7 +189,7 @@ void JsonLayout::quoted(std::string_view text) {
     to_ = at;
 }
 
-void JsonLayout::quoted_object(std::initializer_list<QuotedMember> members) {
+void JsonLayout::flat_object(std::initializer_list<FlatMember> members) {
     // Written whole, so that the object is never pushed as the innermost container; one that
     // would be pushed past the ones followed fails the print, as it is not empty.
     if (open_count_ >= kMaxOpen) {
@@ -197,24 +197,31 @@ void JsonLayout::quoted_object(std::initializer_list<QuotedMember> members) {
         return;
     }
     const Open object = opened(true);
-    note(object.depth + 2);
+    const std::uint32_t value_depth = object.depth + 2;
+    note(value_depth);
     const int level = object.level + 1;
     std::size_t size = 1 + line_room(object.level) + 1;
-    for (const QuotedMember& member : members) {
-        size += 1 + line_room(level) + member.key.size() + member.text.size() + 6;
+    for (const FlatMember& member : members) {
+        size += 1 + line_room(level) + member.key.size() + member.value.size() + 6;
     }
     char* at = room(size);
     *at++ = '{';
-    for (const QuotedMember& member : members) {
+    for (const FlatMember& member : members) {
         at = line(at, level);
         *at++ = '"';
         Writer::copy_bytes(at, member.key.data(), member.key.size());
         at += member.key.size();
         std::memcpy(at, "\": \"", 4);
-        at += 4;
-        Writer::copy_bytes(at, member.text.data(), member.text.size());
-        at += member.text.size();
-        *at++ = '"';
+        // The quotation mark is taken back before a number or word.
+        at += member.quoted ? 4 : 3;
+        if (!member.quoted && member.value.starts_with('-')) {
+            note(value_depth + 1); // a minus is a unary operator around the number
+        }
+        Writer::copy_bytes(at, member.value.data(), member.value.size());
+        at += member.value.size();
+        if (member.quoted) {
+            *at++ = '"';
+        }
         *at++ = ',';
     }
     // No comma after the last member.

@@ -42,14 +42,17 @@ class JsonLayout {
     void scalar(std::string_view json);
     // A string whose JSON is the text itself in quotation marks.
     void quoted(std::string_view text);
-    // A member of an object of texts: a plain ASCII key, and a text quoted as it is.
-    struct QuotedMember {
+    // A member of a flat object: a plain ASCII key, and a text quoted as it is (`quoted`) or the
+    // compact JSON of a number or word.
+    struct FlatMember {
         std::string_view key;
-        std::string_view text;
+        std::string_view value;
+        bool quoted = true;
     };
-    // An object of such members, not empty, as `open_object`, `key` and `quoted` for each member
-    // and `close_object` write it: the most common value in records, written in one piece.
-    void quoted_object(std::initializer_list<QuotedMember> members);
+    // An object of such members, not empty, as `open_object`, `key` and `quoted` or `scalar` for
+    // each member and `close_object` write it: the most common values in records, written in one
+    // piece.
+    void flat_object(std::initializer_list<FlatMember> members);
     // Whether the compact JSON escapes no byte of its strings (it holds no backslash): every text
     // in it is quoted as it is.
     bool plain_strings() const { return plain_strings_; }

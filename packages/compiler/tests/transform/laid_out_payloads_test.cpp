@@ -159,6 +159,25 @@ TEST(LaidOutPayloads, WrittenJsonIsWhatPlainGivesForTheSameText) {
     }
 }
 
+TEST(LaidOutPayloads, FlatObjectsAreWhatTheirJsonLaysOutAs) {
+    // Texts, numbers (a negative one a level deeper) and words, alone and as items.
+    syntax::PrintScratch scratch;
+    const auto flat = [](syntax::JsonLayout& layout) {
+        layout.flat_object({{"a", "x"}, {"n", "-3", false}, {"w", "true", false}});
+    };
+    laid_out_alike(R"({"a":"x","n":-3,"w":true})", flat, scratch);
+    laid_out_alike(R"([{"a":"x","n":-3,"w":true},{"b":"y"}])",
+                   [&](syntax::JsonLayout& layout) {
+                       layout.open_array();
+                       layout.item();
+                       flat(layout);
+                       layout.item();
+                       layout.flat_object({{"b", "y"}});
+                       layout.close_array();
+                   },
+                   scratch);
+}
+
 // Conditions nested `levels` deep, each all of one more.
 RuntimeCondition nested_conditions(int levels, bool innermost_empty) {
     RuntimeCondition condition{RuntimeCondition::All{}};
