@@ -450,6 +450,23 @@ void StyleEffectBundle::write_json(std::string& out) const {
 }
 
 void RuntimeCondition::write_json(std::string& out) const {
+    // Test conditions, which components with conditional classes hold many of, in one piece.
+    if (const auto* test = std::get_if<Test>(&member)) {
+        constexpr std::size_t kRoom = 64; // the pieces below, the longest index and "false"
+        char composed[kRoom];
+        char* at = composed;
+        const auto put = [&](std::string_view piece) {
+            std::memcpy(at, piece.data(), piece.size());
+            at += piece.size();
+        };
+        put(R"({"kind":")");
+        put(kind());
+        put(R"(","index":)");
+        at = std::to_chars(at, composed + kRoom, test->index).ptr;
+        put(test->expected ? R"(,"expected":true})" : R"(,"expected":false})");
+        out.append(composed, static_cast<std::size_t>(at - composed));
+        return;
+    }
     write_record(out, *this);
 }
 
