@@ -118,6 +118,14 @@ test("strings with unpaired surrogates come back as valid strings", () => {
     assert.equal(typeof result.code, "string");
 });
 
+test("texts that are not ASCII reach the transform whole", () => {
+    // One byte a unit is how a text is read first; each of these needs more somewhere.
+    for (const text of ["\u00e9", "a\u00e9", "\u00e9a", "\u4e2d\u6587", "\u{1F600}", "x".repeat(40) + "\u00ff"]) {
+        const result = addon.transform(`const s = "${text}";\n<frame className="p-4" Text={s} />;\n`);
+        assert.ok(result.code.includes(`"${text}"`), text);
+    }
+});
+
 test("worker threads get the same answers as the main thread", async () => {
     const expected = JSON.stringify([addon.transform(source), addon.getCompletions({ source, position: inside })]);
     const script = `

@@ -69,12 +69,20 @@ void expect_type(napi_env env, napi_value value, napi_valuetype wanted, napi_sta
 std::string read_string(napi_env env, napi_value value) {
     expect_type(env, value, napi_string, napi_string_expected, "a string");
     // The host knows the count of UTF-16 units without a pass over the text, while the UTF-8
-    // length costs a whole conversion. No unit takes more than three bytes of UTF-8 (a lone
-    // surrogate becomes U+FFFD), so one conversion into room for that many fills the text.
+    // length costs a whole conversion. Nearly every text is ASCII, one byte a unit: it is read
+    // into exactly that much room. Read so, any other text comes out cut short or with bytes of
+    // 0x80 and above; it is read again with room for three bytes a unit, which no unit passes (a
+    // lone surrogate becomes U+FFFD).
     std::size_t units = 0;
     check(napi_get_value_string_utf16(env, value, nullptr, 0, &units), "Failed to read a string");
-    std::string text(units * 3, '\0');
+    std::string text(units, '\0');
     std::size_t length = 0;
+    check(napi_get_value_string_utf8(env, value, text.data(), units + 1, &length),
+          "Failed to read a string");
+    if (length == units && text::ascii_prefix_length(text) == units) {
+        return text;
+    }
+    text.assign(units * 3, '\0');
     check(napi_get_value_string_utf8(env, value, text.data(), text.size() + 1, &length),
           "Failed to read a string");
     text.resize(length);
