@@ -110,6 +110,7 @@ void apply_preflight(StyleIr& style, const std::vector<std::string_view>& declar
         note(name);
     }
     // Added only where the style lacks the property, so no entry of the same name needs replacing.
+    style.base.props.reserve(style.base.props.size() + (border ? 0 : 1) + (background ? 0 : 1));
     if (!border) {
         style.base.props.push_back(PropEntry{"BorderSizePixel", "0"});
     }
@@ -393,6 +394,10 @@ ElementContext element_context(const JsxElement& element, ElementClass element_c
     context.name = name;
     context.inherited_opacity = inherited_opacity;
     context.rem_pinned = rem_pinned;
+    // Room for every attribute but the `className`, so that the names are not moved as they come.
+    if (element.attrs.size() > 1) {
+        context.declared.reserve(element.attrs.size() - 1);
+    }
     bool text_seen = false;
     for (const Node* node : element.attrs) {
         const auto* attr = dyn<JsxAttr>(node);
