@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <initializer_list>
 #include <iterator>
 #include <limits>
 
@@ -130,34 +129,55 @@ std::optional<CallForm> call_form(std::string_view value) {
     return CallForm{trimmed(value.substr(0, open)), inside};
 }
 
-// Whether `test` holds for some argument of the call (split at commas, trimmed, in order). The
-// arguments are read in place: this runs for every sized value of every element.
-template <class Test>
-bool any_argument(const CallForm& call, Test&& test) {
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = call.inside.find(',', start);
-        if (test(trimmed(call.inside.substr(start, comma - start)))) {
-            return true;
-        }
-        if (comma == std::string_view::npos) {
-            return false;
-        }
-        start = comma + 1;
+// Where a known constructor takes offsets, as bits by argument position.
+struct OffsetArguments {
+    bool known = false;
+    // Every argument, or those of the bits in `positions`.
+    bool every = false;
+    unsigned positions = 0;
+};
+
+// Told by the callee's length first, so that each callee is compared with one name at most.
+OffsetArguments offset_arguments(std::string_view callee) {
+    switch (callee.size()) {
+    case 8:
+        return {callee == "new UDim", false, 0b10};
+    case 9:
+        return {callee == "new UDim2", false, 0b1010};
+    case 11:
+        return {callee == "new Vector2", true, 0};
+    case 15:
+        return {callee == "UDim2.fromScale", false, 0};
+    case 16:
+        return {callee == "UDim2.fromOffset", true, 0};
+    default:
+        return {};
     }
 }
 
-// Whether an argument at one of `indices` (in increasing order) holds an offset; one pass.
-bool some_argument_counts(const CallForm& call, std::initializer_list<std::size_t> indices) {
-    std::size_t position = 0;
-    const std::size_t* wanted = indices.begin();
-    return any_argument(call, [&](std::string_view argument) {
-        if (wanted == indices.end() || position++ != *wanted) {
+// Whether an argument at one of `wanted`'s positions holds an offset. The arguments (split at
+// commas, trimmed) are read in place and in one pass that stops after the last wanted one: this
+// runs for every sized value of every element.
+bool some_argument_counts(std::string_view inside, OffsetArguments wanted) {
+    const char* start = inside.data();
+    const char* const end = start + inside.size();
+    unsigned position = 0;
+    for (const char* at = start;; ++at) {
+        if (at != end && *at != ',') {
+            continue;
+        }
+        const bool tested =
+            wanted.every || (position < 32 && (wanted.positions >> position & 1) != 0);
+        if (tested && counts_as_offset(trimmed(std::string_view(
+                          start, static_cast<std::size_t>(at - start))))) {
+            return true;
+        }
+        ++position;
+        if (at == end || (!wanted.every && (position >= 32 || wanted.positions >> position == 0))) {
             return false;
         }
-        ++wanted;
-        return counts_as_offset(argument);
-    });
+        start = at + 1;
+    }
 }
 
 } // namespace
@@ -171,16 +191,11 @@ bool carries_offset(std::string_view value) {
     if (!call) {
         return counts_as_offset(value);
     }
-    if (call->callee == "new UDim") {
-        return some_argument_counts(*call, {1});
+    const OffsetArguments wanted = offset_arguments(call->callee);
+    if (!wanted.known) {
+        return true;
     }
-    if (call->callee == "new UDim2") {
-        return some_argument_counts(*call, {1, 3});
-    }
-    if (call->callee == "new Vector2" || call->callee == "UDim2.fromOffset") {
-        return any_argument(*call, counts_as_offset);
-    }
-    return call->callee != "UDim2.fromScale";
+    return some_argument_counts(call->inside, wanted);
 }
 
 bool is_scalable_prop(std::string_view name) {

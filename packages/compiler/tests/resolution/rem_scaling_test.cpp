@@ -62,6 +62,17 @@ TEST(CarriesOffset, ByCalleeAndArguments) {
         {"new UDim(0,  9 )", true},
         {"new UDim(0, 1e400)", true},
         {"new UDim(0, 1" + std::string(400, '0') + ")", true},
+        // Arguments past the last that takes an offset are not read; a callee of a known one's
+        // length is still another callee.
+        {"new UDim(0, 0, 16)", false},
+        {"new UDim2(0, 0, 0, 0, 16)", false},
+        {"UDim2.fromScale(1, 1, 16)", false},
+        {"new Vector2(0, 0, 16)", true},
+        {"UDim2.fromOffset(0, 0, 0, 0, 0, 16)", true},
+        {"new Udim(0, 0)", true},
+        {"new UDim3(0, 0, 0, 0)", true},
+        {"new Vector3(0, 0)", true},
+        {"UDim2.fromOffsex(0, 0)", true},
     };
     for (const OffsetCase& row : cases) {
         EXPECT_EQ(carries_offset(row.value), row.carries) << '"' << row.value << '"';
