@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include <tolv/class_token.hpp>
 #include <tolv/number_text.hpp>
@@ -54,33 +55,46 @@ constexpr std::size_t kLongestScalable =
                      [](std::string_view a, std::string_view b) { return a.size() < b.size(); })
         ->size();
 
-// The names ordered by length, and where the names of each length start among them: a name is
-// compared only with the two or three of its own length.
-constexpr auto kScalableBySize = [] {
-    auto names = kScalableProps;
-    std::sort(names.begin(), names.end(), [](std::string_view a, std::string_view b) {
-        return a.size() < b.size() || (a.size() == b.size() && a < b);
-    });
-    return names;
-}();
-constexpr auto kFirstOfSize = [] {
-    std::array<std::size_t, kLongestScalable + 2> first{};
-    for (std::size_t size = 0; size < first.size(); ++size) {
-        first[size] = static_cast<std::size_t>(
-            std::count_if(kScalableProps.begin(), kScalableProps.end(),
-                          [size](std::string_view name) { return name.size() < size; }));
+constexpr std::size_t kShortestScalable =
+    std::min_element(kScalableProps.begin(), kScalableProps.end(),
+                     [](std::string_view a, std::string_view b) { return a.size() < b.size(); })
+        ->size();
+
+// The names in a table where each has a slot of its own, picked from its length, its first two
+// letters and its last: a name is compared with one known name at most.
+constexpr std::size_t kScalableSlotBits = 7;
+
+constexpr std::uint32_t scalable_key(std::string_view name) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(name[0])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(name[1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(name.back())) << 16 |
+           static_cast<std::uint32_t>(name.size()) << 24;
+}
+
+constexpr std::size_t scalable_slot(std::string_view name, std::uint32_t multiplier) {
+    return (scalable_key(name) * multiplier) >> (32 - kScalableSlotBits);
+}
+
+// The first multiplier that gives every name its own slot (no build finds none: the keys differ).
+constexpr std::uint32_t kScalableMultiplier = [] {
+    for (std::uint32_t multiplier = 0x9E3779B1;; multiplier += 2) {
+        std::array<bool, std::size_t{1} << kScalableSlotBits> taken{};
+        bool apart = true;
+        for (const std::string_view name : kScalableProps) {
+            apart = apart && !std::exchange(taken[scalable_slot(name, multiplier)], true);
+        }
+        if (apart) {
+            return multiplier;
+        }
     }
-    return first;
 }();
 
-// For each length, the last letters of the names of that length, as bits (a letter's code
-// modulo 64): most other names are told apart by a look at one bit.
-constexpr auto kLastLettersOfSize = [] {
-    std::array<std::uint64_t, kLongestScalable + 1> letters{};
+constexpr auto kScalableSlots = [] {
+    std::array<std::string_view, std::size_t{1} << kScalableSlotBits> slots{};
     for (const std::string_view name : kScalableProps) {
-        letters[name.size()] |= std::uint64_t{1} << (static_cast<unsigned char>(name.back()) % 64);
+        slots[scalable_slot(name, kScalableMultiplier)] = name;
     }
-    return letters;
+    return slots;
 }();
 
 // A text that is not a number may hold anything, so it is taken to hold an offset.
@@ -199,17 +213,11 @@ bool carries_offset(std::string_view value) {
 }
 
 bool is_scalable_prop(std::string_view name) {
-    if (name.empty() || name.size() > kLongestScalable ||
-        (kLastLettersOfSize[name.size()] >> (static_cast<unsigned char>(name.back()) % 64) & 1) ==
-            0) {
+    if (name.size() < kShortestScalable || name.size() > kLongestScalable) {
         return false;
     }
-    const auto first = kScalableBySize.begin() + kFirstOfSize[name.size()];
-    const auto last = kScalableBySize.begin() + kFirstOfSize[name.size() + 1];
-    // The last letters part most names of one length, so only agreeing ones are compared whole.
-    return std::any_of(first, last, [name](std::string_view known) {
-        return known.back() == name.back() && known == name;
-    });
+    // An empty slot is shorter than any name that reaches it.
+    return kScalableSlots[scalable_slot(name, kScalableMultiplier)] == name;
 }
 
 bool is_scalable_helper_prop(std::string_view tag, std::string_view name) {
