@@ -95,7 +95,7 @@ std::optional<Diagnostic> unsupported_host_class_name_diagnostic(const Node& nam
     return diagnostic;
 }
 
-void apply_preflight(StyleIr& style, const std::vector<std::string_view>& declared_names) {
+void apply_preflight(StyleIr& style, std::span<const std::string_view> declared_names) {
     // What the style and the element set already, in one look at each of their names.
     bool border = false;
     bool background = false;
@@ -120,7 +120,7 @@ void apply_preflight(StyleIr& style, const std::vector<std::string_view>& declar
     reset_variant_color_opacity(style);
 }
 
-void remove_declared_props(StyleIr& style, const std::vector<std::string_view>& declared_names,
+void remove_declared_props(StyleIr& style, std::span<const std::string_view> declared_names,
                            std::vector<Diagnostic>& diagnostics) {
     if (declared_names.empty()) {
         return;
@@ -386,18 +386,17 @@ Node* TolvTransformer::visit_jsx_element(JsxElement& element) {
 
 namespace {
 
-// What the lowering of the element's `className` reads of the element besides the value.
+// What the lowering of the element's `className` reads of the element besides the value; the
+// names of its attributes are written into `names`, which has room for one per attribute.
 ElementContext element_context(const JsxElement& element, ElementClass element_class,
-                               std::string_view name, double inherited_opacity, bool rem_pinned) {
+                               std::string_view name, double inherited_opacity, bool rem_pinned,
+                               std::span<std::string_view> names) {
     ElementContext context;
     context.element_class = element_class;
     context.name = name;
     context.inherited_opacity = inherited_opacity;
     context.rem_pinned = rem_pinned;
-    // Room for every attribute but the `className`, so that the names are not moved as they come.
-    if (element.attrs.size() > 1) {
-        context.declared.reserve(element.attrs.size() - 1);
-    }
+    std::size_t declared = 0;
     bool text_seen = false;
     for (const Node* node : element.attrs) {
         const auto* attr = dyn<JsxAttr>(node);
@@ -409,12 +408,13 @@ ElementContext element_context(const JsxElement& element, ElementClass element_c
         if (ident == nullptr || ident->name == "className") {
             continue;
         }
-        context.declared.push_back(ident->name);
+        names[declared++] = ident->name;
         if (ident->name == "Text" && !text_seen) {
             text_seen = true;
             context.text_literal = attr->value != nullptr && attr->value->is<StringLit>();
         }
     }
+    context.declared = names.first(declared);
     return context;
 }
 
@@ -454,8 +454,18 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
         return &element;
     }
     const std::string component_name = component ? element_name_text(*element.name) : "";
-    const ElementContext context = element_context(
-        element, element_class, component ? component_name : *host, saved_opacity, rem_pinned);
+    // The names of the element's attributes, on the stack but for elements with very many.
+    constexpr std::size_t kNamesRoom = 16;
+    std::array<std::string_view, kNamesRoom> names_room;
+    std::vector<std::string_view> more_names;
+    std::span<std::string_view> names(names_room);
+    if (element.attrs.size() > kNamesRoom) {
+        more_names.resize(element.attrs.size());
+        names = more_names;
+    }
+    const ElementContext context =
+        element_context(element, element_class, component ? component_name : *host,
+                        saved_opacity, rem_pinned, names);
     plan_key_.clear();
     append_class_value_key(plan_key_, *read);
     append_element_key(plan_key_, context);

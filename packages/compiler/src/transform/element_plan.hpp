@@ -11,6 +11,7 @@
 
 #include <memory_resource>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,7 @@ struct ElementContext {
     // The host tag, or the component's name as an expression.
     std::string_view name;
     // The names of the element's other plain attributes, in order.
-    std::vector<std::string_view> declared;
+    std::span<const std::string_view> declared;
     // The first `Text` attribute holds a string literal, which a static text style rewrites.
     bool text_literal = false;
     bool spread = false;
