@@ -182,8 +182,8 @@ bool some_argument_counts(std::string_view inside, OffsetArguments wanted) {
         }
         const bool tested =
             wanted.every || (position < 32 && (wanted.positions >> position & 1) != 0);
-        if (tested && counts_as_offset(trimmed(std::string_view(
-                          start, static_cast<std::size_t>(at - start))))) {
+        if (tested && counts_as_offset(
+                          trimmed(std::string_view(start, static_cast<std::size_t>(at - start))))) {
             return true;
         }
         ++position;

@@ -464,8 +464,8 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
         names = more_names;
     }
     const ElementContext context =
-        element_context(element, element_class, component ? component_name : *host,
-                        saved_opacity, rem_pinned, names);
+        element_context(element, element_class, component ? component_name : *host, saved_opacity,
+                        rem_pinned, names);
     plan_key_.clear();
     append_class_value_key(plan_key_, *read);
     append_element_key(plan_key_, context);

@@ -1,7 +1,10 @@
 #include "transform/snippets.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <string>
 
 #include "syntax/parser.hpp"
@@ -80,7 +83,9 @@ ValueExpressions::Numbered ValueExpressions::numbered(std::string_view zero_site
 }
 
 syntax::Node* ValueExpressions::at_site(const Numbered& value, std::uint64_t site) {
-    const std::string digits = std::to_string(site);
+    char room[std::numeric_limits<std::uint64_t>::digits10 + 1];
+    const char* const end = std::to_chars(std::begin(room), std::end(room), site).ptr;
+    const std::string_view digits(room, static_cast<std::size_t>(end - room));
     if (value.printed.print != nullptr) {
         return with_site(value.printed, digits);
     }

@@ -162,10 +162,9 @@ TEST(RemScaler, ScalableNames) {
     // Near misses: a known name's length and last letter, or its first two letters as well, or
     // longer than every known name or shorter than all, or a last byte 64 or 128 away from a known
     // name's, or beyond ASCII.
-    for (const char* name :
-         {"Offset", "size", "ZIndex", "Transparency", "", "PaddingTip", "SizeZ", "Sixe",
-          "ScrollBarThicknessX", "Siz%", "Siz\xA5", "Siz\xff", "Spread\xc3\xa9", "MaxHeigxt",
-          "BottomLeftRadios", "S", "Si", "Siz"}) {
+    for (const char* name : {"Offset", "size", "ZIndex", "Transparency", "", "PaddingTip", "SizeZ",
+                             "Sixe", "ScrollBarThicknessX", "Siz%", "Siz\xA5", "Siz\xff",
+                             "Spread\xc3\xa9", "MaxHeigxt", "BottomLeftRadios", "S", "Si", "Siz"}) {
         EXPECT_FALSE(is_scalable_prop(name)) << name;
     }
     EXPECT_TRUE(is_scalable_helper_prop("uishadow", "Offset"));
