@@ -182,14 +182,6 @@ syntax::JsxAttr* create_prop_attr_cast_any(syntax::Arena& arena, const PropEntry
                              container(arena, parse_expression(arena, cast_any_text(entry.value))));
 }
 
-syntax::JsxAttr* create_value_attr(syntax::Arena& arena, std::string_view name,
-                                   syntax::Node* value) {
-    auto* attr = syntax::make<syntax::JsxAttr>(arena);
-    attr->name = make_ident(arena, name);
-    attr->value = value;
-    return attr;
-}
-
 syntax::JsxElement* create_helper_element(syntax::Arena& arena, std::string_view tag,
                                           syntax::NodeList attrs) {
     auto* element = syntax::make<syntax::JsxElement>(arena);

@@ -183,9 +183,17 @@ class ValueExpressions {
     syntax::PrintScratch scratch_;
 };
 
-// `name=` and `value`, a node that `ValueExpressions` gave.
-syntax::JsxAttr* create_value_attr(syntax::Arena& arena, std::string_view name,
-                                   syntax::Node* value);
+// `name=` and `value`, a node that `ValueExpressions` gave. Inline: the transform builds one for
+// nearly every value it writes.
+inline syntax::JsxAttr* create_value_attr(syntax::Arena& arena, std::string_view name,
+                                          syntax::Node* value) {
+    auto* ident = syntax::make<syntax::Ident>(arena);
+    ident->name = arena.copy(name);
+    auto* attr = syntax::make<syntax::JsxAttr>(arena);
+    attr->name = ident;
+    attr->value = value;
+    return attr;
+}
 // `name={value}`.
 syntax::JsxAttr* create_prop_attr(ValueExpressions& values, const PropEntry& entry);
 syntax::JsxAttr* create_prop_attr(syntax::Arena& arena, const PropEntry& entry);
