@@ -164,17 +164,9 @@ syntax::Node* ValueExpressions::with_site(const Template& printed, std::string_v
     return use;
 }
 
-syntax::JsxAttr* create_prop_attr(ValueExpressions& values, const PropEntry& entry) {
-    return create_value_attr(values.arena(), entry.name, values.plain(entry.value));
-}
-
 syntax::JsxAttr* create_prop_attr(syntax::Arena& arena, const PropEntry& entry) {
     return create_value_attr(arena, entry.name,
                              container(arena, parse_expression(arena, entry.value)));
-}
-
-syntax::JsxAttr* create_prop_attr_cast_any(ValueExpressions& values, const PropEntry& entry) {
-    return create_value_attr(values.arena(), entry.name, values.cast_any(entry.value));
 }
 
 syntax::JsxAttr* create_prop_attr_cast_any(syntax::Arena& arena, const PropEntry& entry) {

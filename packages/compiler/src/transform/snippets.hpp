@@ -195,11 +195,16 @@ inline syntax::JsxAttr* create_value_attr(syntax::Arena& arena, std::string_view
     return attr;
 }
 // `name={value}`.
-syntax::JsxAttr* create_prop_attr(ValueExpressions& values, const PropEntry& entry);
+inline syntax::JsxAttr* create_prop_attr(ValueExpressions& values, const PropEntry& entry) {
+    return create_value_attr(values.arena(), entry.name, values.plain(entry.value));
+}
 syntax::JsxAttr* create_prop_attr(syntax::Arena& arena, const PropEntry& entry);
 // `name={(value as never)}`; when the value does not parse, the value is the string literal of
 // the whole cast text.
-syntax::JsxAttr* create_prop_attr_cast_any(ValueExpressions& values, const PropEntry& entry);
+inline syntax::JsxAttr* create_prop_attr_cast_any(ValueExpressions& values,
+                                                  const PropEntry& entry) {
+    return create_value_attr(values.arena(), entry.name, values.cast_any(entry.value));
+}
 syntax::JsxAttr* create_prop_attr_cast_any(syntax::Arena& arena, const PropEntry& entry);
 
 using PropAttrBuilder = syntax::JsxAttr* (*)(syntax::Arena&, const PropEntry&);
