@@ -95,11 +95,6 @@ syntax::Node* ValueExpressions::at_site(const Numbered& value, std::uint64_t sit
     return build(text, value.cast);
 }
 
-syntax::Node* ValueExpressions::build(std::string_view value, bool cast) {
-    return find_or_make(values_[cast ? 1 : 0], value, [&] { return print_value(value, cast); })
-        .value;
-}
-
 syntax::Node* ValueExpressions::written_json(std::string_view json) {
     // What `build` does, with a layout in place of the read when the JSON allows it.
     return find_or_make(values_[0], json,

@@ -147,7 +147,12 @@ class ValueExpressions {
     syntax::Node* at_site(const Numbered& value, std::uint64_t site);
 
   private:
-    syntax::Node* build(std::string_view value, bool cast);
+    // Inline: the look-up is most of what a known value costs.
+    syntax::Node* build(std::string_view value, bool cast) {
+        return find_or_make(values_[cast ? 1 : 0], value,
+                            [&] { return print_value(value, cast); })
+            .value;
+    }
     // The template of `key` (a text whose site number, at `site`, is 0), printed once.
     const TextMemo<Template>::Slot& template_of(std::string_view key, bool cast, std::size_t site);
     Template print_template(std::string_view key, bool cast, std::size_t site);
