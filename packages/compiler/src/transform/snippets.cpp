@@ -71,17 +71,6 @@ syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text)
     return parsed.root->as<syntax::Module>().body;
 }
 
-const ValueExpressions::TextMemo<ValueExpressions::Template>::Slot&
-ValueExpressions::template_of(std::string_view key, bool cast, std::size_t site) {
-    return find_or_make(templates_[cast ? 1 : 0], key,
-                        [&] { return print_template(key, cast, site); });
-}
-
-ValueExpressions::Numbered ValueExpressions::numbered(std::string_view zero_sited, bool cast) {
-    const auto& entry = template_of(zero_sited, cast, zero_sited.size() - 2);
-    return Numbered{entry.text, cast, entry.value};
-}
-
 syntax::Node* ValueExpressions::at_site(const Numbered& value, std::uint64_t site) {
     char room[std::numeric_limits<std::uint64_t>::digits10 + 1];
     const char* const end = std::to_chars(std::begin(room), std::end(room), site).ptr;

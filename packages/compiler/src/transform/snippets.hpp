@@ -141,20 +141,24 @@ class ValueExpressions {
         bool cast = false;
         Template printed;
     };
-    // `zero_sited` is a value text that ends in `, 0)`, the number of a call site.
-    Numbered numbered(std::string_view zero_sited, bool cast);
+    // `zero_sited` is a value text that ends in `, 0)`, the number of a call site. Inline, like
+    // `build`.
+    Numbered numbered(std::string_view zero_sited, bool cast) {
+        const auto& entry = find_or_make(templates_[cast ? 1 : 0], zero_sited, [&] {
+            return print_template(zero_sited, cast, zero_sited.size() - 2);
+        });
+        return Numbered{entry.text, cast, entry.value};
+    }
     // What `plain` (or `cast_any`) gives for the value with `site` in place of the 0.
     syntax::Node* at_site(const Numbered& value, std::uint64_t site);
 
   private:
     // Inline: the look-up is most of what a known value costs.
     syntax::Node* build(std::string_view value, bool cast) {
-        return find_or_make(values_[cast ? 1 : 0], value,
-                            [&] { return print_value(value, cast); })
+        return find_or_make(values_[cast ? 1 : 0], value, [&] { return print_value(value, cast); })
             .value;
     }
-    // The template of `key` (a text whose site number, at `site`, is 0), printed once.
-    const TextMemo<Template>::Slot& template_of(std::string_view key, bool cast, std::size_t site);
+    // The template of `key`, a text whose site number, at `site`, is 0.
     Template print_template(std::string_view key, bool cast, std::size_t site);
     syntax::Node* print_value(std::string_view value, bool cast);
     syntax::Node* with_site(const Template& printed, std::string_view digits);
