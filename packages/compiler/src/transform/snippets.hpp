@@ -91,7 +91,7 @@ class ValueExpressions {
         // The slot of `text`, whose hash is `hash`: the used one that holds it, or an empty one
         // counted in for the caller to fill.
         Slot& slot_for(std::string_view text, std::size_t hash) {
-            if ((used_ + 1) * kLoadDenominator > slots_.size() * kLoadNumerator) {
+            if (used_ == most_used_) {
                 grow();
             }
             Slot& slot = probe(text, hash);
@@ -108,8 +108,7 @@ class ValueExpressions {
         static constexpr std::size_t kFirstSlots = 32;
 
         Slot& probe(std::string_view text, std::size_t hash) {
-            const std::size_t mask = slots_.size() - 1;
-            for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
                 Slot& slot = slots_[at];
                 if (!slot.used || (slot.hash == hash && slot.text == text)) {
                     return slot;
@@ -121,6 +120,8 @@ class ValueExpressions {
             std::pmr::vector<Slot> old(slots_.get_allocator());
             old.swap(slots_);
             slots_.resize(old.empty() ? kFirstSlots : old.size() * 2);
+            mask_ = slots_.size() - 1;
+            most_used_ = slots_.size() / kLoadDenominator * kLoadNumerator;
             for (const Slot& slot : old) {
                 if (slot.used) {
                     probe(slot.text, slot.hash) = slot;
@@ -131,6 +132,10 @@ class ValueExpressions {
         // A power of two in size.
         std::pmr::vector<Slot> slots_;
         std::size_t used_ = 0;
+        // Kept with the slots, so that a look-up does not work them out from the size: the mask
+        // of a slot index, and the used slots that make the table grow before the next is used.
+        std::size_t mask_ = 0;
+        std::size_t most_used_ = 0;
     };
 
   public:
