@@ -200,7 +200,7 @@ bool rem_values_can_vary(const RemConfig& rem) {
     return !(rem.min == rem.base && rem.min >= rem.max);
 }
 
-bool carries_offset(std::string_view value) {
+[[gnu::flatten]] bool carries_offset(std::string_view value) {
     const auto call = call_form(value);
     if (!call) {
         return counts_as_offset(value);
