@@ -220,7 +220,7 @@ bool is_scalable_prop(std::string_view name) {
     return kScalableSlots[scalable_slot(name, kScalableMultiplier)] == name;
 }
 
-bool is_scalable_helper_prop(std::string_view tag, std::string_view name) {
+[[gnu::flatten]] bool is_scalable_helper_prop(std::string_view tag, std::string_view name) {
     return is_scalable_prop(name) || (tag == "uishadow" && name == "Offset");
 }
 
