@@ -224,7 +224,7 @@ bool is_scalable_prop(std::string_view name) {
     return is_scalable_prop(name) || (tag == "uishadow" && name == "Offset");
 }
 
-std::vector<std::string> scaled_prop_names(const std::vector<PropEntry>& props) {
+[[gnu::flatten]] std::vector<std::string> scaled_prop_names(const std::vector<PropEntry>& props) {
     std::vector<std::string> names;
     for (const PropEntry& prop : props) {
         if (is_scalable_prop(prop.name) && carries_offset(prop.value)) {
