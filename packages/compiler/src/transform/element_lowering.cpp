@@ -505,8 +505,8 @@ JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
     return create_value_attr(arena_, attr.name, values_.at_site(attr.scaled, rem.take_site()));
 }
 
-Node* TolvTransformer::apply_plan(JsxElement& element, const ElementPlan& plan,
-                                  const ClassNameRead& read, bool first) {
+[[gnu::flatten]] Node* TolvTransformer::apply_plan(JsxElement& element, const ElementPlan& plan,
+                                                   const ClassNameRead& read, bool first) {
     const std::size_t mark = diagnostics.size();
     diagnostics.insert(diagnostics.end(), plan.class_diagnostics.begin(),
                        plan.class_diagnostics.end());
