@@ -197,10 +197,10 @@ void append_element_key(std::string& key, const ElementContext& context) {
     put(&context.inherited_opacity, sizeof(double));
 }
 
-ElementPlan plan_element(ClassNameStyle&& lowered, const ElementContext& context,
-                         const TailwindConfig& config, const EmitTarget& target,
-                         ValueExpressions& values, std::string& record,
-                         std::pmr::memory_resource* memory) {
+[[gnu::flatten]] ElementPlan plan_element(ClassNameStyle&& lowered, const ElementContext& context,
+                                          const TailwindConfig& config, const EmitTarget& target,
+                                          ValueExpressions& values, std::string& record,
+                                          std::pmr::memory_resource* memory) {
     const bool component = context.element_class == ElementClass::Component;
     const std::optional<std::string_view> host =
         component ? std::nullopt : std::optional<std::string_view>(context.name);
