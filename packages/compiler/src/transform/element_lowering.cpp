@@ -428,9 +428,11 @@ void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
 
 } // namespace
 
-Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_class,
-                                     const std::optional<std::string>& host, double saved_opacity,
-                                     CollapsedClassValue* collapsed) {
+[[gnu::flatten]] Node* TolvTransformer::lower_element(JsxElement& element,
+                                                      ElementClass element_class,
+                                                      const std::optional<std::string>& host,
+                                                      double saved_opacity,
+                                                      CollapsedClassValue* collapsed) {
     const bool component = element_class == ElementClass::Component;
     const std::optional<std::string_view> host_view =
         host ? std::optional<std::string_view>(*host) : std::nullopt;
