@@ -95,7 +95,8 @@ std::optional<Diagnostic> unsupported_host_class_name_diagnostic(const Node& nam
     return diagnostic;
 }
 
-void apply_preflight(StyleIr& style, std::span<const std::string_view> declared_names) {
+[[gnu::flatten]] void apply_preflight(StyleIr& style,
+                                      std::span<const std::string_view> declared_names) {
     // What the style and the element set already, in one look at each of their names.
     bool border = false;
     bool background = false;
