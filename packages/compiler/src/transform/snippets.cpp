@@ -71,7 +71,8 @@ syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text)
     return parsed.root->as<syntax::Module>().body;
 }
 
-syntax::Node* ValueExpressions::at_site(const Numbered& value, std::uint64_t site) {
+[[gnu::flatten]] syntax::Node* ValueExpressions::at_site(const Numbered& value,
+                                                         std::uint64_t site) {
     char room[std::numeric_limits<std::uint64_t>::digits10 + 1];
     const char* const end = std::to_chars(std::begin(room), std::end(room), site).ptr;
     const std::string_view digits(room, static_cast<std::size_t>(end - room));
@@ -179,7 +180,8 @@ syntax::JsxElement* create_helper_child_with_expr(ValueExpressions& values,
     return create_helper_element(arena, helper.tag, attrs);
 }
 
-syntax::JsxElement* create_helper_child(ValueExpressions& values, const HelperEntry& helper) {
+[[gnu::flatten]] syntax::JsxElement* create_helper_child(ValueExpressions& values,
+                                                         const HelperEntry& helper) {
     return create_helper_child_with_expr(values, helper, create_prop_attr);
 }
 
@@ -188,8 +190,8 @@ syntax::JsxElement* create_helper_child(syntax::Arena& arena, const HelperEntry&
     return create_helper_child(values, helper);
 }
 
-syntax::JsxElement* create_helper_child_cast_any(ValueExpressions& values,
-                                                 const HelperEntry& helper) {
+[[gnu::flatten]] syntax::JsxElement* create_helper_child_cast_any(ValueExpressions& values,
+                                                                  const HelperEntry& helper) {
     return create_helper_child_with_expr(values, helper, create_prop_attr_cast_any);
 }
 
