@@ -121,8 +121,9 @@ std::optional<Diagnostic> unsupported_host_class_name_diagnostic(const Node& nam
     reset_variant_color_opacity(style);
 }
 
-void remove_declared_props(StyleIr& style, std::span<const std::string_view> declared_names,
-                           std::vector<Diagnostic>& diagnostics) {
+[[gnu::flatten]] void remove_declared_props(StyleIr& style,
+                                            std::span<const std::string_view> declared_names,
+                                            std::vector<Diagnostic>& diagnostics) {
     if (declared_names.empty()) {
         return;
     }
@@ -137,7 +138,7 @@ void remove_declared_props(StyleIr& style, std::span<const std::string_view> dec
     });
 }
 
-void normalize_directional_corner_radii(StyleIr& style) {
+[[gnu::flatten]] void normalize_directional_corner_radii(StyleIr& style) {
     constexpr std::array<std::string_view, 4> kCorners = {"TopLeftRadius", "TopRightRadius",
                                                           "BottomLeftRadius", "BottomRightRadius"};
     auto helper = std::find_if(style.base.helpers.begin(), style.base.helpers.end(),
