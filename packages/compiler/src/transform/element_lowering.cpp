@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 #include <tolv/class_resolution.hpp>
 #include <tolv/diagnostics.hpp>
@@ -475,7 +474,7 @@ void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
     append_element_key(plan_key_, context);
     // The key's place is taken at once, so that the key is hashed once; a plan that is not kept
     // gives it up again before anything else looks for it.
-    const auto [slot, inserted] = plans_.try_emplace(plan_key_);
+    const auto [slot, inserted] = plans_.try_emplace(plan_key_, values_.memory());
     if (!inserted) {
         return apply_plan(element, slot->second, *read, false);
     }
@@ -486,20 +485,19 @@ void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
     const bool shared =
         !style.reread && (plans_.size() <= kPlansKeptAtFirstSight ||
                           !planned_once_.insert(std::hash<std::string>{}(plan_key_)).second);
-    // Written into one buffer for the whole call, so each record is allocated once at its size.
-    ElementPlan plan =
-        plan_element(std::move(style), context, config, *target, values_, record_json_,
-                     shared ? values_.memory() : std::pmr::new_delete_resource());
-    plan.record = ir.size();
-    ir.push_back(record_json_);
+    // A kept plan is written in its place, with its lists in the memos' memory; another in memory
+    // of its own, given back with it.
+    std::optional<ElementPlan> unshared;
     if (!shared) {
         plans_.erase(slot);
-        return apply_plan(element, plan, *read, true);
+        unshared.emplace(std::pmr::new_delete_resource());
     }
-    // Built in place: an assignment would copy the plan's lists out of their memory.
-    std::destroy_at(&slot->second);
-    std::construct_at(&slot->second, std::move(plan));
-    return apply_plan(element, slot->second, *read, true);
+    ElementPlan& plan = shared ? slot->second : *unshared;
+    // Written into one buffer for the whole call, so each record is allocated once at its size.
+    plan_element(std::move(style), context, config, *target, values_, record_json_, plan);
+    plan.record = ir.size();
+    ir.push_back(record_json_);
+    return apply_plan(element, plan, *read, true);
 }
 
 JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
