@@ -257,16 +257,20 @@ std::vector<PropEntry> RemScaler::helper(std::string_view tag, std::vector<PropE
 
 std::string_view rem_call_text_in(std::span<char> room, const PropEntry& entry,
                                   std::uint64_t site) {
-    const std::string_view call =
-        entry.name == "TextSize" ? "__TolvRem.scaleText(" : "__TolvRem.scale(";
+    constexpr std::string_view kScaleText = "__TolvRem.scaleText(";
+    constexpr std::string_view kScale = "__TolvRem.scale(";
+    const bool text_size = entry.name == "TextSize";
     char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
     char* const digits_end = std::to_chars(std::begin(digits), std::end(digits), site).ptr;
     const auto digit_count = static_cast<std::size_t>(digits_end - digits);
-    const std::size_t size = call.size() + entry.value.size() + 2 + digit_count + 1;
+    const std::size_t size =
+        (text_size ? kScaleText : kScale).size() + entry.value.size() + 2 + digit_count + 1;
     if (size > room.size()) {
         return {};
     }
-    char* at = std::copy(call.begin(), call.end(), room.data());
+    // Each call's name is copied at its own fixed length, without a call of the copy.
+    char* at = text_size ? std::copy(kScaleText.begin(), kScaleText.end(), room.data())
+                         : std::copy(kScale.begin(), kScale.end(), room.data());
     at = std::copy(entry.value.begin(), entry.value.end(), at);
     *at++ = ',';
     *at++ = ' ';
