@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include <tolv/class_token.hpp>
 #include <tolv/number_text.hpp>
@@ -55,33 +55,46 @@ constexpr std::size_t kLongestScalable =
                      [](std::string_view a, std::string_view b) { return a.size() < b.size(); })
         ->size();
 
-// The names ordered by length, and where the names of each length start among them: a name is
-// compared only with the two or three of its own length.
-constexpr auto kScalableBySize = [] {
-    auto names = kScalableProps;
-    std::sort(names.begin(), names.end(), [](std::string_view a, std::string_view b) {
-        return a.size() < b.size() || (a.size() == b.size() && a < b);
-    });
-    return names;
-}();
-constexpr auto kFirstOfSize = [] {
-    std::array<std::size_t, kLongestScalable + 2> first{};
-    for (std::size_t size = 0; size < first.size(); ++size) {
-        first[size] = static_cast<std::size_t>(
-            std::count_if(kScalableProps.begin(), kScalableProps.end(),
-                          [size](std::string_view name) { return name.size() < size; }));
+constexpr std::size_t kShortestScalable =
+    std::min_element(kScalableProps.begin(), kScalableProps.end(),
+                     [](std::string_view a, std::string_view b) { return a.size() < b.size(); })
+        ->size();
+
+// The names in a table where each has a slot of its own, picked from its length, its first two
+// letters and its last: a name is compared with one known name at most.
+constexpr std::size_t kScalableSlotBits = 7;
+
+constexpr std::uint32_t scalable_key(std::string_view name) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(name[0])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(name[1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(name.back())) << 16 |
+           static_cast<std::uint32_t>(name.size()) << 24;
+}
+
+constexpr std::size_t scalable_slot(std::string_view name, std::uint32_t multiplier) {
+    return (scalable_key(name) * multiplier) >> (32 - kScalableSlotBits);
+}
+
+// The first multiplier that gives every name its own slot (no build finds none: the keys differ).
+constexpr std::uint32_t kScalableMultiplier = [] {
+    for (std::uint32_t multiplier = 0x9E3779B1;; multiplier += 2) {
+        std::array<bool, std::size_t{1} << kScalableSlotBits> taken{};
+        bool apart = true;
+        for (const std::string_view name : kScalableProps) {
+            apart = apart && !std::exchange(taken[scalable_slot(name, multiplier)], true);
+        }
+        if (apart) {
+            return multiplier;
+        }
     }
-    return first;
 }();
 
-// For each length, the last letters of the names of that length, as bits (a letter's code
-// modulo 64): most other names are told apart by a look at one bit.
-constexpr auto kLastLettersOfSize = [] {
-    std::array<std::uint64_t, kLongestScalable + 1> letters{};
+constexpr auto kScalableSlots = [] {
+    std::array<std::string_view, std::size_t{1} << kScalableSlotBits> slots{};
     for (const std::string_view name : kScalableProps) {
-        letters[name.size()] |= std::uint64_t{1} << (static_cast<unsigned char>(name.back()) % 64);
+        slots[scalable_slot(name, kScalableMultiplier)] = name;
     }
-    return letters;
+    return slots;
 }();
 
 // A text that is not a number may hold anything, so it is taken to hold an offset.
@@ -130,34 +143,55 @@ std::optional<CallForm> call_form(std::string_view value) {
     return CallForm{trimmed(value.substr(0, open)), inside};
 }
 
-// Whether `test` holds for some argument of the call (split at commas, trimmed, in order). The
-// arguments are read in place: this runs for every sized value of every element.
-template <class Test>
-bool any_argument(const CallForm& call, Test&& test) {
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = call.inside.find(',', start);
-        if (test(trimmed(call.inside.substr(start, comma - start)))) {
-            return true;
-        }
-        if (comma == std::string_view::npos) {
-            return false;
-        }
-        start = comma + 1;
+// Where a known constructor takes offsets, as bits by argument position.
+struct OffsetArguments {
+    bool known = false;
+    // Every argument, or those of the bits in `positions`.
+    bool every = false;
+    unsigned positions = 0;
+};
+
+// Told by the callee's length first, so that each callee is compared with one name at most.
+OffsetArguments offset_arguments(std::string_view callee) {
+    switch (callee.size()) {
+    case 8:
+        return {callee == "new UDim", false, 0b10};
+    case 9:
+        return {callee == "new UDim2", false, 0b1010};
+    case 11:
+        return {callee == "new Vector2", true, 0};
+    case 15:
+        return {callee == "UDim2.fromScale", false, 0};
+    case 16:
+        return {callee == "UDim2.fromOffset", true, 0};
+    default:
+        return {};
     }
 }
 
-// Whether an argument at one of `indices` (in increasing order) holds an offset; one pass.
-bool some_argument_counts(const CallForm& call, std::initializer_list<std::size_t> indices) {
-    std::size_t position = 0;
-    const std::size_t* wanted = indices.begin();
-    return any_argument(call, [&](std::string_view argument) {
-        if (wanted == indices.end() || position++ != *wanted) {
+// Whether an argument at one of `wanted`'s positions holds an offset. The arguments (split at
+// commas, trimmed) are read in place and in one pass that stops after the last wanted one: this
+// runs for every sized value of every element.
+bool some_argument_counts(std::string_view inside, OffsetArguments wanted) {
+    const char* start = inside.data();
+    const char* const end = start + inside.size();
+    unsigned position = 0;
+    for (const char* at = start;; ++at) {
+        if (at != end && *at != ',') {
+            continue;
+        }
+        const bool tested =
+            wanted.every || (position < 32 && (wanted.positions >> position & 1) != 0);
+        if (tested && counts_as_offset(
+                          trimmed(std::string_view(start, static_cast<std::size_t>(at - start))))) {
+            return true;
+        }
+        ++position;
+        if (at == end || (!wanted.every && (position >= 32 || wanted.positions >> position == 0))) {
             return false;
         }
-        ++wanted;
-        return counts_as_offset(argument);
-    });
+        start = at + 1;
+    }
 }
 
 } // namespace
@@ -166,42 +200,31 @@ bool rem_values_can_vary(const RemConfig& rem) {
     return !(rem.min == rem.base && rem.min >= rem.max);
 }
 
-bool carries_offset(std::string_view value) {
+[[gnu::flatten]] bool carries_offset(std::string_view value) {
     const auto call = call_form(value);
     if (!call) {
         return counts_as_offset(value);
     }
-    if (call->callee == "new UDim") {
-        return some_argument_counts(*call, {1});
+    const OffsetArguments wanted = offset_arguments(call->callee);
+    if (!wanted.known) {
+        return true;
     }
-    if (call->callee == "new UDim2") {
-        return some_argument_counts(*call, {1, 3});
-    }
-    if (call->callee == "new Vector2" || call->callee == "UDim2.fromOffset") {
-        return any_argument(*call, counts_as_offset);
-    }
-    return call->callee != "UDim2.fromScale";
+    return some_argument_counts(call->inside, wanted);
 }
 
 bool is_scalable_prop(std::string_view name) {
-    if (name.empty() || name.size() > kLongestScalable ||
-        (kLastLettersOfSize[name.size()] >> (static_cast<unsigned char>(name.back()) % 64) & 1) ==
-            0) {
+    if (name.size() < kShortestScalable || name.size() > kLongestScalable) {
         return false;
     }
-    const auto first = kScalableBySize.begin() + kFirstOfSize[name.size()];
-    const auto last = kScalableBySize.begin() + kFirstOfSize[name.size() + 1];
-    // The last letters part most names of one length, so only agreeing ones are compared whole.
-    return std::any_of(first, last, [name](std::string_view known) {
-        return known.back() == name.back() && known == name;
-    });
+    // An empty slot is shorter than any name that reaches it.
+    return kScalableSlots[scalable_slot(name, kScalableMultiplier)] == name;
 }
 
-bool is_scalable_helper_prop(std::string_view tag, std::string_view name) {
+[[gnu::flatten]] bool is_scalable_helper_prop(std::string_view tag, std::string_view name) {
     return is_scalable_prop(name) || (tag == "uishadow" && name == "Offset");
 }
 
-std::vector<std::string> scaled_prop_names(const std::vector<PropEntry>& props) {
+[[gnu::flatten]] std::vector<std::string> scaled_prop_names(const std::vector<PropEntry>& props) {
     std::vector<std::string> names;
     for (const PropEntry& prop : props) {
         if (is_scalable_prop(prop.name) && carries_offset(prop.value)) {
@@ -234,16 +257,20 @@ std::vector<PropEntry> RemScaler::helper(std::string_view tag, std::vector<PropE
 
 std::string_view rem_call_text_in(std::span<char> room, const PropEntry& entry,
                                   std::uint64_t site) {
-    const std::string_view call =
-        entry.name == "TextSize" ? "__TolvRem.scaleText(" : "__TolvRem.scale(";
+    constexpr std::string_view kScaleText = "__TolvRem.scaleText(";
+    constexpr std::string_view kScale = "__TolvRem.scale(";
+    const bool text_size = entry.name == "TextSize";
     char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
     char* const digits_end = std::to_chars(std::begin(digits), std::end(digits), site).ptr;
     const auto digit_count = static_cast<std::size_t>(digits_end - digits);
-    const std::size_t size = call.size() + entry.value.size() + 2 + digit_count + 1;
+    const std::size_t size =
+        (text_size ? kScaleText : kScale).size() + entry.value.size() + 2 + digit_count + 1;
     if (size > room.size()) {
         return {};
     }
-    char* at = std::copy(call.begin(), call.end(), room.data());
+    // Each call's name is copied at its own fixed length, without a call of the copy.
+    char* at = text_size ? std::copy(kScaleText.begin(), kScaleText.end(), room.data())
+                         : std::copy(kScale.begin(), kScale.end(), room.data());
     at = std::copy(entry.value.begin(), entry.value.end(), at);
     *at++ = ',';
     *at++ = ' ';

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 #include <tolv/class_resolution.hpp>
 #include <tolv/diagnostics.hpp>
@@ -95,7 +94,8 @@ std::optional<Diagnostic> unsupported_host_class_name_diagnostic(const Node& nam
     return diagnostic;
 }
 
-void apply_preflight(StyleIr& style, const std::vector<std::string_view>& declared_names) {
+[[gnu::flatten]] void apply_preflight(StyleIr& style,
+                                      std::span<const std::string_view> declared_names) {
     // What the style and the element set already, in one look at each of their names.
     bool border = false;
     bool background = false;
@@ -110,6 +110,7 @@ void apply_preflight(StyleIr& style, const std::vector<std::string_view>& declar
         note(name);
     }
     // Added only where the style lacks the property, so no entry of the same name needs replacing.
+    style.base.props.reserve(style.base.props.size() + (border ? 0 : 1) + (background ? 0 : 1));
     if (!border) {
         style.base.props.push_back(PropEntry{"BorderSizePixel", "0"});
     }
@@ -119,8 +120,9 @@ void apply_preflight(StyleIr& style, const std::vector<std::string_view>& declar
     reset_variant_color_opacity(style);
 }
 
-void remove_declared_props(StyleIr& style, const std::vector<std::string_view>& declared_names,
-                           std::vector<Diagnostic>& diagnostics) {
+[[gnu::flatten]] void remove_declared_props(StyleIr& style,
+                                            std::span<const std::string_view> declared_names,
+                                            std::vector<Diagnostic>& diagnostics) {
     if (declared_names.empty()) {
         return;
     }
@@ -135,7 +137,7 @@ void remove_declared_props(StyleIr& style, const std::vector<std::string_view>& 
     });
 }
 
-void normalize_directional_corner_radii(StyleIr& style) {
+[[gnu::flatten]] void normalize_directional_corner_radii(StyleIr& style) {
     constexpr std::array<std::string_view, 4> kCorners = {"TopLeftRadius", "TopRightRadius",
                                                           "BottomLeftRadius", "BottomRightRadius"};
     auto helper = std::find_if(style.base.helpers.begin(), style.base.helpers.end(),
@@ -385,14 +387,17 @@ Node* TolvTransformer::visit_jsx_element(JsxElement& element) {
 
 namespace {
 
-// What the lowering of the element's `className` reads of the element besides the value.
+// What the lowering of the element's `className` reads of the element besides the value; the
+// names of its attributes are written into `names`, which has room for one per attribute.
 ElementContext element_context(const JsxElement& element, ElementClass element_class,
-                               std::string_view name, double inherited_opacity, bool rem_pinned) {
+                               std::string_view name, double inherited_opacity, bool rem_pinned,
+                               std::span<std::string_view> names) {
     ElementContext context;
     context.element_class = element_class;
     context.name = name;
     context.inherited_opacity = inherited_opacity;
     context.rem_pinned = rem_pinned;
+    std::size_t declared = 0;
     bool text_seen = false;
     for (const Node* node : element.attrs) {
         const auto* attr = dyn<JsxAttr>(node);
@@ -404,12 +409,13 @@ ElementContext element_context(const JsxElement& element, ElementClass element_c
         if (ident == nullptr || ident->name == "className") {
             continue;
         }
-        context.declared.push_back(ident->name);
+        names[declared++] = ident->name;
         if (ident->name == "Text" && !text_seen) {
             text_seen = true;
             context.text_literal = attr->value != nullptr && attr->value->is<StringLit>();
         }
     }
+    context.declared = names.first(declared);
     return context;
 }
 
@@ -423,9 +429,11 @@ void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
 
 } // namespace
 
-Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_class,
-                                     const std::optional<std::string>& host, double saved_opacity,
-                                     CollapsedClassValue* collapsed) {
+[[gnu::flatten]] Node* TolvTransformer::lower_element(JsxElement& element,
+                                                      ElementClass element_class,
+                                                      const std::optional<std::string>& host,
+                                                      double saved_opacity,
+                                                      CollapsedClassValue* collapsed) {
     const bool component = element_class == ElementClass::Component;
     const std::optional<std::string_view> host_view =
         host ? std::optional<std::string_view>(*host) : std::nullopt;
@@ -449,14 +457,24 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
         return &element;
     }
     const std::string component_name = component ? element_name_text(*element.name) : "";
-    const ElementContext context = element_context(
-        element, element_class, component ? component_name : *host, saved_opacity, rem_pinned);
+    // The names of the element's attributes, on the stack but for elements with very many.
+    constexpr std::size_t kNamesRoom = 16;
+    std::array<std::string_view, kNamesRoom> names_room;
+    std::vector<std::string_view> more_names;
+    std::span<std::string_view> names(names_room);
+    if (element.attrs.size() > kNamesRoom) {
+        more_names.resize(element.attrs.size());
+        names = more_names;
+    }
+    const ElementContext context =
+        element_context(element, element_class, component ? component_name : *host, saved_opacity,
+                        rem_pinned, names);
     plan_key_.clear();
     append_class_value_key(plan_key_, *read);
     append_element_key(plan_key_, context);
     // The key's place is taken at once, so that the key is hashed once; a plan that is not kept
     // gives it up again before anything else looks for it.
-    const auto [slot, inserted] = plans_.try_emplace(plan_key_);
+    const auto [slot, inserted] = plans_.try_emplace(plan_key_, values_.memory());
     if (!inserted) {
         return apply_plan(element, slot->second, *read, false);
     }
@@ -467,20 +485,19 @@ Node* TolvTransformer::lower_element(JsxElement& element, ElementClass element_c
     const bool shared =
         !style.reread && (plans_.size() <= kPlansKeptAtFirstSight ||
                           !planned_once_.insert(std::hash<std::string>{}(plan_key_)).second);
-    // Written into one buffer for the whole call, so each record is allocated once at its size.
-    ElementPlan plan =
-        plan_element(std::move(style), context, config, *target, values_, record_json_,
-                     shared ? values_.memory() : std::pmr::new_delete_resource());
-    plan.record = ir.size();
-    ir.push_back(record_json_);
+    // A kept plan is written in its place, with its lists in the memos' memory; another in memory
+    // of its own, given back with it.
+    std::optional<ElementPlan> unshared;
     if (!shared) {
         plans_.erase(slot);
-        return apply_plan(element, plan, *read, true);
+        unshared.emplace(std::pmr::new_delete_resource());
     }
-    // Built in place: an assignment would copy the plan's lists out of their memory.
-    std::destroy_at(&slot->second);
-    std::construct_at(&slot->second, std::move(plan));
-    return apply_plan(element, slot->second, *read, true);
+    ElementPlan& plan = shared ? slot->second : *unshared;
+    // Written into one buffer for the whole call, so each record is allocated once at its size.
+    plan_element(std::move(style), context, config, *target, values_, record_json_, plan);
+    plan.record = ir.size();
+    ir.push_back(record_json_);
+    return apply_plan(element, plan, *read, true);
 }
 
 JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
@@ -490,8 +507,8 @@ JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
     return create_value_attr(arena_, attr.name, values_.at_site(attr.scaled, rem.take_site()));
 }
 
-Node* TolvTransformer::apply_plan(JsxElement& element, const ElementPlan& plan,
-                                  const ClassNameRead& read, bool first) {
+[[gnu::flatten]] Node* TolvTransformer::apply_plan(JsxElement& element, const ElementPlan& plan,
+                                                   const ClassNameRead& read, bool first) {
     const std::size_t mark = diagnostics.size();
     diagnostics.insert(diagnostics.end(), plan.class_diagnostics.begin(),
                        plan.class_diagnostics.end());

@@ -3,6 +3,7 @@
 // The pieces of element lowering that work on one record or one text.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +25,12 @@ std::optional<Diagnostic> unsupported_host_class_name_diagnostic(const syntax::N
 
 // A host element without a border and, unless it sets a background, with a transparent one;
 // an attribute written on the element or a class wins over these defaults.
-void apply_preflight(StyleIr& style, const std::vector<std::string_view>& declared_names);
+void apply_preflight(StyleIr& style, std::span<const std::string_view> declared_names);
 
 // The element's own attributes win over its classes: every base property that one of
 // `declared_names` names leaves the style, with one warning each. Rules stay, since at run time
 // they change the property as the author asked; helpers are children, not attributes.
-void remove_declared_props(StyleIr& style, const std::vector<std::string_view>& declared_names,
+void remove_declared_props(StyleIr& style, std::span<const std::string_view> declared_names,
                            std::vector<Diagnostic>& diagnostics);
 
 // A corner class for one corner turns the corner helper into four corner radii, the others

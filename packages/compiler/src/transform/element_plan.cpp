@@ -200,14 +200,13 @@ void append_element_key(std::string& key, const ElementContext& context) {
     put(&context.inherited_opacity, sizeof(double));
 }
 
-ElementPlan plan_element(ClassNameStyle&& lowered, const ElementContext& context,
-                         const TailwindConfig& config, const EmitTarget& target,
-                         ValueExpressions& values, std::string& record,
-                         std::pmr::memory_resource* memory) {
+[[gnu::flatten]] void plan_element(ClassNameStyle&& lowered, const ElementContext& context,
+                                   const TailwindConfig& config, const EmitTarget& target,
+                                   ValueExpressions& values, std::string& record,
+                                   ElementPlan& plan) {
     const bool component = context.element_class == ElementClass::Component;
     const std::optional<std::string_view> host =
         component ? std::nullopt : std::optional<std::string_view>(context.name);
-    ElementPlan plan(memory);
     plan.class_diagnostics = std::move(lowered.diagnostics);
     plan.branch_diagnostics = std::move(lowered.branch_diagnostics);
     StyleIr& style = lowered.style;
@@ -269,7 +268,6 @@ ElementPlan plan_element(ClassNameStyle&& lowered, const ElementContext& context
                              scale,
                              runtime_opacity ? std::optional(effective_opacity) : std::nullopt);
     }
-    return plan;
 }
 
 } // namespace tolv::transform

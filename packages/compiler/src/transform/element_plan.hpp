@@ -11,6 +11,7 @@
 
 #include <memory_resource>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,7 @@ struct ElementContext {
     // The host tag, or the component's name as an expression.
     std::string_view name;
     // The names of the element's other plain attributes, in order.
-    std::vector<std::string_view> declared;
+    std::span<const std::string_view> declared;
     // The first `Text` attribute holds a string literal, which a static text style rewrites.
     bool text_literal = false;
     bool spread = false;
@@ -95,11 +96,10 @@ struct ElementPlan {
 };
 
 // The lowering of an element in `context` whose `className` gives `lowered`, which it takes apart
-// in place; its record is written into `record`. Shared nodes are built through `values`, whose
-// arena is the module's; the plan's lists are allocated from `memory`.
-ElementPlan plan_element(ClassNameStyle&& lowered, const ElementContext& context,
-                         const TailwindConfig& config, const EmitTarget& target,
-                         ValueExpressions& values, std::string& record,
-                         std::pmr::memory_resource* memory);
+// in place, written into `plan`, a new plan whose memory takes its lists; the record is written
+// into `record`. Shared nodes are built through `values`, whose arena is the module's.
+void plan_element(ClassNameStyle&& lowered, const ElementContext& context,
+                  const TailwindConfig& config, const EmitTarget& target, ValueExpressions& values,
+                  std::string& record, ElementPlan& plan);
 
 } // namespace tolv::transform

@@ -1,7 +1,10 @@
 #include "transform/snippets.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <string>
 
 #include "syntax/parser.hpp"
@@ -68,19 +71,11 @@ syntax::NodeList parse_module_items(syntax::Arena& arena, std::string_view text)
     return parsed.root->as<syntax::Module>().body;
 }
 
-const ValueExpressions::TextMemo<ValueExpressions::Template>::Slot&
-ValueExpressions::template_of(std::string_view key, bool cast, std::size_t site) {
-    return find_or_make(templates_[cast ? 1 : 0], key,
-                        [&] { return print_template(key, cast, site); });
-}
-
-ValueExpressions::Numbered ValueExpressions::numbered(std::string_view zero_sited, bool cast) {
-    const auto& entry = template_of(zero_sited, cast, zero_sited.size() - 2);
-    return Numbered{entry.text, cast, entry.value};
-}
-
-syntax::Node* ValueExpressions::at_site(const Numbered& value, std::uint64_t site) {
-    const std::string digits = std::to_string(site);
+[[gnu::flatten]] syntax::Node* ValueExpressions::at_site(const Numbered& value,
+                                                         std::uint64_t site) {
+    char room[std::numeric_limits<std::uint64_t>::digits10 + 1];
+    const char* const end = std::to_chars(std::begin(room), std::end(room), site).ptr;
+    const std::string_view digits(room, static_cast<std::size_t>(end - room));
     if (value.printed.print != nullptr) {
         return with_site(value.printed, digits);
     }
@@ -88,11 +83,6 @@ syntax::Node* ValueExpressions::at_site(const Numbered& value, std::uint64_t sit
     text += digits;
     text += ')';
     return build(text, value.cast);
-}
-
-syntax::Node* ValueExpressions::build(std::string_view value, bool cast) {
-    return find_or_make(values_[cast ? 1 : 0], value, [&] { return print_value(value, cast); })
-        .value;
 }
 
 syntax::Node* ValueExpressions::print_value(std::string_view value, bool cast) {
@@ -146,30 +136,14 @@ syntax::Node* ValueExpressions::with_site(const Template& printed, std::string_v
     return use;
 }
 
-syntax::JsxAttr* create_prop_attr(ValueExpressions& values, const PropEntry& entry) {
-    return create_value_attr(values.arena(), entry.name, values.plain(entry.value));
-}
-
 syntax::JsxAttr* create_prop_attr(syntax::Arena& arena, const PropEntry& entry) {
     return create_value_attr(arena, entry.name,
                              container(arena, parse_expression(arena, entry.value)));
 }
 
-syntax::JsxAttr* create_prop_attr_cast_any(ValueExpressions& values, const PropEntry& entry) {
-    return create_value_attr(values.arena(), entry.name, values.cast_any(entry.value));
-}
-
 syntax::JsxAttr* create_prop_attr_cast_any(syntax::Arena& arena, const PropEntry& entry) {
     return create_value_attr(arena, entry.name,
                              container(arena, parse_expression(arena, cast_any_text(entry.value))));
-}
-
-syntax::JsxAttr* create_value_attr(syntax::Arena& arena, std::string_view name,
-                                   syntax::Node* value) {
-    auto* attr = syntax::make<syntax::JsxAttr>(arena);
-    attr->name = make_ident(arena, name);
-    attr->value = value;
-    return attr;
 }
 
 syntax::JsxElement* create_helper_element(syntax::Arena& arena, std::string_view tag,
@@ -193,7 +167,8 @@ syntax::JsxElement* create_helper_child_with_expr(ValueExpressions& values,
     return create_helper_element(arena, helper.tag, attrs);
 }
 
-syntax::JsxElement* create_helper_child(ValueExpressions& values, const HelperEntry& helper) {
+[[gnu::flatten]] syntax::JsxElement* create_helper_child(ValueExpressions& values,
+                                                         const HelperEntry& helper) {
     return create_helper_child_with_expr(values, helper, create_prop_attr);
 }
 
@@ -202,8 +177,8 @@ syntax::JsxElement* create_helper_child(syntax::Arena& arena, const HelperEntry&
     return create_helper_child(values, helper);
 }
 
-syntax::JsxElement* create_helper_child_cast_any(ValueExpressions& values,
-                                                 const HelperEntry& helper) {
+[[gnu::flatten]] syntax::JsxElement* create_helper_child_cast_any(ValueExpressions& values,
+                                                                  const HelperEntry& helper) {
     return create_helper_child_with_expr(values, helper, create_prop_attr_cast_any);
 }
 

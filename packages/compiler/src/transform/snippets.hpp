@@ -111,7 +111,7 @@ class ValueExpressions {
         // The slot of `text`, whose hash is `hash`: the used one that holds it, or an empty one
         // counted in for the caller to fill.
         Slot& slot_for(std::string_view text, std::size_t hash) {
-            if ((used_ + 1) * kLoadDenominator > slots_.size() * kLoadNumerator) {
+            if (used_ == most_used_) {
                 grow();
             }
             Slot& slot = probe(text, hash);
@@ -128,8 +128,7 @@ class ValueExpressions {
         static constexpr std::size_t kFirstSlots = 32;
 
         Slot& probe(std::string_view text, std::size_t hash) {
-            const std::size_t mask = slots_.size() - 1;
-            for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
                 Slot& slot = slots_[at];
                 if (!slot.used || (slot.hash == hash && slot.text == text)) {
                     return slot;
@@ -141,6 +140,8 @@ class ValueExpressions {
             std::pmr::vector<Slot> old(slots_.get_allocator());
             old.swap(slots_);
             slots_.resize(old.empty() ? kFirstSlots : old.size() * 2);
+            mask_ = slots_.size() - 1;
+            most_used_ = slots_.size() / kLoadDenominator * kLoadNumerator;
             for (const Slot& slot : old) {
                 if (slot.used) {
                     probe(slot.text, slot.hash) = slot;
@@ -151,6 +152,10 @@ class ValueExpressions {
         // A power of two in size.
         std::pmr::vector<Slot> slots_;
         std::size_t used_ = 0;
+        // Kept with the slots, so that a look-up does not work them out from the size: the mask
+        // of a slot index, and the used slots that make the table grow before the next is used.
+        std::size_t mask_ = 0;
+        std::size_t most_used_ = 0;
     };
 
   public:
@@ -161,15 +166,24 @@ class ValueExpressions {
         bool cast = false;
         Template printed;
     };
-    // `zero_sited` is a value text that ends in `, 0)`, the number of a call site.
-    Numbered numbered(std::string_view zero_sited, bool cast);
+    // `zero_sited` is a value text that ends in `, 0)`, the number of a call site. Inline, like
+    // `build`.
+    Numbered numbered(std::string_view zero_sited, bool cast) {
+        const auto& entry = find_or_make(templates_[cast ? 1 : 0], zero_sited, [&] {
+            return print_template(zero_sited, cast, zero_sited.size() - 2);
+        });
+        return Numbered{entry.text, cast, entry.value};
+    }
     // What `plain` (or `cast_any`) gives for the value with `site` in place of the 0.
     syntax::Node* at_site(const Numbered& value, std::uint64_t site);
 
   private:
-    syntax::Node* build(std::string_view value, bool cast);
-    // The template of `key` (a text whose site number, at `site`, is 0), printed once.
-    const TextMemo<Template>::Slot& template_of(std::string_view key, bool cast, std::size_t site);
+    // Inline: the look-up is most of what a known value costs.
+    syntax::Node* build(std::string_view value, bool cast) {
+        return find_or_make(values_[cast ? 1 : 0], value, [&] { return print_value(value, cast); })
+            .value;
+    }
+    // The template of `key`, a text whose site number, at `site`, is 0.
     Template print_template(std::string_view key, bool cast, std::size_t site);
     syntax::Node* print_value(std::string_view value, bool cast);
     syntax::Node* with_site(const Template& printed, std::string_view digits);
@@ -203,15 +217,28 @@ class ValueExpressions {
     syntax::PrintScratch scratch_;
 };
 
-// `name=` and `value`, a node that `ValueExpressions` gave.
-syntax::JsxAttr* create_value_attr(syntax::Arena& arena, std::string_view name,
-                                   syntax::Node* value);
+// `name=` and `value`, a node that `ValueExpressions` gave. Inline: the transform builds one for
+// nearly every value it writes.
+inline syntax::JsxAttr* create_value_attr(syntax::Arena& arena, std::string_view name,
+                                          syntax::Node* value) {
+    auto* ident = syntax::make<syntax::Ident>(arena);
+    ident->name = arena.copy(name);
+    auto* attr = syntax::make<syntax::JsxAttr>(arena);
+    attr->name = ident;
+    attr->value = value;
+    return attr;
+}
 // `name={value}`.
-syntax::JsxAttr* create_prop_attr(ValueExpressions& values, const PropEntry& entry);
+inline syntax::JsxAttr* create_prop_attr(ValueExpressions& values, const PropEntry& entry) {
+    return create_value_attr(values.arena(), entry.name, values.plain(entry.value));
+}
 syntax::JsxAttr* create_prop_attr(syntax::Arena& arena, const PropEntry& entry);
 // `name={(value as never)}`; when the value does not parse, the value is the string literal of
 // the whole cast text.
-syntax::JsxAttr* create_prop_attr_cast_any(ValueExpressions& values, const PropEntry& entry);
+inline syntax::JsxAttr* create_prop_attr_cast_any(ValueExpressions& values,
+                                                  const PropEntry& entry) {
+    return create_value_attr(values.arena(), entry.name, values.cast_any(entry.value));
+}
 syntax::JsxAttr* create_prop_attr_cast_any(syntax::Arena& arena, const PropEntry& entry);
 
 using PropAttrBuilder = syntax::JsxAttr* (*)(syntax::Arena&, const PropEntry&);

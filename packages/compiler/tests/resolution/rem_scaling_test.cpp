@@ -62,6 +62,17 @@ TEST(CarriesOffset, ByCalleeAndArguments) {
         {"new UDim(0,  9 )", true},
         {"new UDim(0, 1e400)", true},
         {"new UDim(0, 1" + std::string(400, '0') + ")", true},
+        // Arguments past the last that takes an offset are not read; a callee of a known one's
+        // length is still another callee.
+        {"new UDim(0, 0, 16)", false},
+        {"new UDim2(0, 0, 0, 0, 16)", false},
+        {"UDim2.fromScale(1, 1, 16)", false},
+        {"new Vector2(0, 0, 16)", true},
+        {"UDim2.fromOffset(0, 0, 0, 0, 0, 16)", true},
+        {"new Udim(0, 0)", true},
+        {"new UDim3(0, 0, 0, 0)", true},
+        {"new Vector3(0, 0)", true},
+        {"UDim2.fromOffsex(0, 0)", true},
     };
     for (const OffsetCase& row : cases) {
         EXPECT_EQ(carries_offset(row.value), row.carries) << '"' << row.value << '"';
@@ -148,11 +159,12 @@ TEST(RemScaler, ScalableNames) {
           "SizeY", "BottomRightRadius", "PaddingTop"}) {
         EXPECT_TRUE(is_scalable_prop(name)) << name;
     }
-    // Near misses: a known name's length and last letter, or longer than every known name, or a
-    // last byte 64 or 128 away from a known name's, or beyond ASCII.
+    // Near misses: a known name's length and last letter, or its first two letters as well, or
+    // longer than every known name or shorter than all, or a last byte 64 or 128 away from a known
+    // name's, or beyond ASCII.
     for (const char* name : {"Offset", "size", "ZIndex", "Transparency", "", "PaddingTip", "SizeZ",
                              "Sixe", "ScrollBarThicknessX", "Siz%", "Siz\xA5", "Siz\xff",
-                             "Spread\xc3\xa9"}) {
+                             "Spread\xc3\xa9", "MaxHeigxt", "BottomLeftRadios", "S", "Si", "Siz"}) {
         EXPECT_FALSE(is_scalable_prop(name)) << name;
     }
     EXPECT_TRUE(is_scalable_helper_prop("uishadow", "Offset"));

@@ -110,6 +110,15 @@ const std::string kUiPadding8 = "<uipadding PaddingTop={new UDim(0, 8)} "
                                 "PaddingBottom={new UDim(0, 8)} "
                                 "PaddingLeft={new UDim(0, 8)} />";
 
+// `A1={1} A2={2} ...`, as many as `count`: more attributes than most elements have.
+std::string numbered_attributes(int count) {
+    std::string attributes;
+    for (int i = 1; i <= count; ++i) {
+        attributes += " A" + std::to_string(i) + "={" + std::to_string(i) + "}";
+    }
+    return attributes;
+}
+
 std::string case_name(const ::testing::TestParamInfo<ElementCase>& info) {
     return info.param.name;
 }
@@ -209,6 +218,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "__tolvTag={\"frame\"} />",
                     {},
                     {"BorderSizePixel", "BackgroundTransparency"}},
+        // However many attributes come before the one that wins, and whether the preflight's
+        // property is among them.
+        ElementCase{"ManyOwnAttributes",
+                    "const a = <frame className=\"h-full bg-white\"" + numbered_attributes(20) +
+                        " Size={s} BorderSizePixel={2} />;",
+                    "<frame" + numbered_attributes(20) + " Size={s} BorderSizePixel={2} " +
+                        "BackgroundColor3={" + kWhite + "} />",
+                    {overridden("Size")},
+                    {"BackgroundColor3"}},
         // The names a spread sets are unknown.
         ElementCase{"SpreadAttributes",
                     "const a = <frame {...props} className=\"w-4\" />;",

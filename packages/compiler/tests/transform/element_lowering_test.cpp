@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "syntax/parser.hpp"
@@ -55,7 +56,8 @@ TEST(Preflight, DefaultsGoLastAndYieldToClassesAndAttributes) {
                                                               {"BorderSizePixel", "0"}}));
 
     StyleIr written;
-    apply_preflight(written, {"BorderSizePixel", "BackgroundTransparency"});
+    const std::string_view declared[] = {"BorderSizePixel", "BackgroundTransparency"};
+    apply_preflight(written, declared);
     EXPECT_TRUE(written.base.props.empty());
 
     StyleIr bare;
