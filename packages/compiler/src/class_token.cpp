@@ -269,4 +269,24 @@ std::vector<std::string_view> tokenize_class_name(std::string_view text) {
     return tokens;
 }
 
+ClassTokenViews::ClassTokenViews(std::string_view text) {
+    for_each_token_range(text, [&](ClassTokenRange range) {
+        const std::string_view token = text.substr(range.start, range.end - range.start);
+        if (count_ < kInPlace) {
+            room_.views[count_++] = token;
+        } else {
+            spill(token);
+        }
+    });
+}
+
+// Out of line, so that the walk keeps the common step inlined.
+[[gnu::noinline]] void ClassTokenViews::spill(std::string_view token) {
+    if (spilled_.empty()) {
+        spilled_.reserve(2 * kInPlace);
+        spilled_.assign(room_.views, room_.views + kInPlace);
+    }
+    spilled_.push_back(token);
+}
+
 } // namespace tolv

@@ -22,10 +22,10 @@ Reduction static_tokens_of(std::string_view value) {
         text = class_text(value);
         value = text;
     }
-    const std::vector<std::string_view> tokens = tokenize_class_name(value);
+    const ClassTokenViews tokens(value);
     Reduction reduction;
-    reduction.segments.reserve(tokens.size());
-    for (const std::string_view token : tokens) {
+    reduction.segments.reserve(tokens.tokens().size());
+    for (const std::string_view token : tokens.tokens()) {
         reduction.segments.push_back(ClassValueSegment::static_token(std::string(token)));
     }
     return reduction;

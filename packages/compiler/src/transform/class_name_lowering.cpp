@@ -68,12 +68,13 @@ void append_collapse_key(std::string& key, const ClassValueCollapse& collapse) {
 // A class string is resolved once per element plan: a memo of its own would only keep copies.
 ClassNameStyle string_style(std::string_view text, ClassListResolver& lists,
                             std::optional<std::string_view> host) {
-    const std::vector<std::string_view> tokens = tokenize_class_name(text);
+    const ClassTokenViews tokens(text);
     std::vector<Diagnostic> diagnostics;
     // The style is resolved into its place rather than moved there; the problems the resolution
     // reports are taken after it (the members are initialised in order).
-    ClassNameStyle lowered{.style = lists.resolve(tokens, host, diagnostics, RefusedByHost::Skip),
-                           .diagnostics = std::move(diagnostics)};
+    ClassNameStyle lowered{
+        .style = lists.resolve(tokens.tokens(), host, diagnostics, RefusedByHost::Skip),
+        .diagnostics = std::move(diagnostics)};
     StyleIr& style = lowered.style;
     lowered.runtime = has_runtime_parts(style) || style.runtimeClassValue;
     if (!lowered.runtime && style.transition) {
