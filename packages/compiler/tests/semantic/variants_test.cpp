@@ -41,19 +41,25 @@ TEST_P(VariantCutting, CutsAtColonsOutsideBrackets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, VariantCutting,
-    ::testing::Values(CutCase{"hover:bg-red-500", {"hover"}, "bg-red-500"},
-                      CutCase{"md:hover:", {"md", "hover"}, ""}, CutCase{"p-4", {}, "p-4"},
-                      CutCase{"", {}, ""},
-                      CutCase{"attr-[Label=a:b]:p-4", {"attr-[Label=a:b]"}, "p-4"},
-                      CutCase{"[&:hover]:p-4", {"[&:hover]"}, "p-4"},
-                      CutCase{"fn(a:b):c", {"fn(a:b)"}, "c"},
-                      // A stray closer at depth 0 keeps the depth at 0.
-                      CutCase{"a]:b", {"a]"}, "b"}, CutCase{"a)):b", {"a))"}, "b"},
-                      CutCase{"a::b", {"a", ""}, "b"}, CutCase{":", {""}, ""},
-                      // The two bracket kinds are not matched against each other.
-                      CutCase{"[(]:x", {}, "[(]:x"}, CutCase{"[x]):y", {"[x])"}, "y"},
-                      CutCase{"\xC3\xA9:\xC3\xBC", {"\xC3\xA9"}, "\xC3\xBC"},
-                      CutCase{"\xFF:\xC3", {"\xFF"}, "\xC3"}));
+    ::testing::Values(
+        CutCase{"hover:bg-red-500", {"hover"}, "bg-red-500"},
+        CutCase{"md:hover:", {"md", "hover"}, ""}, CutCase{"p-4", {}, "p-4"}, CutCase{"", {}, ""},
+        CutCase{"attr-[Label=a:b]:p-4", {"attr-[Label=a:b]"}, "p-4"},
+        CutCase{"[&:hover]:p-4", {"[&:hover]"}, "p-4"}, CutCase{"fn(a:b):c", {"fn(a:b)"}, "c"},
+        // A stray closer at depth 0 keeps the depth at 0.
+        CutCase{"a]:b", {"a]"}, "b"}, CutCase{"a)):b", {"a))"}, "b"},
+        CutCase{"a::b", {"a", ""}, "b"}, CutCase{":", {""}, ""},
+        // The two bracket kinds are not matched against each other.
+        CutCase{"[(]:x", {}, "[(]:x"}, CutCase{"[x]):y", {"[x])"}, "y"},
+        CutCase{"\xC3\xA9:\xC3\xBC", {"\xC3\xA9"}, "\xC3\xBC"},
+        CutCase{"\xFF:\xC3", {"\xFF"}, "\xC3"},
+        // Openers found a word of eight bytes in, or in the bytes after the last
+        // whole word, still protect their colons; without one every colon cuts.
+        CutCase{"dark:md:hover:focus:bg-red-500", {"dark", "md", "hover", "focus"}, "bg-red-500"},
+        CutCase{"abcdefgh[:]x:y", {"abcdefgh[:]x"}, "y"},
+        CutCase{"max-md:attr-[a=b:c]:p", {"max-md", "attr-[a=b:c]"}, "p"},
+        CutCase{"abcdefghijklmnop:q(r:s)", {"abcdefghijklmnop"}, "q(r:s)"},
+        CutCase{"a:b]:c)::d", {"a", "b]", "c)", ""}, "d"}));
 
 // --- classification --------------------------------------------------------------------------
 
