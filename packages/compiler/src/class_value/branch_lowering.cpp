@@ -1,6 +1,7 @@
 #include "class_value/branch_lowering.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -186,27 +187,27 @@ std::vector<RuntimeRule> diff_rules(std::vector<RuntimeRule> rules,
 }
 
 void hoist_helpers_shared_with_rules(StyleIr& style) {
-    std::vector<std::string_view> tags;
-    for (const RuntimeRule& rule : style.runtimeRules) {
-        for (const HelperEntry& helper : rule.effects.helpers) {
-            tags.push_back(helper.tag);
-        }
-    }
-    if (tags.empty()) {
+    const auto touched = [&](const HelperEntry& helper) {
+        return std::any_of(style.runtimeRules.begin(), style.runtimeRules.end(),
+                           [&](const RuntimeRule& rule) {
+                               return has_name(rule.effects.helpers, helper.tag, helper_tag);
+                           });
+    };
+    // Most styles have no base helper that a rule touches, and are left as they are.
+    auto first = std::find_if(style.base.helpers.begin(), style.base.helpers.end(), touched);
+    if (first == style.base.helpers.end()) {
         return;
     }
     std::vector<HelperEntry> shared;
-    std::vector<HelperEntry> others;
-    for (HelperEntry& helper : style.base.helpers) {
-        const bool touched = std::find(tags.begin(), tags.end(), helper.tag) != tags.end();
-        (touched ? shared : others).push_back(std::move(helper));
+    std::vector<HelperEntry> others(std::make_move_iterator(style.base.helpers.begin()),
+                                    std::make_move_iterator(first));
+    for (auto helper = first; helper != style.base.helpers.end(); ++helper) {
+        (touched(*helper) ? shared : others).push_back(std::move(*helper));
     }
     style.base.helpers = std::move(others);
-    if (!shared.empty()) {
-        style.runtimeRules.insert(style.runtimeRules.begin(),
-                                  RuntimeRule{RuntimeCondition{RuntimeCondition::All{}},
-                                              StyleEffectBundle{{}, std::move(shared)}});
-    }
+    style.runtimeRules.insert(style.runtimeRules.begin(),
+                              RuntimeRule{RuntimeCondition{RuntimeCondition::All{}},
+                                          StyleEffectBundle{{}, std::move(shared)}});
 }
 
 } // namespace tolv::class_value

@@ -172,6 +172,28 @@ TEST(HoistHelpers, RulesOwnTheHelpersTheyTouch) {
     EXPECT_EQ(style.runtimeRules[1], hover);
 }
 
+// Helpers touched by different rules, after and between untouched ones: each side keeps the
+// base order.
+TEST(HoistHelpers, BothSidesKeepTheBaseOrder) {
+    const HelperEntry padding{"uipadding", {{"PaddingTop", "new UDim(0, 8)"}}};
+    const HelperEntry corner{"uicorner", {{"CornerRadius", "new UDim(0, 4)"}}};
+    const HelperEntry gradient{"uigradient", {}};
+    const HelperEntry stroke{"uistroke", {{"Thickness", "1"}}};
+    const RuntimeRule hover{RuntimeCondition{RuntimeCondition::Hover{}},
+                            StyleEffectBundle{{}, {{"uistroke", {{"Thickness", "2"}}}}}};
+    const RuntimeRule focus{RuntimeCondition{RuntimeCondition::Focus{}},
+                            StyleEffectBundle{{}, {{"uicorner", {}}, {"uilistlayout", {}}}}};
+    StyleIr style;
+    style.base.helpers = {padding, stroke, gradient, corner};
+    style.runtimeRules = {hover, focus};
+    hoist_helpers_shared_with_rules(style);
+    EXPECT_EQ(style.base.helpers, (std::vector<HelperEntry>{padding, gradient}));
+    ASSERT_EQ(style.runtimeRules.size(), 3u);
+    EXPECT_EQ(style.runtimeRules[0].effects, (StyleEffectBundle{{}, {stroke, corner}}));
+    EXPECT_EQ(style.runtimeRules[1], hover);
+    EXPECT_EQ(style.runtimeRules[2], focus);
+}
+
 TEST(HoistHelpers, NothingChangesWithoutRuleHelpers) {
     StyleIr style;
     style.base.helpers = {{"uicorner", {}}};
