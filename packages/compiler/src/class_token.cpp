@@ -142,6 +142,13 @@ void for_each_token_range(std::string_view text, Found&& found) {
                 token_open = true;
             }
             i = plain_run_end(text, i + 1);
+            // Nearly every token ends at a single space outside brackets, which is taken here
+            // without the general step.
+            if (i < text.size() && text[i] == ' ' && i >= protected_end) {
+                found(ClassTokenRange{token_start, i});
+                token_open = false;
+                ++i;
+            }
             continue;
         }
         bool blank = false;
