@@ -46,24 +46,28 @@ std::optional<std::vector<HelperEntry>> added_helpers(std::vector<HelperEntry> h
     if (!keeps_every_name(base, helpers, helper_tag)) {
         return std::nullopt;
     }
-    std::vector<HelperEntry> added;
+    // Filtered in place: the kept helpers move to the front of the list the branch gave.
+    std::size_t kept = 0;
     for (HelperEntry& helper : helpers) {
         const auto same_tag = std::find_if(base.begin(), base.end(), [&](const HelperEntry& entry) {
             return entry.tag == helper.tag;
         });
-        if (same_tag == base.end()) {
-            added.push_back(std::move(helper));
-            continue;
+        if (same_tag != base.end()) {
+            if (!keeps_every_name(same_tag->props, helper.props, prop_name)) {
+                return std::nullopt;
+            }
+            helper.props = added_props(std::move(helper.props), same_tag->props);
+            if (helper.props.empty()) {
+                continue;
+            }
         }
-        if (!keeps_every_name(same_tag->props, helper.props, prop_name)) {
-            return std::nullopt;
+        if (&helpers[kept] != &helper) {
+            helpers[kept] = std::move(helper);
         }
-        std::vector<PropEntry> props = added_props(std::move(helper.props), same_tag->props);
-        if (!props.empty()) {
-            added.push_back(HelperEntry{std::move(helper.tag), std::move(props)});
-        }
+        ++kept;
     }
-    return added;
+    helpers.erase(helpers.begin() + static_cast<std::ptrdiff_t>(kept), helpers.end());
+    return helpers;
 }
 
 RuntimeCondition test_condition(const BranchCondition& condition) {
@@ -81,6 +85,11 @@ RuntimeCondition branch_condition(const ClassValueBranch& branch) {
     return RuntimeCondition{std::move(all)};
 }
 
+std::size_t part_count(const RuntimeCondition& condition) {
+    const auto* all = std::get_if<RuntimeCondition::All>(&condition.member);
+    return all != nullptr ? all->conditions.size() : 1;
+}
+
 void append_parts(std::vector<RuntimeCondition>& to, const RuntimeCondition& condition) {
     if (const auto* all = std::get_if<RuntimeCondition::All>(&condition.member)) {
         to.insert(to.end(), all->conditions.begin(), all->conditions.end());
@@ -89,10 +98,17 @@ void append_parts(std::vector<RuntimeCondition>& to, const RuntimeCondition& con
     }
 }
 
-RuntimeCondition joined(const RuntimeCondition& outer, const RuntimeCondition& inner) {
+// `inner` is the branch rule's own condition, which is taken apart.
+RuntimeCondition joined(const RuntimeCondition& outer, RuntimeCondition&& inner) {
     RuntimeCondition::All all;
+    all.conditions.reserve(part_count(outer) + part_count(inner));
     append_parts(all.conditions, outer);
-    append_parts(all.conditions, inner);
+    if (auto* parts = std::get_if<RuntimeCondition::All>(&inner.member)) {
+        std::move(parts->conditions.begin(), parts->conditions.end(),
+                  std::back_inserter(all.conditions));
+    } else {
+        all.conditions.push_back(std::move(inner));
+    }
     return RuntimeCondition{std::move(all)};
 }
 
@@ -125,7 +141,7 @@ bool lower_branch(const ClassValueBranch& branch, std::span<const std::string_vi
     }
     for (RuntimeRule& rule : diff_rules(std::move(style.runtimeRules), base.runtimeRules)) {
         lowered.rules.push_back(
-            RuntimeRule{joined(condition, rule.condition), std::move(rule.effects)});
+            RuntimeRule{joined(condition, std::move(rule.condition)), std::move(rule.effects)});
     }
     for (Diagnostic& diagnostic : diagnostics) {
         if (names_token(diagnostic, branch)) {
