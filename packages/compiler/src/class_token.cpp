@@ -125,11 +125,10 @@ std::size_t spaces_in(std::string_view text) {
 template <class Found>
 void for_each_token_range(std::string_view text, Found&& found) {
     // A closed bracketed section protects the white space inside it from splitting the token.
-    // Only a '[' outside every protected section opens a new one.
+    // Only a '[' outside every protected section opens a new one. The sections are found when
+    // the walk meets the first '[', which it stops at as at every byte that is not plain: most
+    // class strings have none.
     std::vector<std::size_t> closes;
-    if (const std::size_t first_open = text.find('['); first_open != std::string_view::npos) {
-        closes = bracket_close_offsets(text, first_open);
-    }
     std::size_t bracket_ordinal = 0;
     std::size_t protected_end = 0;
     std::size_t token_start = 0;
@@ -156,6 +155,9 @@ void for_each_token_range(std::string_view text, Found&& found) {
         if (byte < 0x80) {
             // Nearly every byte: no decoding, and only ASCII can open a bracket or be a blank.
             if (byte == '[') {
+                if (bracket_ordinal == 0) {
+                    closes = bracket_close_offsets(text, i);
+                }
                 const std::size_t close = closes[bracket_ordinal++];
                 if (i >= protected_end && close != no_close) {
                     protected_end = close;
