@@ -184,7 +184,8 @@ VariantRegistry::split(std::string_view token) const {
     const std::string_view utility =
         semantic::cut_variant_prefixes(token, [&](std::string_view prefix) {
             ParsedVariant& variant = variants.emplace_back();
-            variant.text = prefix;
+            // Appended to the new empty text: an assignment takes the general replacing path.
+            variant.text.append(prefix);
             classify_prefix(prefix, *screens_, *variants_, variant);
         });
     return {std::move(variants), utility};
