@@ -167,9 +167,14 @@ ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutio
                 class_value::lower_branches(collapse, style, resolutions, host)) {
             lowered.branch_diagnostics = std::move(branches->diagnostics);
             lowered.tests = !branches->rules.empty() && !collapse.tests.empty();
-            style.runtimeRules.insert(style.runtimeRules.end(),
-                                      std::make_move_iterator(branches->rules.begin()),
-                                      std::make_move_iterator(branches->rules.end()));
+            // Most bases have no rules of their own, and take the branches' list whole.
+            if (style.runtimeRules.empty()) {
+                style.runtimeRules = std::move(branches->rules);
+            } else {
+                style.runtimeRules.insert(style.runtimeRules.end(),
+                                          std::make_move_iterator(branches->rules.begin()),
+                                          std::make_move_iterator(branches->rules.end()));
+            }
         } else {
             const bool margin =
                 margin_box == MarginBox::Wanted && margin_seen(collapse, resolutions, host);

@@ -168,6 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
                               R"(]},"runtimeRules":[],"runtimeClassValue":true})",
                      .kept = "className={cls}",
                      .runtime = true},
+        // The branches' rules follow the rules of the static classes.
+        LoweringCase{
+            .element = R"(<frame className={["hover:bg-red-500", on && "bg-blue-500"]} />)",
+            .style = R"({"base":{"props":[],"helpers":[]},"runtimeRules":[)"
+                     R"({"condition":{"kind":"hover"},"effects":{"props":[)"
+                     R"({"name":"BackgroundColor3","value":")" +
+                     kRed + R"("}],"helpers":[]}},)" + color_rule(0, true, kBlue) +
+                     R"(],"runtimeClassValue":true})",
+            .tests = {"on"},
+            .runtime = true},
         // Branches that add nothing need no tests.
         LoweringCase{.element = R"(<frame className={["p-4", on && "p-4"]} />)",
                      .style = kStaticPadding4},
