@@ -135,11 +135,19 @@ bool lower_branch(const ClassValueBranch& branch, std::span<const std::string_vi
         return false;
     }
     const RuntimeCondition condition = branch_condition(branch);
+    std::vector<RuntimeRule> variant_rules =
+        diff_rules(std::move(style.runtimeRules), base.runtimeRules);
+    // Room for the branch's rules at once, still doubling, so that rules already lowered move
+    // once rather than at each rule.
+    const std::size_t needed = lowered.rules.size() + 1 + variant_rules.size();
+    if (needed > lowered.rules.capacity()) {
+        lowered.rules.reserve(std::max(needed, 2 * lowered.rules.capacity()));
+    }
     if (!props.empty() || !helpers->empty()) {
         lowered.rules.push_back(
             RuntimeRule{condition, StyleEffectBundle{std::move(props), std::move(*helpers)}});
     }
-    for (RuntimeRule& rule : diff_rules(std::move(style.runtimeRules), base.runtimeRules)) {
+    for (RuntimeRule& rule : variant_rules) {
         lowered.rules.push_back(
             RuntimeRule{joined(condition, std::move(rule.condition)), std::move(rule.effects)});
     }
