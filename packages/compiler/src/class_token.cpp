@@ -279,14 +279,19 @@ std::vector<std::string_view> tokenize_class_name(std::string_view text) {
 }
 
 ClassTokenViews::ClassTokenViews(std::string_view text) {
+    // Counted in a local, which the walk keeps in a register, rather than in the member.
+    std::size_t count = 0;
     for_each_token_range(text, [&](ClassTokenRange range) {
-        const std::string_view token = text.substr(range.start, range.end - range.start);
-        if (count_ < kInPlace) {
-            room_.views[count_++] = token;
+        // The range lies within the text: no bounds check is needed.
+        const std::string_view token(text.data() + range.start, range.end - range.start);
+        if (count < kInPlace) {
+            room_.views[count] = token;
         } else {
             spill(token);
         }
+        ++count;
     });
+    count_ = count;
 }
 
 // Out of line, so that the walk keeps the common step inlined.
