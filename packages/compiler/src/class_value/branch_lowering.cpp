@@ -175,10 +175,14 @@ std::optional<LoweredBranches> lower_branches(const ClassValueCollapse& collapse
         return std::nullopt;
     }
     LoweredBranches lowered;
+    std::vector<std::string_view> tokens;
     for (std::size_t i = 0; i < collapse.segments.size(); ++i) {
         const ClassValueBranch* branch = collapse.segments[i].as_branch();
-        if (branch != nullptr && !lower_branch(*branch, branch_context_tokens(collapse.segments, i),
-                                               base, resolutions.lists(), host, lowered)) {
+        if (branch == nullptr) {
+            continue;
+        }
+        branch_context_tokens(collapse.segments, i, tokens);
+        if (!lower_branch(*branch, tokens, base, resolutions.lists(), host, lowered)) {
             return std::nullopt;
         }
     }
