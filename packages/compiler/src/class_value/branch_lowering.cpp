@@ -79,6 +79,7 @@ RuntimeCondition branch_condition(const ClassValueBranch& branch) {
         return test_condition(branch.conditions.front());
     }
     RuntimeCondition::All all;
+    all.conditions.reserve(branch.conditions.size());
     for (const BranchCondition& condition : branch.conditions) {
         all.conditions.push_back(test_condition(condition));
     }
