@@ -125,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClassifyCase{"focus", kind("focus", K{K::Focus{}})},
         // Names are case-sensitive.
         ClassifyCase{"Dark", unknown("Dark")}, ClassifyCase{"HOVER", unknown("HOVER")},
-        ClassifyCase{"MD", unknown("MD")}, ClassifyCase{"", unknown("")}));
+        ClassifyCase{"MD", unknown("MD")}, ClassifyCase{"", unknown("")},
+        // A built-in's length and first byte alone name nothing.
+        ClassifyCase{"mousy", unknown("mousy")}, ClassifyCase{"hovers", unknown("hovers")}));
 
 // The registry borrows its maps, so it cannot be built over a temporary.
 static_assert(!std::is_constructible_v<VariantRegistry, TailwindConfig&&>);
