@@ -142,6 +142,23 @@ TEST(VariantRegistry, BreakpointNamedLikeABuiltinTakesThePrefix) {
               kind("hover", K{K::Screen{"hover", 900, std::nullopt}}));
 }
 
+// Prefixes longer than every breakpoint name skip the breakpoints: the longest name must still
+// be found, in both forms, and a longer prefix that starts with it is no breakpoint.
+TEST(VariantRegistry, TheLongestBreakpointNameIsFound) {
+    TailwindConfig config = config_with_default_screens();
+    config.theme.screens.emplace("tablet-wide", 1100);
+    const VariantRegistry registry(config);
+    EXPECT_EQ(registry.classify("tablet-wide"),
+              kind("tablet-wide", K{K::Screen{"tablet-wide", 1100, std::nullopt}}));
+    EXPECT_EQ(registry.classify("max-tablet-wide"),
+              kind("max-tablet-wide", K{K::Screen{"max-tablet-wide", 0, 1100}}));
+    EXPECT_EQ(registry.classify("tablet-wider"), unknown("tablet-wider"));
+    EXPECT_EQ(registry.classify("md"), kind("md", K{K::Screen{"md", 768, std::nullopt}}));
+    EXPECT_EQ(
+        registry.split("tablet-wide:hover:p-4").first,
+        (std::vector<ParsedVariant>{registry.classify("tablet-wide"), registry.classify("hover")}));
+}
+
 // --- attribute payloads ----------------------------------------------------------------------
 
 struct PayloadCase {
