@@ -195,6 +195,10 @@ VariantRegistry::split(std::string_view token) const {
     std::vector<ParsedVariant> variants;
     const std::string_view utility =
         semantic::cut_variant_prefixes(token, [&](std::string_view prefix) {
+            // Nearly every token has one prefix: its slot is taken without a growth step.
+            if (variants.empty()) {
+                variants.reserve(1);
+            }
             ParsedVariant& variant = variants.emplace_back();
             // Appended to the new empty text: an assignment takes the general replacing path.
             variant.text.append(prefix);
