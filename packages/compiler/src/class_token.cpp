@@ -125,11 +125,10 @@ std::size_t spaces_in(std::string_view text) {
 template <class Found>
 void for_each_token_range(std::string_view text, Found&& found) {
     // A closed bracketed section protects the white space inside it from splitting the token.
-    // Only a '[' outside every protected section opens a new one.
+    // Only a '[' outside every protected section opens a new one. The sections are found when
+    // the walk meets the first '[', which it stops at as at every byte that is not plain: most
+    // class strings have none.
     std::vector<std::size_t> closes;
-    if (const std::size_t first_open = text.find('['); first_open != std::string_view::npos) {
-        closes = bracket_close_offsets(text, first_open);
-    }
     std::size_t bracket_ordinal = 0;
     std::size_t protected_end = 0;
     std::size_t token_start = 0;
@@ -142,6 +141,13 @@ void for_each_token_range(std::string_view text, Found&& found) {
                 token_open = true;
             }
             i = plain_run_end(text, i + 1);
+            // Nearly every token ends at a single space outside brackets, which is taken here
+            // without the general step.
+            if (i < text.size() && text[i] == ' ' && i >= protected_end) {
+                found(ClassTokenRange{token_start, i});
+                token_open = false;
+                ++i;
+            }
             continue;
         }
         bool blank = false;
@@ -149,6 +155,9 @@ void for_each_token_range(std::string_view text, Found&& found) {
         if (byte < 0x80) {
             // Nearly every byte: no decoding, and only ASCII can open a bracket or be a blank.
             if (byte == '[') {
+                if (bracket_ordinal == 0) {
+                    closes = bracket_close_offsets(text, i);
+                }
                 const std::size_t close = closes[bracket_ordinal++];
                 if (i >= protected_end && close != no_close) {
                     protected_end = close;
@@ -267,6 +276,31 @@ std::vector<std::string_view> tokenize_class_name(std::string_view text) {
         tokens.push_back(text.substr(range.start, range.end - range.start));
     });
     return tokens;
+}
+
+ClassTokenViews::ClassTokenViews(std::string_view text) {
+    // Counted in a local, which the walk keeps in a register, rather than in the member.
+    std::size_t count = 0;
+    for_each_token_range(text, [&](ClassTokenRange range) {
+        // The range lies within the text: no bounds check is needed.
+        const std::string_view token(text.data() + range.start, range.end - range.start);
+        if (count < kInPlace) {
+            room_.views[count] = token;
+        } else {
+            spill(token);
+        }
+        ++count;
+    });
+    count_ = count;
+}
+
+// Out of line, so that the walk keeps the common step inlined.
+[[gnu::noinline]] void ClassTokenViews::spill(std::string_view token) {
+    if (spilled_.empty()) {
+        spilled_.reserve(2 * kInPlace);
+        spilled_.assign(room_.views, room_.views + kInPlace);
+    }
+    spilled_.push_back(token);
 }
 
 } // namespace tolv

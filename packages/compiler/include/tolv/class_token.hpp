@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,34 @@ std::vector<ClassToken> tokenize_class_name_with_ranges(std::string_view text, s
 
 // The token texts of `text`, as views into it.
 std::vector<std::string_view> tokenize_class_name(std::string_view text);
+
+// The token texts of `text` as views into it, as `tokenize_class_name` gives them, held in place
+// while they are few (as those of nearly every class string are): a string resolved once needs no
+// heap block for its list.
+class ClassTokenViews {
+  public:
+    explicit ClassTokenViews(std::string_view text);
+    ClassTokenViews(const ClassTokenViews&) = delete;
+    ClassTokenViews& operator=(const ClassTokenViews&) = delete;
+
+    std::span<const std::string_view> tokens() const {
+        return spilled_.empty() ? std::span<const std::string_view>(room_.views, count_)
+                                : std::span<const std::string_view>(spilled_);
+    }
+
+  private:
+    void spill(std::string_view token);
+
+    static constexpr std::size_t kInPlace = 24;
+    // Left unset: only the first `count_` views are ever written or read.
+    union Room {
+        Room() {}
+        std::string_view views[kInPlace];
+    } room_;
+    std::size_t count_ = 0;
+    // Every token, once there are more than the room holds.
+    std::vector<std::string_view> spilled_;
+};
 
 // Whether a code point has the Unicode White_Space property (the token separators).
 bool is_white_space(char32_t c);

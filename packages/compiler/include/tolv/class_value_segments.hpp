@@ -65,5 +65,9 @@ std::vector<std::string> static_segment_tokens(std::span<const ClassValueSegment
 // is not a branch gives the static tokens alone. The views point into `segments`.
 std::vector<std::string_view> branch_context_tokens(std::span<const ClassValueSegment> segments,
                                                     std::size_t position);
+// The same, written into `tokens` in place of what it held, so that a walk over every branch
+// fills one list.
+void branch_context_tokens(std::span<const ClassValueSegment> segments, std::size_t position,
+                           std::vector<std::string_view>& tokens);
 
 } // namespace tolv

@@ -162,7 +162,7 @@ class VariantRegistry {
     using VariantMap = ConfigMap<VariantDefinition>;
 
     VariantRegistry(const ScreenMap& screens, const VariantMap& variants)
-        : screens_(&screens), variants_(&variants) {}
+        : screens_(&screens), variants_(&variants), longest_screen_(longest_name(screens)) {}
     explicit VariantRegistry(const TailwindConfig& config)
         : VariantRegistry(config.theme.screens, config.plugins.variants) {}
     // A registry over a temporary would outlive the maps it reads.
@@ -190,10 +190,13 @@ class VariantRegistry {
     const std::string& supported_variant_list() const;
 
   private:
+    static std::size_t longest_name(const ScreenMap& screens);
     std::string build_supported_variant_list() const;
 
     const ScreenMap* screens_;
     const VariantMap* variants_;
+    // No longer prefix names a breakpoint, which spares most prefixes the search of the map.
+    std::size_t longest_screen_;
     mutable std::optional<std::string> supported_variant_list_;
 };
 

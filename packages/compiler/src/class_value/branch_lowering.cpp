@@ -1,6 +1,7 @@
 #include "class_value/branch_lowering.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -45,24 +46,28 @@ std::optional<std::vector<HelperEntry>> added_helpers(std::vector<HelperEntry> h
     if (!keeps_every_name(base, helpers, helper_tag)) {
         return std::nullopt;
     }
-    std::vector<HelperEntry> added;
+    // Filtered in place: the kept helpers move to the front of the list the branch gave.
+    std::size_t kept = 0;
     for (HelperEntry& helper : helpers) {
         const auto same_tag = std::find_if(base.begin(), base.end(), [&](const HelperEntry& entry) {
             return entry.tag == helper.tag;
         });
-        if (same_tag == base.end()) {
-            added.push_back(std::move(helper));
-            continue;
+        if (same_tag != base.end()) {
+            if (!keeps_every_name(same_tag->props, helper.props, prop_name)) {
+                return std::nullopt;
+            }
+            helper.props = added_props(std::move(helper.props), same_tag->props);
+            if (helper.props.empty()) {
+                continue;
+            }
         }
-        if (!keeps_every_name(same_tag->props, helper.props, prop_name)) {
-            return std::nullopt;
+        if (&helpers[kept] != &helper) {
+            helpers[kept] = std::move(helper);
         }
-        std::vector<PropEntry> props = added_props(std::move(helper.props), same_tag->props);
-        if (!props.empty()) {
-            added.push_back(HelperEntry{std::move(helper.tag), std::move(props)});
-        }
+        ++kept;
     }
-    return added;
+    helpers.erase(helpers.begin() + static_cast<std::ptrdiff_t>(kept), helpers.end());
+    return helpers;
 }
 
 RuntimeCondition test_condition(const BranchCondition& condition) {
@@ -74,10 +79,16 @@ RuntimeCondition branch_condition(const ClassValueBranch& branch) {
         return test_condition(branch.conditions.front());
     }
     RuntimeCondition::All all;
+    all.conditions.reserve(branch.conditions.size());
     for (const BranchCondition& condition : branch.conditions) {
         all.conditions.push_back(test_condition(condition));
     }
     return RuntimeCondition{std::move(all)};
+}
+
+std::size_t part_count(const RuntimeCondition& condition) {
+    const auto* all = std::get_if<RuntimeCondition::All>(&condition.member);
+    return all != nullptr ? all->conditions.size() : 1;
 }
 
 void append_parts(std::vector<RuntimeCondition>& to, const RuntimeCondition& condition) {
@@ -88,10 +99,17 @@ void append_parts(std::vector<RuntimeCondition>& to, const RuntimeCondition& con
     }
 }
 
-RuntimeCondition joined(const RuntimeCondition& outer, const RuntimeCondition& inner) {
+// `inner` is the branch rule's own condition, which is taken apart.
+RuntimeCondition joined(const RuntimeCondition& outer, RuntimeCondition&& inner) {
     RuntimeCondition::All all;
+    all.conditions.reserve(part_count(outer) + part_count(inner));
     append_parts(all.conditions, outer);
-    append_parts(all.conditions, inner);
+    if (auto* parts = std::get_if<RuntimeCondition::All>(&inner.member)) {
+        std::move(parts->conditions.begin(), parts->conditions.end(),
+                  std::back_inserter(all.conditions));
+    } else {
+        all.conditions.push_back(std::move(inner));
+    }
     return RuntimeCondition{std::move(all)};
 }
 
@@ -117,14 +135,28 @@ bool lower_branch(const ClassValueBranch& branch, std::span<const std::string_vi
     if (!helpers) {
         return false;
     }
-    const RuntimeCondition condition = branch_condition(branch);
-    if (!props.empty() || !helpers->empty()) {
-        lowered.rules.push_back(
-            RuntimeRule{condition, StyleEffectBundle{std::move(props), std::move(*helpers)}});
+    RuntimeCondition condition = branch_condition(branch);
+    std::vector<RuntimeRule> variant_rules =
+        diff_rules(std::move(style.runtimeRules), base.runtimeRules);
+    // Room for the branch's rules at once, still doubling, so that rules already lowered move
+    // once rather than at each rule.
+    const std::size_t needed = lowered.rules.size() + 1 + variant_rules.size();
+    if (needed > lowered.rules.capacity()) {
+        lowered.rules.reserve(std::max(needed, 2 * lowered.rules.capacity()));
     }
-    for (RuntimeRule& rule : diff_rules(std::move(style.runtimeRules), base.runtimeRules)) {
-        lowered.rules.push_back(
-            RuntimeRule{joined(condition, rule.condition), std::move(rule.effects)});
+    // Rules are built in their slots; the branch's condition goes into its own rule as it is
+    // when no variant rule joins it after.
+    if (!props.empty() || !helpers->empty()) {
+        StyleEffectBundle effects{std::move(props), std::move(*helpers)};
+        if (variant_rules.empty()) {
+            lowered.rules.emplace_back(std::move(condition), std::move(effects));
+        } else {
+            lowered.rules.emplace_back(condition, std::move(effects));
+        }
+    }
+    for (RuntimeRule& rule : variant_rules) {
+        lowered.rules.emplace_back(joined(condition, std::move(rule.condition)),
+                                   std::move(rule.effects));
     }
     for (Diagnostic& diagnostic : diagnostics) {
         if (names_token(diagnostic, branch)) {
@@ -150,10 +182,14 @@ std::optional<LoweredBranches> lower_branches(const ClassValueCollapse& collapse
         return std::nullopt;
     }
     LoweredBranches lowered;
+    std::vector<std::string_view> tokens;
     for (std::size_t i = 0; i < collapse.segments.size(); ++i) {
         const ClassValueBranch* branch = collapse.segments[i].as_branch();
-        if (branch != nullptr && !lower_branch(*branch, branch_context_tokens(collapse.segments, i),
-                                               base, resolutions.lists(), host, lowered)) {
+        if (branch == nullptr) {
+            continue;
+        }
+        branch_context_tokens(collapse.segments, i, tokens);
+        if (!lower_branch(*branch, tokens, base, resolutions.lists(), host, lowered)) {
             return std::nullopt;
         }
     }
@@ -186,27 +222,27 @@ std::vector<RuntimeRule> diff_rules(std::vector<RuntimeRule> rules,
 }
 
 void hoist_helpers_shared_with_rules(StyleIr& style) {
-    std::vector<std::string_view> tags;
-    for (const RuntimeRule& rule : style.runtimeRules) {
-        for (const HelperEntry& helper : rule.effects.helpers) {
-            tags.push_back(helper.tag);
-        }
-    }
-    if (tags.empty()) {
+    const auto touched = [&](const HelperEntry& helper) {
+        return std::any_of(style.runtimeRules.begin(), style.runtimeRules.end(),
+                           [&](const RuntimeRule& rule) {
+                               return has_name(rule.effects.helpers, helper.tag, helper_tag);
+                           });
+    };
+    // Most styles have no base helper that a rule touches, and are left as they are.
+    auto first = std::find_if(style.base.helpers.begin(), style.base.helpers.end(), touched);
+    if (first == style.base.helpers.end()) {
         return;
     }
     std::vector<HelperEntry> shared;
-    std::vector<HelperEntry> others;
-    for (HelperEntry& helper : style.base.helpers) {
-        const bool touched = std::find(tags.begin(), tags.end(), helper.tag) != tags.end();
-        (touched ? shared : others).push_back(std::move(helper));
+    std::vector<HelperEntry> others(std::make_move_iterator(style.base.helpers.begin()),
+                                    std::make_move_iterator(first));
+    for (auto helper = first; helper != style.base.helpers.end(); ++helper) {
+        (touched(*helper) ? shared : others).push_back(std::move(*helper));
     }
     style.base.helpers = std::move(others);
-    if (!shared.empty()) {
-        style.runtimeRules.insert(style.runtimeRules.begin(),
-                                  RuntimeRule{RuntimeCondition{RuntimeCondition::All{}},
-                                              StyleEffectBundle{{}, std::move(shared)}});
-    }
+    style.runtimeRules.insert(style.runtimeRules.begin(),
+                              RuntimeRule{RuntimeCondition{RuntimeCondition::All{}},
+                                          StyleEffectBundle{{}, std::move(shared)}});
 }
 
 } // namespace tolv::class_value

@@ -15,6 +15,13 @@ std::vector<std::string> static_segment_tokens(std::span<const ClassValueSegment
 std::vector<std::string_view> branch_context_tokens(std::span<const ClassValueSegment> segments,
                                                     std::size_t position) {
     std::vector<std::string_view> tokens;
+    branch_context_tokens(segments, position, tokens);
+    return tokens;
+}
+
+void branch_context_tokens(std::span<const ClassValueSegment> segments, std::size_t position,
+                           std::vector<std::string_view>& tokens) {
+    tokens.clear();
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (const auto* token = segments[i].as_static()) {
             tokens.push_back(token->token);
@@ -23,7 +30,6 @@ std::vector<std::string_view> branch_context_tokens(std::span<const ClassValueSe
             tokens.insert(tokens.end(), branch.tokens.begin(), branch.tokens.end());
         }
     }
-    return tokens;
 }
 
 } // namespace tolv

@@ -22,11 +22,12 @@ Reduction static_tokens_of(std::string_view value) {
         text = class_text(value);
         value = text;
     }
-    const std::vector<std::string_view> tokens = tokenize_class_name(value);
+    const ClassTokenViews tokens(value);
     Reduction reduction;
-    reduction.segments.reserve(tokens.size());
-    for (const std::string_view token : tokens) {
-        reduction.segments.push_back(ClassValueSegment::static_token(std::string(token)));
+    reduction.segments.reserve(tokens.tokens().size());
+    for (const std::string_view token : tokens.tokens()) {
+        // Built in the list's slot: a text moved each step on the way would be copied each time.
+        reduction.segments.emplace_back(ClassValueSegment::Static{std::string(token)});
     }
     return reduction;
 }

@@ -40,8 +40,13 @@ inline constexpr std::array<BuiltinVariantEntry, 9> kBuiltinVariants{{
 }};
 
 inline constexpr std::optional<BuiltinVariant> find_builtin_variant(std::string_view name) {
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    // Names of one length mostly differ in their first byte, which spares the comparison.
     for (const auto& entry : kBuiltinVariants) {
-        if (entry.name == name) {
+        if (entry.name.size() == name.size() && entry.name.front() == name.front() &&
+            entry.name == name) {
             return entry.variant;
         }
     }

@@ -59,6 +59,15 @@ bool contains(const std::array<std::string_view, N>& words, std::string_view wor
     return std::ranges::find(words, word) != words.end();
 }
 
+template <std::size_t N>
+constexpr std::size_t longest(const std::array<std::string_view, N>& words) {
+    return std::ranges::max(words, {}, &std::string_view::size).size();
+}
+
+// No size, alignment or wrapping word is longer: most colour values ("slate-900") are.
+constexpr std::size_t kLongestTextWord =
+    std::max({longest(text_sizes), longest(text_alignments), longest(text_wrappings)});
+
 bool is_bracketed(std::string_view value) {
     return value.size() >= 2 && value.front() == '[' && value.back() == ']';
 }
@@ -119,14 +128,16 @@ ParsedUtility parse_utility(std::string_view utility) {
 }
 
 UtilityFamily classify_text_utility(std::string_view value) {
-    if (contains(text_sizes, value)) {
-        return F::TextSize;
-    }
-    if (contains(text_alignments, value)) {
-        return F::HorizontalTextAlignment;
-    }
-    if (contains(text_wrappings, value)) {
-        return F::TextWrapping;
+    if (value.size() <= kLongestTextWord) {
+        if (contains(text_sizes, value)) {
+            return F::TextSize;
+        }
+        if (contains(text_alignments, value)) {
+            return F::HorizontalTextAlignment;
+        }
+        if (contains(text_wrappings, value)) {
+            return F::TextWrapping;
+        }
     }
     if (is_bracketed(value) && parse_length(trim_white_space(value.substr(1, value.size() - 2)))) {
         return F::TextSize;

@@ -84,8 +84,20 @@ bool recognise_builtin(std::string_view name, ParsedVariant& variant) {
     return true;
 }
 
+// The breakpoints, with the length of their longest name.
+struct Screens {
+    const VariantRegistry::ScreenMap& map;
+    std::size_t longest;
+
+    // `map.find(name)`, without the search for a name longer than every breakpoint's.
+    VariantRegistry::ScreenMap::const_iterator find(std::string_view name) const {
+        return name.size() > longest ? map.end() : map.find(name);
+    }
+    VariantRegistry::ScreenMap::const_iterator end() const { return map.end(); }
+};
+
 // Gives `variant` (whose text is `prefix`) its kind, or its error when the prefix names nothing.
-void classify_prefix(std::string_view prefix, const VariantRegistry::ScreenMap& screens,
+void classify_prefix(std::string_view prefix, const Screens& screens,
                      const VariantRegistry::VariantMap& custom_variants, ParsedVariant& variant) {
     // Breakpoints first, so a breakpoint named like a built-in takes the prefix.
     if (const auto screen = screens.find(prefix); screen != screens.end()) {
@@ -183,17 +195,30 @@ VariantRegistry::split(std::string_view token) const {
     std::vector<ParsedVariant> variants;
     const std::string_view utility =
         semantic::cut_variant_prefixes(token, [&](std::string_view prefix) {
+            // Nearly every token has one prefix: its slot is taken without a growth step.
+            if (variants.empty()) {
+                variants.reserve(1);
+            }
             ParsedVariant& variant = variants.emplace_back();
-            variant.text = prefix;
-            classify_prefix(prefix, *screens_, *variants_, variant);
+            // Appended to the new empty text: an assignment takes the general replacing path.
+            variant.text.append(prefix);
+            classify_prefix(prefix, Screens{*screens_, longest_screen_}, *variants_, variant);
         });
     return {std::move(variants), utility};
 }
 
 ParsedVariant VariantRegistry::classify(std::string_view prefix) const {
     ParsedVariant variant{std::string(prefix), std::nullopt, std::nullopt};
-    classify_prefix(prefix, *screens_, *variants_, variant);
+    classify_prefix(prefix, Screens{*screens_, longest_screen_}, *variants_, variant);
     return variant;
+}
+
+std::size_t VariantRegistry::longest_name(const ScreenMap& screens) {
+    std::size_t longest = 0;
+    for (const auto& [name, width] : screens) {
+        longest = std::max(longest, name.size());
+    }
+    return longest;
 }
 
 std::vector<std::pair<std::string, std::uint32_t>> VariantRegistry::screens() const {

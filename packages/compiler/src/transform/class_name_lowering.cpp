@@ -1,6 +1,7 @@
 #include "transform/class_name_lowering.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <span>
 
@@ -30,50 +31,90 @@ bool has_runtime_parts(const StyleIr& style) {
     return !style.runtimeRules.empty() || style.animation || style.margin || style.divide;
 }
 
-// Each text with its length in front (its bytes, as they lie in memory: keys are never written
-// out), so that no two lists share a key whatever bytes their texts hold.
-void append_part(std::string& key, std::string_view text) {
-    const std::size_t size = text.size();
-    key.append(reinterpret_cast<const char*>(&size), sizeof size);
-    key += text;
-}
+// The parts of a key: tags, counts and texts, each text with its length in front (its bytes, as
+// they lie in memory: keys are never written out), so that no two lists share a key whatever
+// bytes their texts hold. One walk over the parts counts their bytes, the next one writes them
+// into their place in a key grown once.
+struct KeySize {
+    std::size_t bytes = 0;
 
-void append_count(std::string& key, std::size_t count) {
-    key.append(reinterpret_cast<const char*>(&count), sizeof count);
-}
+    void tag(char) { ++bytes; }
+    void count(std::size_t) { bytes += sizeof(std::size_t); }
+    void part(std::string_view text) { bytes += sizeof(std::size_t) + text.size(); }
+};
 
-void append_collapse_key(std::string& key, const ClassValueCollapse& collapse) {
+class KeyCursor {
+  public:
+    KeyCursor(std::string& key, const KeySize& size) {
+        const std::size_t start = key.size();
+        key.resize(start + size.bytes);
+        at_ = key.data() + start;
+    }
+
+    void tag(char tag) { *at_++ = tag; }
+    void count(std::size_t count) {
+        std::memcpy(at_, &count, sizeof count);
+        at_ += sizeof count;
+    }
+    void part(std::string_view text) {
+        count(text.size());
+        if (!text.empty()) {
+            std::memcpy(at_, text.data(), text.size());
+            at_ += text.size();
+        }
+    }
+
+  private:
+    char* at_ = nullptr;
+};
+
+template <class Parts>
+void put_collapse_key(Parts& parts, const ClassValueCollapse& collapse) {
     for (const ClassValueSegment& segment : collapse.segments) {
         if (const auto* token = segment.as_static()) {
-            key += 's';
-            append_part(key, token->token);
+            parts.tag('s');
+            parts.part(token->token);
             continue;
         }
         const ClassValueBranch& branch = *segment.as_branch();
-        key += 'b';
-        append_count(key, branch.conditions.size());
+        parts.tag('b');
+        parts.count(branch.conditions.size());
         for (const BranchCondition& condition : branch.conditions) {
-            append_count(key, condition.index);
-            key += condition.expected ? 't' : 'f';
+            parts.count(condition.index);
+            parts.tag(condition.expected ? 't' : 'f');
         }
-        append_count(key, branch.tokens.size());
+        parts.count(branch.tokens.size());
         for (const std::string& token : branch.tokens) {
-            append_part(key, token);
+            parts.part(token);
         }
     }
-    key += collapse.dynamic != nullptr ? 'd' : '-';
-    append_count(key, collapse.tests.size());
+    parts.tag(collapse.dynamic != nullptr ? 'd' : '-');
+    parts.count(collapse.tests.size());
+}
+
+template <class Parts>
+void put_class_value_key(Parts& parts, const ClassNameRead& read) {
+    if (read.literal != nullptr) {
+        parts.tag('S');
+        parts.part(read.literal->value);
+    } else if (read.expression != nullptr) {
+        parts.tag('E');
+        put_collapse_key(parts, read.collapse);
+    } else {
+        parts.tag('W');
+    }
 }
 
 // A class string is resolved once per element plan: a memo of its own would only keep copies.
 ClassNameStyle string_style(std::string_view text, ClassListResolver& lists,
                             std::optional<std::string_view> host) {
-    const std::vector<std::string_view> tokens = tokenize_class_name(text);
+    const ClassTokenViews tokens(text);
     std::vector<Diagnostic> diagnostics;
     // The style is resolved into its place rather than moved there; the problems the resolution
     // reports are taken after it (the members are initialised in order).
-    ClassNameStyle lowered{.style = lists.resolve(tokens, host, diagnostics, RefusedByHost::Skip),
-                           .diagnostics = std::move(diagnostics)};
+    ClassNameStyle lowered{
+        .style = lists.resolve(tokens.tokens(), host, diagnostics, RefusedByHost::Skip),
+        .diagnostics = std::move(diagnostics)};
     StyleIr& style = lowered.style;
     lowered.runtime = has_runtime_parts(style) || style.runtimeClassValue;
     if (!lowered.runtime && style.transition) {
@@ -126,9 +167,14 @@ ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutio
                 class_value::lower_branches(collapse, style, resolutions, host)) {
             lowered.branch_diagnostics = std::move(branches->diagnostics);
             lowered.tests = !branches->rules.empty() && !collapse.tests.empty();
-            style.runtimeRules.insert(style.runtimeRules.end(),
-                                      std::make_move_iterator(branches->rules.begin()),
-                                      std::make_move_iterator(branches->rules.end()));
+            // Most bases have no rules of their own, and take the branches' list whole.
+            if (style.runtimeRules.empty()) {
+                style.runtimeRules = std::move(branches->rules);
+            } else {
+                style.runtimeRules.insert(style.runtimeRules.end(),
+                                          std::make_move_iterator(branches->rules.begin()),
+                                          std::make_move_iterator(branches->rules.end()));
+            }
         } else {
             const bool margin =
                 margin_box == MarginBox::Wanted && margin_seen(collapse, resolutions, host);
@@ -194,15 +240,10 @@ std::optional<ClassNameRead> read_class_name(syntax::Arena& arena, const syntax:
 }
 
 void append_class_value_key(std::string& key, const ClassNameRead& read) {
-    if (read.literal != nullptr) {
-        key += 'S';
-        append_part(key, read.literal->value);
-    } else if (read.expression != nullptr) {
-        key += 'E';
-        append_collapse_key(key, read.collapse);
-    } else {
-        key += 'W';
-    }
+    KeySize size;
+    put_class_value_key(size, read);
+    KeyCursor cursor(key, size);
+    put_class_value_key(cursor, read);
 }
 
 ClassNameStyle class_name_style(ClassNameRead& read, ClassResolutions& resolutions,

@@ -111,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
         BranchCase{"[\"rounded\", on && \"rounded-lg\"]",
                    "[" + uicorner_rule(test_json(0, true), "8") + "]"},
         BranchCase{"on && \"rounded-lg\"", "[" + uicorner_rule(test_json(0, true), "8") + "]"},
+        // A helper the branch leaves as the base has it is dropped, and the helpers after it
+        // keep their order.
+        BranchCase{"[\"rounded p-4 ring\", on && \"p-8 ring-red-500 ring\"]",
+                   "[{\"condition\":" + test_json(0, true) +
+                       R"j(,"effects":{"props":[],"helpers":[{"tag":"uipadding","props":[)j"
+                       R"j({"name":"PaddingTop","value":"new UDim(0, 32)"},)j"
+                       R"j({"name":"PaddingRight","value":"new UDim(0, 32)"},)j"
+                       R"j({"name":"PaddingBottom","value":"new UDim(0, 32)"},)j"
+                       R"j({"name":"PaddingLeft","value":"new UDim(0, 32)"}]},)j"
+                       R"j({"tag":"uistroke","props":[)j"
+                       R"j({"name":"Color","value":"Color3.fromRGB(251, 44, 54)"},)j"
+                       R"j({"name":"Transparency","value":"0"}]}]}}])j"},
         // Only the branch's own problems are reported here.
         BranchCase{"[\"bg-nope-500\", on && \"bg-nope-400\"]", "[]", {"bg-nope-400"}},
         // A class the host refuses is reported and adds nothing, in a branch as anywhere.
@@ -170,6 +182,28 @@ TEST(HoistHelpers, RulesOwnTheHelpersTheyTouch) {
     EXPECT_EQ(style.runtimeRules[0].condition.kind(), "all");
     EXPECT_EQ(style.runtimeRules[0].effects, (StyleEffectBundle{{}, {corner}}));
     EXPECT_EQ(style.runtimeRules[1], hover);
+}
+
+// Helpers touched by different rules, after and between untouched ones: each side keeps the
+// base order.
+TEST(HoistHelpers, BothSidesKeepTheBaseOrder) {
+    const HelperEntry padding{"uipadding", {{"PaddingTop", "new UDim(0, 8)"}}};
+    const HelperEntry corner{"uicorner", {{"CornerRadius", "new UDim(0, 4)"}}};
+    const HelperEntry gradient{"uigradient", {}};
+    const HelperEntry stroke{"uistroke", {{"Thickness", "1"}}};
+    const RuntimeRule hover{RuntimeCondition{RuntimeCondition::Hover{}},
+                            StyleEffectBundle{{}, {{"uistroke", {{"Thickness", "2"}}}}}};
+    const RuntimeRule focus{RuntimeCondition{RuntimeCondition::Focus{}},
+                            StyleEffectBundle{{}, {{"uicorner", {}}, {"uilistlayout", {}}}}};
+    StyleIr style;
+    style.base.helpers = {padding, stroke, gradient, corner};
+    style.runtimeRules = {hover, focus};
+    hoist_helpers_shared_with_rules(style);
+    EXPECT_EQ(style.base.helpers, (std::vector<HelperEntry>{padding, gradient}));
+    ASSERT_EQ(style.runtimeRules.size(), 3u);
+    EXPECT_EQ(style.runtimeRules[0].effects, (StyleEffectBundle{{}, {stroke, corner}}));
+    EXPECT_EQ(style.runtimeRules[1], hover);
+    EXPECT_EQ(style.runtimeRules[2], focus);
 }
 
 TEST(HoistHelpers, NothingChangesWithoutRuleHelpers) {

@@ -168,6 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
                               R"(]},"runtimeRules":[],"runtimeClassValue":true})",
                      .kept = "className={cls}",
                      .runtime = true},
+        // The branches' rules follow the rules of the static classes.
+        LoweringCase{
+            .element = R"(<frame className={["hover:bg-red-500", on && "bg-blue-500"]} />)",
+            .style = R"({"base":{"props":[],"helpers":[]},"runtimeRules":[)"
+                     R"({"condition":{"kind":"hover"},"effects":{"props":[)"
+                     R"({"name":"BackgroundColor3","value":")" +
+                     kRed + R"("}],"helpers":[]}},)" + color_rule(0, true, kBlue) +
+                     R"(],"runtimeClassValue":true})",
+            .tests = {"on"},
+            .runtime = true},
         // Branches that add nothing need no tests.
         LoweringCase{.element = R"(<frame className={["p-4", on && "p-4"]} />)",
                      .style = kStaticPadding4},
@@ -313,6 +323,53 @@ TEST(LowerClassNameDiagnostics, BranchProblemsAlreadyListedAreNotRepeated) {
     ASSERT_TRUE(lower_class_name(arena, first_element(parsed.root)->attrs, default_config_ref(),
                                  "frame", scopes, false, diagnostics));
     EXPECT_EQ(diagnostics.size(), 1u);
+}
+
+// The plan memo shares a style between elements whose values have equal keys: values that read
+// differently must never share one, and a value read twice must give the same one.
+std::string class_value_key(std::string_view element, std::string prefix = {}) {
+    syntax::Arena arena;
+    const syntax::ParseResult parsed = syntax::parse_module(element, arena);
+    EXPECT_TRUE(parsed.ok()) << element;
+    const ClassValueScopeStack scopes = scopes_with({});
+    const std::optional<transform::ClassNameRead> read =
+        transform::read_class_name(arena, first_element(parsed.root)->attrs, scopes, false);
+    EXPECT_TRUE(read.has_value()) << element;
+    transform::append_class_value_key(prefix, *read);
+    return prefix;
+}
+
+TEST(ClassValueKey, ValuesThatReadDifferentlyHaveDifferentKeys) {
+    const std::vector<std::string> elements = {
+        R"(<frame className="a b" />)",
+        R"(<frame className="ab" />)",
+        R"(<frame className="" />)",
+        R"(<frame className={"a b"} />)",
+        R"(<frame className={"ab"} />)",
+        R"(<frame className={on ? "a b" : "c"} />)",
+        R"(<frame className={on ? "a" : "b c"} />)",
+        R"(<frame className={on ? "c" : "a b"} />)",
+        R"(<frame className={on ? "a b c" : ""} />)",
+        R"(<frame className={on ? "" : "a b c"} />)",
+        R"(<frame className={on && "a b"} />)",
+        R"(<frame className={on || "a b"} />)",
+        R"(<frame className={["a", on && (off ? "b" : "c")]} />)",
+        R"(<frame className={["a", on && off && "b"]} />)",
+        R"(<frame className={["a b", x]} />)",
+        R"(<frame className={x} />)",
+        R"(<frame className />)",
+    };
+    std::vector<std::string> keys;
+    for (const std::string& element : elements) {
+        keys.push_back(class_value_key(element));
+        EXPECT_EQ(class_value_key(element), keys.back()) << element;
+        EXPECT_EQ(class_value_key(element, "prefix"), "prefix" + keys.back()) << element;
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (std::size_t j = i + 1; j < keys.size(); ++j) {
+            EXPECT_NE(keys[i], keys[j]) << elements[i] << " and " << elements[j];
+        }
+    }
 }
 
 } // namespace

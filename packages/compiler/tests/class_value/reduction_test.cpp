@@ -53,6 +53,12 @@ TEST(SegmentTokens, BranchContextInsertsOnlyThatBranch) {
     EXPECT_EQ(branch_context_tokens(segments, 3), (Views{"a", "c", "d", "e"}));
     EXPECT_EQ(branch_context_tokens(segments, 0), (Views{"a", "c"}));
     EXPECT_EQ(static_segment_tokens(segments), (Tokens{"a", "c"}));
+    // Filled into one list branch after branch, each fill replaces what the last one left.
+    Views reused{"stale", "stale", "stale", "stale", "stale"};
+    for (const std::size_t position : {3u, 1u, 0u}) {
+        branch_context_tokens(segments, position, reused);
+        EXPECT_EQ(reused, branch_context_tokens(segments, position)) << position;
+    }
 }
 
 struct GuardCase {

@@ -267,6 +267,32 @@ TEST(TokenizeClassName, KeepsEveryTokenOfShortAndLongStrings) {
     }
 }
 
+// The list held in place spills to the heap past a few dozen tokens: on both sides of that count,
+// with brackets and Unicode white space too, it must hold what the vector form holds, as views
+// into the text.
+TEST(ClassTokenViews, HoldTheTokensOfTokenizeClassName) {
+    std::vector<std::string> texts = {"", " \t ", " hover:bg-red-500  w-[1px 2px]",
+                                      "a\xe2\x80\x83"
+                                      "b [x y] c\xff"};
+    for (const std::size_t count : {23u, 24u, 25u, 48u, 49u, 100u}) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) {
+            text += i % 3 == 0 ? "  " : " ";
+            text += i % 5 == 0 ? "w-[" + std::to_string(i) + " px]" : "p-" + std::to_string(i);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const ClassTokenViews views(text);
+        const std::vector<std::string_view> expected = tokenize_class_name(text);
+        ASSERT_EQ(views.tokens().size(), expected.size()) << text;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(views.tokens()[i].data(), expected[i].data()) << text << " token " << i;
+            EXPECT_EQ(views.tokens()[i].size(), expected[i].size()) << text << " token " << i;
+        }
+    }
+}
+
 TEST(TrimWhiteSpace, TrimsUnicodeWhiteSpaceOnly) {
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},

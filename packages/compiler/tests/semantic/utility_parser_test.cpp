@@ -82,6 +82,12 @@ TEST(ParseUtility, DecidesFamilyRootValueAndSub) {
         {"text-red-500", F::TextColor, "text", "red-500"},
         {"text-center", F::HorizontalTextAlignment, "text", "center"},
         {"text-nowrap", F::TextWrapping, "text", "nowrap"},
+        // The longest word of each kind, and longer values, which only brackets make a size.
+        {"text-justify", F::HorizontalTextAlignment, "text", "justify"},
+        {"text-base", F::TextSize, "text", "base"},
+        {"text-wrap", F::TextWrapping, "text", "wrap"},
+        {"text-justifyx", F::TextColor, "text", "justifyx"},
+        {"text-slate-900", F::TextColor, "text", "slate-900"},
         // Gradients, shadows, flex.
         {"bg-gradient-to-r", F::GradientDirection, "gradient", "r"},
         {"bg-linear-to-b", F::GradientDirection, "gradient", "b"},

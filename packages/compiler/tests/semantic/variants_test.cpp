@@ -41,19 +41,25 @@ TEST_P(VariantCutting, CutsAtColonsOutsideBrackets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, VariantCutting,
-    ::testing::Values(CutCase{"hover:bg-red-500", {"hover"}, "bg-red-500"},
-                      CutCase{"md:hover:", {"md", "hover"}, ""}, CutCase{"p-4", {}, "p-4"},
-                      CutCase{"", {}, ""},
-                      CutCase{"attr-[Label=a:b]:p-4", {"attr-[Label=a:b]"}, "p-4"},
-                      CutCase{"[&:hover]:p-4", {"[&:hover]"}, "p-4"},
-                      CutCase{"fn(a:b):c", {"fn(a:b)"}, "c"},
-                      // A stray closer at depth 0 keeps the depth at 0.
-                      CutCase{"a]:b", {"a]"}, "b"}, CutCase{"a)):b", {"a))"}, "b"},
-                      CutCase{"a::b", {"a", ""}, "b"}, CutCase{":", {""}, ""},
-                      // The two bracket kinds are not matched against each other.
-                      CutCase{"[(]:x", {}, "[(]:x"}, CutCase{"[x]):y", {"[x])"}, "y"},
-                      CutCase{"\xC3\xA9:\xC3\xBC", {"\xC3\xA9"}, "\xC3\xBC"},
-                      CutCase{"\xFF:\xC3", {"\xFF"}, "\xC3"}));
+    ::testing::Values(
+        CutCase{"hover:bg-red-500", {"hover"}, "bg-red-500"},
+        CutCase{"md:hover:", {"md", "hover"}, ""}, CutCase{"p-4", {}, "p-4"}, CutCase{"", {}, ""},
+        CutCase{"attr-[Label=a:b]:p-4", {"attr-[Label=a:b]"}, "p-4"},
+        CutCase{"[&:hover]:p-4", {"[&:hover]"}, "p-4"}, CutCase{"fn(a:b):c", {"fn(a:b)"}, "c"},
+        // A stray closer at depth 0 keeps the depth at 0.
+        CutCase{"a]:b", {"a]"}, "b"}, CutCase{"a)):b", {"a))"}, "b"},
+        CutCase{"a::b", {"a", ""}, "b"}, CutCase{":", {""}, ""},
+        // The two bracket kinds are not matched against each other.
+        CutCase{"[(]:x", {}, "[(]:x"}, CutCase{"[x]):y", {"[x])"}, "y"},
+        CutCase{"\xC3\xA9:\xC3\xBC", {"\xC3\xA9"}, "\xC3\xBC"},
+        CutCase{"\xFF:\xC3", {"\xFF"}, "\xC3"},
+        // Openers found a word of eight bytes in, or in the bytes after the last
+        // whole word, still protect their colons; without one every colon cuts.
+        CutCase{"dark:md:hover:focus:bg-red-500", {"dark", "md", "hover", "focus"}, "bg-red-500"},
+        CutCase{"abcdefgh[:]x:y", {"abcdefgh[:]x"}, "y"},
+        CutCase{"max-md:attr-[a=b:c]:p", {"max-md", "attr-[a=b:c]"}, "p"},
+        CutCase{"abcdefghijklmnop:q(r:s)", {"abcdefghijklmnop"}, "q(r:s)"},
+        CutCase{"a:b]:c)::d", {"a", "b]", "c)", ""}, "d"}));
 
 // --- classification --------------------------------------------------------------------------
 
@@ -119,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClassifyCase{"focus", kind("focus", K{K::Focus{}})},
         // Names are case-sensitive.
         ClassifyCase{"Dark", unknown("Dark")}, ClassifyCase{"HOVER", unknown("HOVER")},
-        ClassifyCase{"MD", unknown("MD")}, ClassifyCase{"", unknown("")}));
+        ClassifyCase{"MD", unknown("MD")}, ClassifyCase{"", unknown("")},
+        // A built-in's length and first byte alone name nothing.
+        ClassifyCase{"mousy", unknown("mousy")}, ClassifyCase{"hovers", unknown("hovers")}));
 
 // The registry borrows its maps, so it cannot be built over a temporary.
 static_assert(!std::is_constructible_v<VariantRegistry, TailwindConfig&&>);
@@ -132,6 +140,23 @@ TEST(VariantRegistry, BreakpointNamedLikeABuiltinTakesThePrefix) {
     config.theme.screens.emplace("hover", 900);
     EXPECT_EQ(VariantRegistry(config).classify("hover"),
               kind("hover", K{K::Screen{"hover", 900, std::nullopt}}));
+}
+
+// Prefixes longer than every breakpoint name skip the breakpoints: the longest name must still
+// be found, in both forms, and a longer prefix that starts with it is no breakpoint.
+TEST(VariantRegistry, TheLongestBreakpointNameIsFound) {
+    TailwindConfig config = config_with_default_screens();
+    config.theme.screens.emplace("tablet-wide", 1100);
+    const VariantRegistry registry(config);
+    EXPECT_EQ(registry.classify("tablet-wide"),
+              kind("tablet-wide", K{K::Screen{"tablet-wide", 1100, std::nullopt}}));
+    EXPECT_EQ(registry.classify("max-tablet-wide"),
+              kind("max-tablet-wide", K{K::Screen{"max-tablet-wide", 0, 1100}}));
+    EXPECT_EQ(registry.classify("tablet-wider"), unknown("tablet-wider"));
+    EXPECT_EQ(registry.classify("md"), kind("md", K{K::Screen{"md", 768, std::nullopt}}));
+    EXPECT_EQ(
+        registry.split("tablet-wide:hover:p-4").first,
+        (std::vector<ParsedVariant>{registry.classify("tablet-wide"), registry.classify("hover")}));
 }
 
 // --- attribute payloads ----------------------------------------------------------------------
