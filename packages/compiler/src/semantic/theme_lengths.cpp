@@ -85,6 +85,26 @@ std::optional<std::string> short_spacing_pixel_text(std::string_view value) {
     return std::string(buffer.data(), end);
 }
 
+// The offset of "new UDim(0, D)" where D is a plain integer of one to nine digits, the form the
+// built-in spacing takes: the general reading gives back exactly those digits, for much more.
+std::optional<std::string_view> plain_offset_digits(std::string_view expression) {
+    constexpr std::string_view opening = "new UDim(0, ";
+    if (!expression.starts_with(opening) || !expression.ends_with(')')) {
+        return std::nullopt;
+    }
+    const std::string_view digits =
+        expression.substr(opening.size(), expression.size() - opening.size() - 1);
+    if (digits.empty() || digits.size() > 9 || (digits.size() > 1 && digits.front() == '0')) {
+        return std::nullopt;
+    }
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+    }
+    return digits;
+}
+
 } // namespace
 
 std::optional<std::string> arbitrary_udim(const ArbitraryValue& value, double rem_base) {
@@ -116,6 +136,9 @@ std::optional<std::string> resolve_spacing_value(const TailwindConfig& config,
 }
 
 std::optional<std::string> spacing_value_to_offset(std::string_view expression) {
+    if (const auto digits = plain_offset_digits(expression)) {
+        return std::string(*digits);
+    }
     constexpr std::string_view opening = "new UDim(";
     const std::string_view text = trim_white_space(expression);
     if (text.size() <= opening.size() || !text.starts_with(opening) || !text.ends_with(')')) {

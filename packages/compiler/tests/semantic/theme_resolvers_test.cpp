@@ -249,6 +249,14 @@ TEST(SpacingResolver, ReadsTheOffsetOfOffsetOnlyUdims) {
     };
     const Case cases[] = {
         {"new UDim(0, 16)", "16"},
+        {"new UDim(0, 0)", "0"},
+        {"new UDim(0, 007)", "7"},
+        {"new UDim(0, 123456789)", "123456789"},
+        {"new UDim(0, 1234567890)", "1234567890"},
+        {"new UDim(0, 16) ", "16"},
+        {"new UDim(0, 1 6)", none},
+        {"new UDim(0, 16a)", none},
+        {"new UDim(0, +16)", "16"},
         {"  new UDim( 0 , 2.5 )  ", "2.5"},
         {"new UDim(0.0000000001, 3)", "3"},
         {"new UDim(-0, -4)", "-4"},
