@@ -16,9 +16,31 @@ std::string opacity_to_transparency(std::uint32_t opacity) {
     return resolve_opacity_value(std::to_string(opacity)).value_or("0");
 }
 
+namespace {
+
+void set_color_expression(StyleIr& style, const ColorTarget& target, std::string expression,
+                          std::optional<std::uint32_t> opacity) {
+    // A colour without modifier must not keep the transparency of an earlier modified colour.
+    if (target.transparency_property) {
+        style.remove_prop(*target.transparency_property);
+        if (opacity) {
+            style.set_prop(*target.transparency_property, opacity_to_transparency(*opacity));
+        }
+    }
+    style.set_prop(target.color_property, std::move(expression));
+}
+
+} // namespace
+
 void apply_color_utility(StyleIr& style, const TailwindConfig& config,
                          std::vector<Diagnostic>& diagnostics, const ColorTarget& target,
                          std::string_view value, std::string_view token) {
+    // Most colour classes name a built-in colour, which needs no resolution record.
+    const ColorOpacitySplit split = split_color_opacity(value);
+    if (const std::string* text = find_built_in_color_text(config, split.color)) {
+        set_color_expression(style, target, *text, split.opacity);
+        return;
+    }
     auto color = families::resolve_modified_color(config, diagnostics, target.label, value, token);
     if (!color) {
         return;
@@ -34,14 +56,7 @@ void apply_color_utility(StyleIr& style, const TailwindConfig& config,
         style.set_prop(*target.transparency_property, "1");
         return;
     }
-    // A colour without modifier must not keep the transparency of an earlier modified colour.
-    if (target.transparency_property) {
-        style.remove_prop(*target.transparency_property);
-        if (color->opacity) {
-            style.set_prop(*target.transparency_property, opacity_to_transparency(*color->opacity));
-        }
-    }
-    style.set_prop(target.color_property, std::move(*expression));
+    set_color_expression(style, target, std::move(*expression), color->opacity);
 }
 
 std::optional<GradientStop> resolve_gradient_stop(const TailwindConfig& config,

@@ -141,12 +141,10 @@ TEST(ColorValueResolver, OnlyAppendsToTheList) {
 // The built-in colours are found by a faster route than a configuration's own maps; a copy of
 // the built-in configuration takes the maps, and must get the same colour or the same report
 // for every key it names, every shade of every palette and values that name nothing.
-TEST(ColorValueResolver, BuiltInColoursAnswerAsTheirCopy) {
-    const TailwindConfig& built_in = default_config_ref();
-    const TailwindConfig copy = built_in.clone();
+std::vector<std::string> built_in_color_values() {
     std::vector<std::string> values = {"red-5000", "red-55", "white-500", "black-DEFAULT",
                                        "nope",     "",       "-500",      "red-"};
-    for (const auto& [name, color] : built_in.theme.colors) {
+    for (const auto& [name, color] : default_config_ref().theme.colors) {
         values.push_back(name);
         values.push_back(name + "-500");
         if (const ColorValue::Palette* shades = color.as_palette()) {
@@ -155,6 +153,13 @@ TEST(ColorValueResolver, BuiltInColoursAnswerAsTheirCopy) {
             }
         }
     }
+    return values;
+}
+
+TEST(ColorValueResolver, BuiltInColoursAnswerAsTheirCopy) {
+    const TailwindConfig& built_in = default_config_ref();
+    const TailwindConfig copy = built_in.clone();
+    const std::vector<std::string> values = built_in_color_values();
     ASSERT_GT(values.size(), 100u);
     for (const std::string& value : values) {
         std::vector<Diagnostic> from_built_in;
@@ -163,6 +168,33 @@ TEST(ColorValueResolver, BuiltInColoursAnswerAsTheirCopy) {
                   resolve_color_value(copy, from_copy, "text color", value, "t"))
             << value;
         EXPECT_EQ(from_built_in, from_copy) << value;
+    }
+}
+
+// The colour families take the built-in text directly: it must be the expression the full
+// resolution gives, found for every theme colour it gives, and never stand in for the forms the
+// resolution settles before any look-up, nor for a configuration with maps of its own.
+TEST(ColorValueResolver, BuiltInTextIsTheResolvedExpression) {
+    const TailwindConfig& built_in = default_config_ref();
+    const TailwindConfig copy = built_in.clone();
+    std::vector<std::string> values = built_in_color_values();
+    for (const char* settled : {"transparent", "current", "inherit", "[#fff]", "[#ff0000]", "[x]"}) {
+        values.push_back(settled);
+    }
+    for (const std::string& value : values) {
+        std::vector<Diagnostic> ignored;
+        const auto resolved = resolve_color_value(copy, ignored, "text color", value, "t");
+        const std::string* expression = resolved ? resolved->as_color_expression() : nullptr;
+        const std::string* text = find_built_in_color_text(built_in, value);
+        if (value.starts_with('[')) {
+            EXPECT_EQ(text, nullptr) << value;
+        } else if (expression) {
+            ASSERT_NE(text, nullptr) << value;
+            EXPECT_EQ(*text, *expression) << value;
+        } else {
+            EXPECT_EQ(text, nullptr) << value;
+        }
+        EXPECT_EQ(find_built_in_color_text(copy, value), nullptr) << value;
     }
 }
 
