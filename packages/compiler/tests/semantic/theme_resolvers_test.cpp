@@ -352,6 +352,31 @@ TEST(SpacingResolver, DirectOffsetAgreesWithTheUdimRoundTrip) {
     }
 }
 
+// The built-in spacing and radii are found through an index of their own; a copy of the
+// built-in configuration takes its maps, and must read every key and every miss the same.
+TEST(SpacingResolver, BuiltInKeysAnswerAsTheirCopy) {
+    const TailwindConfig& built_in = default_config_ref();
+    const TailwindConfig copy = built_in.clone();
+    std::vector<std::string> values = {"", "nope", "0.25", "7", "13", "[12px]", "px", "full"};
+    for (const auto& entry : built_in.theme.spacing) {
+        values.push_back(entry.first);
+        values.push_back(entry.first + "0");
+    }
+    for (const auto& entry : built_in.theme.radius) {
+        values.push_back(entry.first);
+    }
+    ASSERT_FALSE(built_in.theme.spacing.empty());
+    ASSERT_FALSE(built_in.theme.radius.empty());
+    for (const std::string& value : values) {
+        EXPECT_EQ(resolve_spacing_value(built_in, value), resolve_spacing_value(copy, value))
+            << value;
+        EXPECT_EQ(resolve_spacing_offset(built_in, value), resolve_spacing_offset(copy, value))
+            << value;
+        EXPECT_EQ(resolve_radius_value(built_in, value), resolve_radius_value(copy, value))
+            << value;
+    }
+}
+
 TEST(SizeFractionResolver, AcceptsOnlyTheListedFractions) {
     struct Case {
         const char* value;
