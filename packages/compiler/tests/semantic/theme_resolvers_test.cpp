@@ -178,7 +178,8 @@ TEST(ColorValueResolver, BuiltInTextIsTheResolvedExpression) {
     const TailwindConfig& built_in = default_config_ref();
     const TailwindConfig copy = built_in.clone();
     std::vector<std::string> values = built_in_color_values();
-    for (const char* settled : {"transparent", "current", "inherit", "[#fff]", "[#ff0000]", "[x]"}) {
+    for (const char* settled :
+         {"transparent", "current", "inherit", "[#fff]", "[#ff0000]", "[x]"}) {
         values.push_back(settled);
     }
     for (const std::string& value : values) {
