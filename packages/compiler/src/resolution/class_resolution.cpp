@@ -29,14 +29,6 @@ void apply_own_opacity(StyleIr& style, std::optional<double> alpha,
     }
 }
 
-// The pending parts of one class resolved alone. A plain local `PendingAxes` is cleared as one
-// block, all of its 1.5 KB, before its members' own initialisers run; inside a type with a
-// constructor of its own, only those initialisers run.
-struct SinglePending {
-    PendingAxes pending;
-    SinglePending() {}
-};
-
 // Everything one element's resolution carries from class to class.
 struct ElementResolution {
     ClassListResolver& resolver;
@@ -245,8 +237,7 @@ StyleIr resolve_single_analyzed_token(const AnalyzedClassToken& token, const Tai
                                       std::optional<std::string_view> host,
                                       std::vector<Diagnostic>& diagnostics) {
     StyleIr style;
-    SinglePending single;
-    PendingAxes& pending = single.pending;
+    PendingAxes pending;
     apply_analyzed_token(token, config, diagnostics, style, pending);
     const std::optional<double> alpha = std::exchange(pending.opacity, std::nullopt);
     std::move(pending).flush(style, true);
