@@ -44,6 +44,10 @@ struct GridTemplate {
 // texts are kept as written; a text that does not read as a number counts as 0 where it is
 // composed.
 struct PendingAxes {
+    // Written out: with the implicit constructor a new record is first cleared as one block, all
+    // of its 1.5 KB, and records are made for every element and every rule.
+    PendingAxes() {}
+
     // Alpha 0..1 of the last opacity class; the caller takes it out before `flush`.
     std::optional<double> opacity;
 

@@ -165,6 +165,10 @@ struct StyleIrJsonParts {
 };
 
 struct StyleIr {
+    // Written out: with the implicit constructor a new record is first cleared as one block,
+    // and records are made for every element and every rule.
+    StyleIr() {}
+
     StyleEffectBundle base;
     std::vector<RuntimeRule> runtimeRules;
     // The class value needs evaluation at run time (a residual dynamic part, or conditional

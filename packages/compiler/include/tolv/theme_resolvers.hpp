@@ -71,6 +71,11 @@ std::optional<ColorResolution> resolve_color_value(const TailwindConfig& config,
                                                    std::string_view label, std::string_view value,
                                                    std::string_view token);
 
+// The configured text that `resolve_color_value` gives for `value` when the configuration uses
+// the built-in colours and `value` names one of them; null for every other value, which only
+// `resolve_color_value` settles. For the colour families, which then need no resolution record.
+const std::string* find_built_in_color_text(const TailwindConfig& config, std::string_view value);
+
 // The Roblox transparency (complement) of an opacity from 0 to 100: "50" gives "0.5", "25" gives
 // "0.75", "0" gives "1".
 std::optional<std::string> resolve_opacity_value(std::string_view value);

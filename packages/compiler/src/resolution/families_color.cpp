@@ -16,9 +16,40 @@ std::string opacity_to_transparency(std::uint32_t opacity) {
     return resolve_opacity_value(std::to_string(opacity)).value_or("0");
 }
 
+namespace {
+
+void set_color_expression(StyleIr& style, const ColorTarget& target, std::string expression,
+                          std::optional<std::uint32_t> opacity) {
+    // A colour without modifier must not keep the transparency of an earlier modified colour.
+    if (target.transparency_property) {
+        style.remove_prop(*target.transparency_property);
+        if (opacity) {
+            style.set_prop(*target.transparency_property, opacity_to_transparency(*opacity));
+        }
+    }
+    style.set_prop(target.color_property, std::move(expression));
+}
+
+GradientStop gradient_stop(std::string color, std::optional<std::uint32_t> opacity) {
+    GradientStop stop;
+    stop.color = std::move(color);
+    if (opacity) {
+        stop.transparency = opacity_to_transparency(*opacity);
+    }
+    return stop;
+}
+
+} // namespace
+
 void apply_color_utility(StyleIr& style, const TailwindConfig& config,
                          std::vector<Diagnostic>& diagnostics, const ColorTarget& target,
                          std::string_view value, std::string_view token) {
+    // Most colour classes name a built-in colour, which needs no resolution record.
+    const ColorOpacitySplit split = split_color_opacity(value);
+    if (const std::string* text = find_built_in_color_text(config, split.color)) {
+        set_color_expression(style, target, *text, split.opacity);
+        return;
+    }
     auto color = families::resolve_modified_color(config, diagnostics, target.label, value, token);
     if (!color) {
         return;
@@ -34,19 +65,16 @@ void apply_color_utility(StyleIr& style, const TailwindConfig& config,
         style.set_prop(*target.transparency_property, "1");
         return;
     }
-    // A colour without modifier must not keep the transparency of an earlier modified colour.
-    if (target.transparency_property) {
-        style.remove_prop(*target.transparency_property);
-        if (color->opacity) {
-            style.set_prop(*target.transparency_property, opacity_to_transparency(*color->opacity));
-        }
-    }
-    style.set_prop(target.color_property, std::move(*expression));
+    set_color_expression(style, target, std::move(*expression), color->opacity);
 }
 
 std::optional<GradientStop> resolve_gradient_stop(const TailwindConfig& config,
                                                   std::vector<Diagnostic>& diagnostics,
                                                   std::string_view value, std::string_view token) {
+    const ColorOpacitySplit split = split_color_opacity(value);
+    if (const std::string* text = find_built_in_color_text(config, split.color)) {
+        return gradient_stop(*text, split.opacity);
+    }
     auto color =
         families::resolve_modified_color(config, diagnostics, "gradient color", value, token);
     if (!color) {
@@ -56,12 +84,7 @@ std::optional<GradientStop> resolve_gradient_stop(const TailwindConfig& config,
     if (!expression) {
         return std::nullopt;
     }
-    GradientStop stop;
-    stop.color = std::move(*expression);
-    if (color->opacity) {
-        stop.transparency = opacity_to_transparency(*color->opacity);
-    }
-    return stop;
+    return gradient_stop(std::move(*expression), color->opacity);
 }
 
 namespace families {
@@ -78,8 +101,29 @@ std::optional<ModifiedColor> resolve_modified_color(const TailwindConfig& config
     return ModifiedColor{std::move(*color), split.color, split.opacity};
 }
 
+namespace {
+
+void set_helper_color(StyleIr& style, std::string_view tag, std::string expression,
+                      std::optional<std::uint32_t> opacity,
+                      std::optional<std::string_view> unmodified_transparency) {
+    style.set_helper_prop(tag, "Color", std::move(expression));
+    if (opacity) {
+        style.set_helper_prop(tag, "Transparency", opacity_to_transparency(*opacity));
+    } else if (unmodified_transparency) {
+        style.set_helper_prop(tag, "Transparency", std::string(*unmodified_transparency));
+    }
+}
+
+} // namespace
+
 void apply_helper_color(const FamilyInput& in, std::string_view tag, std::string_view label,
                         std::optional<std::string_view> unmodified_transparency) {
+    // As for the element colours, a built-in colour needs no resolution record.
+    const ColorOpacitySplit split = split_color_opacity(*in.value);
+    if (const std::string* text = find_built_in_color_text(in.config, split.color)) {
+        set_helper_color(in.style, tag, *text, split.opacity, unmodified_transparency);
+        return;
+    }
     auto color = resolve_modified_color(in.config, in.diagnostics, label, *in.value, in.token);
     if (!color) {
         return;
@@ -89,12 +133,8 @@ void apply_helper_color(const FamilyInput& in, std::string_view tag, std::string
         in.style.set_helper_prop(tag, "Transparency", "1");
         return;
     }
-    in.style.set_helper_prop(tag, "Color", std::move(*expression));
-    if (color->opacity) {
-        in.style.set_helper_prop(tag, "Transparency", opacity_to_transparency(*color->opacity));
-    } else if (unmodified_transparency) {
-        in.style.set_helper_prop(tag, "Transparency", std::string(*unmodified_transparency));
-    }
+    set_helper_color(in.style, tag, std::move(*expression), color->opacity,
+                     unmodified_transparency);
 }
 
 namespace {

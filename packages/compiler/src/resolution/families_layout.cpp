@@ -61,7 +61,8 @@ void apply_gap(const FamilyInput& in) {
         in.pending.grid_gap = std::nullopt;
         return;
     }
-    in.pending.grid_gap = resolve_spacing_offset(in.config, *in.value);
+    // The offset read back from the expression is the one the value gives directly.
+    in.pending.grid_gap = spacing_value_to_offset(*spacing);
     in.style.set_helper_prop(kListLayout, "Padding", *std::move(spacing));
 }
 

@@ -199,10 +199,21 @@ ColorOpacitySplit split_color_opacity(std::string_view value) {
     return ColorOpacitySplit{value.substr(0, slash), *opacity};
 }
 
+const std::string* find_built_in_color_text(const TailwindConfig& config, std::string_view value) {
+    // The forms settled before any theme look-up, whatever the theme holds.
+    if (is_bracketed(value) || value == "current" || value == "inherit" || value == "transparent") {
+        return nullptr;
+    }
+    return built_in_colors().find(config.theme.colors, value);
+}
+
 // Flattened: it runs for every colour class.
 [[gnu::flatten]] std::optional<ColorResolution>
 resolve_color_value(const TailwindConfig& config, std::vector<Diagnostic>& diagnostics,
                     std::string_view label, std::string_view value, std::string_view token) {
+    if (const std::string* text = find_built_in_color_text(config, value)) {
+        return color_expression(*text);
+    }
     if (is_bracketed(value)) {
         if (auto hex = bracketed_hex_color(value)) {
             return color_expression(*std::move(hex));
@@ -216,9 +227,6 @@ resolve_color_value(const TailwindConfig& config, std::vector<Diagnostic>& diagn
     }
     if (value == "transparent") {
         return ColorResolution{ColorResolution::Transparent{}};
-    }
-    if (const std::string* text = built_in_colors().find(config.theme.colors, value)) {
-        return color_expression(*text);
     }
     const ThemeColorFound found = find_theme_color(config.theme.colors, value);
     if (const auto* text = std::get_if<const std::string*>(&found)) {

@@ -4,10 +4,12 @@
 #include <cstdint>
 
 #include <tolv/class_token.hpp>
+#include <tolv/default_config.hpp>
 #include <tolv/diagnostics.hpp>
 #include <tolv/number_text.hpp>
 #include <tolv/theme_resolvers.hpp>
 
+#include "semantic/built_in_text_index.hpp"
 #include "semantic/value_text.hpp"
 
 namespace tolv {
@@ -85,6 +87,38 @@ std::optional<std::string> short_spacing_pixel_text(std::string_view value) {
     return std::string(buffer.data(), end);
 }
 
+// The offset of "new UDim(0, D)" where D is a plain integer of one to nine digits, the form the
+// built-in spacing takes: the general reading gives back exactly those digits, for much more.
+std::optional<std::string_view> plain_offset_digits(std::string_view expression) {
+    constexpr std::string_view opening = "new UDim(0, ";
+    if (!expression.starts_with(opening) || !expression.ends_with(')')) {
+        return std::nullopt;
+    }
+    const std::string_view digits =
+        expression.substr(opening.size(), expression.size() - opening.size() - 1);
+    if (digits.empty() || digits.size() > 9 || (digits.size() > 1 && digits.front() == '0')) {
+        return std::nullopt;
+    }
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+    }
+    return digits;
+}
+
+// The text of `key` in the spacing of `config`.
+const std::string* find_spacing_text(const TailwindConfig& config, std::string_view key) {
+    static const BuiltInTextIndex built_in(default_config_ref().theme.spacing);
+    return built_in.find(config.theme.spacing, key);
+}
+
+// The text of `key` in the radii of `config`.
+const std::string* find_radius_text(const TailwindConfig& config, std::string_view key) {
+    static const BuiltInTextIndex built_in(default_config_ref().theme.radius);
+    return built_in.find(config.theme.radius, key);
+}
+
 } // namespace
 
 std::optional<std::string> arbitrary_udim(const ArbitraryValue& value, double rem_base) {
@@ -103,8 +137,8 @@ std::optional<std::string> resolve_spacing_value(const TailwindConfig& config,
     if (const auto arbitrary = parse_arbitrary_value(value)) {
         return arbitrary_udim(*arbitrary, config.theme.rem.base);
     }
-    if (const auto key = config.theme.spacing.find(value); key != config.theme.spacing.end()) {
-        return key->second;
+    if (const std::string* text = find_spacing_text(config, value)) {
+        return *text;
     }
     if (const auto pixels = short_spacing_pixel_text(value)) {
         return udim_text("0", *pixels);
@@ -116,6 +150,9 @@ std::optional<std::string> resolve_spacing_value(const TailwindConfig& config,
 }
 
 std::optional<std::string> spacing_value_to_offset(std::string_view expression) {
+    if (const auto digits = plain_offset_digits(expression)) {
+        return std::string(*digits);
+    }
     constexpr std::string_view opening = "new UDim(";
     const std::string_view text = trim_white_space(expression);
     if (text.size() <= opening.size() || !text.starts_with(opening) || !text.ends_with(')')) {
@@ -142,8 +179,8 @@ std::optional<std::string> resolve_spacing_offset(const TailwindConfig& config,
         const auto expression = arbitrary_udim(*arbitrary, config.theme.rem.base);
         return expression ? spacing_value_to_offset(*expression) : std::nullopt;
     }
-    if (const auto key = config.theme.spacing.find(value); key != config.theme.spacing.end()) {
-        return spacing_value_to_offset(key->second);
+    if (const std::string* text = find_spacing_text(config, value)) {
+        return spacing_value_to_offset(*text);
     }
     if (auto text = short_spacing_pixel_text(value)) {
         return text;
@@ -238,8 +275,8 @@ std::optional<std::string> resolve_radius_value(const TailwindConfig& config,
     if (const auto arbitrary = parse_arbitrary_value(value)) {
         return arbitrary_udim(*arbitrary, config.theme.rem.base);
     }
-    if (const auto key = config.theme.radius.find(value); key != config.theme.radius.end()) {
-        return key->second;
+    if (const std::string* text = find_radius_text(config, value)) {
+        return *text;
     }
     return std::nullopt;
 }

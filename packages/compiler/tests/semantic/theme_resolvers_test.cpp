@@ -141,12 +141,10 @@ TEST(ColorValueResolver, OnlyAppendsToTheList) {
 // The built-in colours are found by a faster route than a configuration's own maps; a copy of
 // the built-in configuration takes the maps, and must get the same colour or the same report
 // for every key it names, every shade of every palette and values that name nothing.
-TEST(ColorValueResolver, BuiltInColoursAnswerAsTheirCopy) {
-    const TailwindConfig& built_in = default_config_ref();
-    const TailwindConfig copy = built_in.clone();
+std::vector<std::string> built_in_color_values() {
     std::vector<std::string> values = {"red-5000", "red-55", "white-500", "black-DEFAULT",
                                        "nope",     "",       "-500",      "red-"};
-    for (const auto& [name, color] : built_in.theme.colors) {
+    for (const auto& [name, color] : default_config_ref().theme.colors) {
         values.push_back(name);
         values.push_back(name + "-500");
         if (const ColorValue::Palette* shades = color.as_palette()) {
@@ -155,6 +153,13 @@ TEST(ColorValueResolver, BuiltInColoursAnswerAsTheirCopy) {
             }
         }
     }
+    return values;
+}
+
+TEST(ColorValueResolver, BuiltInColoursAnswerAsTheirCopy) {
+    const TailwindConfig& built_in = default_config_ref();
+    const TailwindConfig copy = built_in.clone();
+    const std::vector<std::string> values = built_in_color_values();
     ASSERT_GT(values.size(), 100u);
     for (const std::string& value : values) {
         std::vector<Diagnostic> from_built_in;
@@ -163,6 +168,34 @@ TEST(ColorValueResolver, BuiltInColoursAnswerAsTheirCopy) {
                   resolve_color_value(copy, from_copy, "text color", value, "t"))
             << value;
         EXPECT_EQ(from_built_in, from_copy) << value;
+    }
+}
+
+// The colour families take the built-in text directly: it must be the expression the full
+// resolution gives, found for every theme colour it gives, and never stand in for the forms the
+// resolution settles before any look-up, nor for a configuration with maps of its own.
+TEST(ColorValueResolver, BuiltInTextIsTheResolvedExpression) {
+    const TailwindConfig& built_in = default_config_ref();
+    const TailwindConfig copy = built_in.clone();
+    std::vector<std::string> values = built_in_color_values();
+    for (const char* settled :
+         {"transparent", "current", "inherit", "[#fff]", "[#ff0000]", "[x]"}) {
+        values.push_back(settled);
+    }
+    for (const std::string& value : values) {
+        std::vector<Diagnostic> ignored;
+        const auto resolved = resolve_color_value(copy, ignored, "text color", value, "t");
+        const std::string* expression = resolved ? resolved->as_color_expression() : nullptr;
+        const std::string* text = find_built_in_color_text(built_in, value);
+        if (value.starts_with('[')) {
+            EXPECT_EQ(text, nullptr) << value;
+        } else if (expression) {
+            ASSERT_NE(text, nullptr) << value;
+            EXPECT_EQ(*text, *expression) << value;
+        } else {
+            EXPECT_EQ(text, nullptr) << value;
+        }
+        EXPECT_EQ(find_built_in_color_text(copy, value), nullptr) << value;
     }
 }
 
@@ -249,6 +282,14 @@ TEST(SpacingResolver, ReadsTheOffsetOfOffsetOnlyUdims) {
     };
     const Case cases[] = {
         {"new UDim(0, 16)", "16"},
+        {"new UDim(0, 0)", "0"},
+        {"new UDim(0, 007)", "7"},
+        {"new UDim(0, 123456789)", "123456789"},
+        {"new UDim(0, 1234567890)", "1234567890"},
+        {"new UDim(0, 16) ", "16"},
+        {"new UDim(0, 1 6)", none},
+        {"new UDim(0, 16a)", none},
+        {"new UDim(0, +16)", "16"},
         {"  new UDim( 0 , 2.5 )  ", "2.5"},
         {"new UDim(0.0000000001, 3)", "3"},
         {"new UDim(-0, -4)", "-4"},
@@ -309,6 +350,31 @@ TEST(SpacingResolver, DirectOffsetAgreesWithTheUdimRoundTrip) {
         const auto expression = resolve_spacing_value(config, value);
         const auto round_trip = expression ? spacing_value_to_offset(*expression) : std::nullopt;
         EXPECT_EQ(resolve_spacing_offset(config, value), round_trip) << value;
+    }
+}
+
+// The built-in spacing and radii are found through an index of their own; a copy of the
+// built-in configuration takes its maps, and must read every key and every miss the same.
+TEST(SpacingResolver, BuiltInKeysAnswerAsTheirCopy) {
+    const TailwindConfig& built_in = default_config_ref();
+    const TailwindConfig copy = built_in.clone();
+    std::vector<std::string> values = {"", "nope", "0.25", "7", "13", "[12px]", "px", "full"};
+    for (const auto& entry : built_in.theme.spacing) {
+        values.push_back(entry.first);
+        values.push_back(entry.first + "0");
+    }
+    for (const auto& entry : built_in.theme.radius) {
+        values.push_back(entry.first);
+    }
+    ASSERT_FALSE(built_in.theme.spacing.empty());
+    ASSERT_FALSE(built_in.theme.radius.empty());
+    for (const std::string& value : values) {
+        EXPECT_EQ(resolve_spacing_value(built_in, value), resolve_spacing_value(copy, value))
+            << value;
+        EXPECT_EQ(resolve_spacing_offset(built_in, value), resolve_spacing_offset(copy, value))
+            << value;
+        EXPECT_EQ(resolve_radius_value(built_in, value), resolve_radius_value(copy, value))
+            << value;
     }
 }
 
