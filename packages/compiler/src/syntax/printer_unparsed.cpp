@@ -333,8 +333,9 @@ class Reader {
         return skip_digits();
     }
 
-    // A decimal number not followed by a name or a dot.
-    bool digits_number() {
+    // A decimal number not followed by a name or a dot. Inline: most values are calls on a few
+    // short numbers, and a call for each cost about as much as reading it.
+    [[gnu::always_inline]] bool digits_number() {
         const std::size_t start = pos_;
         if (!skip_decimal() || is_name_part(peek()) || peek() == '.') {
             return false;

@@ -56,7 +56,10 @@ constexpr std::array<std::uint8_t, 256> merge_kinds(bool starting) {
 // once.
 class Writer {
   public:
-    Writer() { open_chunk(kInitialCapacity, '\n'); }
+    Writer() {
+        chunks_.reserve(kExpectedChunks);
+        open_chunk(kInitialCapacity, '\n');
+    }
 
     // Writes one token, separated from the previous one when they would merge.
     void token(std::string_view text) {
@@ -162,6 +165,8 @@ class Writer {
 
   private:
     static constexpr std::size_t kInitialCapacity = 4096;
+    // Enough for the chunks of all but very long outputs, so that the list is not moved.
+    static constexpr std::size_t kExpectedChunks = 4;
 
     static constexpr char kSpaces[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};

@@ -40,30 +40,46 @@ inline Utf8Char decode_utf8(std::string_view text, std::size_t at) {
     return decode_utf8_sequence(text, at);
 }
 
+namespace utf8_detail {
+
+// The `sizeof(Piece)` bytes at `from`, loaded on their own so that they stay in a register (a copy
+// of several pieces as one array goes through the stack).
+template <typename Piece>
+Piece load(const char* from) {
+    Piece piece;
+    std::memcpy(&piece, from, sizeof piece);
+    return piece;
+}
+
+} // namespace utf8_detail
+
 // The number of bytes before the first that is not ASCII. Code is mostly ASCII, so the bytes are
 // tested 128 at a time, then 32, then eight, then one by one where a non-ASCII byte or the end is
 // near.
 inline std::size_t ascii_prefix_length(std::string_view text) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    std::size_t i = 0;
+    using utf8_detail::load;
     using Block = std::uint64_t __attribute__((vector_size(16)));
-    for (Block blocks[8]; text.size() - i >= sizeof blocks; i += sizeof blocks) {
-        std::memcpy(blocks, text.data() + i, sizeof blocks);
-        const Block bits = ((blocks[0] | blocks[1]) | (blocks[2] | blocks[3])) |
-                           ((blocks[4] | blocks[5]) | (blocks[6] | blocks[7]));
+    using Word = std::uint64_t;
+    constexpr Word kHighBits = 0x8080808080808080;
+    std::size_t i = 0;
+    for (; text.size() - i >= 8 * sizeof(Block); i += 8 * sizeof(Block)) {
+        const char* const at = text.data() + i;
+        const auto block = [at](std::size_t n) { return load<Block>(at + n * sizeof(Block)); };
+        const Block bits = ((block(0) | block(1)) | (block(2) | block(3))) |
+                           ((block(4) | block(5)) | (block(6) | block(7)));
         if (((bits[0] | bits[1]) & kHighBits) != 0) {
             break;
         }
     }
-    for (std::uint64_t words[4]; text.size() - i >= sizeof words; i += sizeof words) {
-        std::memcpy(words, text.data() + i, sizeof words);
-        if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) {
+    for (; text.size() - i >= 4 * sizeof(Word); i += 4 * sizeof(Word)) {
+        const char* const at = text.data() + i;
+        const auto word = [at](std::size_t n) { return load<Word>(at + n * sizeof(Word)); };
+        if (((word(0) | word(1) | word(2) | word(3)) & kHighBits) != 0) {
             break;
         }
     }
-    for (std::uint64_t word = 0; text.size() - i >= sizeof word; i += sizeof word) {
-        std::memcpy(&word, text.data() + i, sizeof word);
-        if ((word & kHighBits) != 0) {
+    for (; text.size() - i >= sizeof(Word); i += sizeof(Word)) {
+        if ((load<Word>(text.data() + i) & kHighBits) != 0) {
             break;
         }
     }
