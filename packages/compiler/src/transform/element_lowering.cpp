@@ -484,7 +484,7 @@ void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
     // A hash that collides keeps a plan one element early, which costs only memory.
     const bool shared =
         !style.reread && (plans_.size() <= kPlansKeptAtFirstSight ||
-                          !planned_once_.insert(std::hash<std::string>{}(plan_key_)).second);
+                          !planned_once_.insert(PlanKeyHash{}(plan_key_)).second);
     // A kept plan is written in its place, with its lists in the memos' memory; another in memory
     // of its own, given back with it.
     std::optional<ElementPlan> unshared;

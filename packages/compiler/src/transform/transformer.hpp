@@ -16,6 +16,7 @@
 #include <tolv/diagnostic.hpp>
 #include <tolv/rem_scaling.hpp>
 #include <tolv/style_ir.hpp>
+#include <tolv/text/text_hash.hpp>
 
 #include "class_value/class_resolutions.hpp"
 #include "class_value/scope_stack.hpp"
@@ -110,7 +111,12 @@ class TolvTransformer final : public syntax::MutVisitor {
     // class resolution through the one resolver.
     ValueExpressions values_;
     class_value::ClassResolutions resolutions_;
-    std::unordered_map<std::string, ElementPlan> plans_;
+    // Plan keys are long (a class value and an element's context): the library's byte-wise hash
+    // of them cost more than the rest of a plan's look-up.
+    struct PlanKeyHash {
+        std::size_t operator()(const std::string& key) const { return text::hash_text(key); }
+    };
+    std::unordered_map<std::string, ElementPlan, PlanKeyHash> plans_;
     // Plans are kept from their key's first element while they are this few, which spares a
     // module's second copy of an element its planning; past that, from the key's second element
     // on, so a large module of elements that never repeat (each with its own class) keeps no more.
