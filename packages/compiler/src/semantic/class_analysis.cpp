@@ -184,6 +184,18 @@ std::optional<Issue> family_issue(const ParsedUtility& utility) {
     }
 }
 
+// Converted in the analysis's slot, so that the condition of a one-variant token (nearly every
+// variant-bearing one) is built there rather than moved through a `VariantsCondition`.
+struct ConditionOf {
+    const std::vector<ParsedVariant>& variants;
+    operator RuntimeCondition() const {
+        if (variants.size() == 1) {
+            return variant_runtime_condition(*variants.front().kind);
+        }
+        return std::move(*variants_runtime_condition(variants).condition);
+    }
+};
+
 bool blocks_application(const Issue& issue) {
     return issue.get<Issue::UnsupportedArbitraryValue>() ||
            issue.get<Issue::UnsupportedOpacityModifier>();
@@ -215,11 +227,13 @@ ParsedClassToken parse_class_token(std::string_view token, const VariantRegistry
     // Most classes have no variants, and so no condition and no variant issues.
     bool invalid_variant = false;
     if (!parsed.variants.empty()) {
-        // The condition fails exactly when some variant is not recognised.
-        auto variant_condition = variants_runtime_condition(parsed.variants);
-        invalid_variant = variant_condition.failed();
-        analyzed.condition = std::move(variant_condition.condition);
-        analyzed.has_condition = analyzed.condition.has_value();
+        // A token has a condition exactly when each of its variants is recognised.
+        invalid_variant = std::any_of(parsed.variants.begin(), parsed.variants.end(),
+                                      [](const ParsedVariant& variant) { return !variant.kind; });
+        if (!invalid_variant) {
+            analyzed.condition.emplace(ConditionOf{parsed.variants});
+            analyzed.has_condition = true;
+        }
 
         add_variant_issues(parsed.variants, analyzed.issues);
         add_breakpoint_range_issue(parsed.variants, analyzed.issues);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <type_traits>
 
 #include <tolv/number_text.hpp>
 #include <tolv/variant_registry.hpp>
@@ -40,16 +41,28 @@ AttributeValue attribute_value_of(std::string_view text) {
     return AttributeValue{std::string(text)};
 }
 
+// Converts to what `make` returns: `optional::emplace` given one builds that value in the
+// optional's own storage, where a value passed in would be moved there with each of its texts.
+template <class Make>
+struct BuiltInPlace {
+    Make make;
+    operator std::invoke_result_t<Make&>() { return make(); }
+};
+template <class Make>
+BuiltInPlace(Make) -> BuiltInPlace<Make>;
+
 // The variant's kind or error is built in its slot: a whole variant moved in afterwards would move
 // each of its texts again.
 template <class Member, class... Fields>
 void recognise(ParsedVariant& variant, Fields&&... fields) {
-    variant.kind.emplace(VariantKind{Member{std::forward<Fields>(fields)...}});
+    variant.kind.emplace(
+        BuiltInPlace{[&] { return VariantKind{Member{std::forward<Fields>(fields)...}}; }});
 }
 
 template <class Member, class... Fields>
 void reject(ParsedVariant& variant, Fields&&... fields) {
-    variant.error.emplace(VariantError{Member{std::forward<Fields>(fields)...}});
+    variant.error.emplace(
+        BuiltInPlace{[&] { return VariantError{Member{std::forward<Fields>(fields)...}}; }});
 }
 
 bool recognise_builtin(std::string_view name, ParsedVariant& variant) {

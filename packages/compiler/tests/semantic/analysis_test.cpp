@@ -153,6 +153,12 @@ TEST(ClassAnalysis, ConditionFollowsTheVariants) {
     EXPECT_EQ(analyze_class_token("hover:bg-red-500", registry).condition, C{C::Hover{}});
     EXPECT_EQ(analyze_class_token("md:hover:p-4", registry).condition,
               (C{C::All{{C{C::Width{"md", 768, std::nullopt}}, C{C::Hover{}}}}}));
+    // Every text a variant carries reaches its condition, alone or among others.
+    EXPECT_EQ(analyze_class_token("attr-[State=open]:p-4", registry).condition,
+              (C{C::Attribute{"State", AttributeValue{std::string("open")}}}));
+    EXPECT_EQ(analyze_class_token("max-lg:dark:touch:p-4", registry).condition,
+              (C{C::All{{C{C::Width{"max-lg", 0, 1024}}, C{C::ColorScheme{"dark"}},
+                         C{C::Input{"touch"}}}}}));
 }
 
 TEST(ClassAnalysis, ParsesThePartsOfAToken) {
