@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include <tolv/class_token.hpp>
 #include <tolv/text/byte_words.hpp>
@@ -89,18 +90,25 @@ std::size_t next_bracket(std::string_view text, std::size_t at) {
 
 // For the k-th '[' of the text, the offset just past its matching ']' (no_close when it has
 // none). A ']' with no open '[' is an ordinary character, so the walk starts at `first_open`, the
-// first '['. One pass with a stack, so a run of unclosed brackets costs no more than a closed one.
+// first '['. One pass, so a run of unclosed brackets costs no more than a closed one: while a '['
+// is open, its entry holds the index of the open '[' below it, and these links are the stack of
+// open brackets, which so needs no list of its own.
 std::vector<std::size_t> bracket_close_offsets(std::string_view text, std::size_t first_open) {
+    // A class string with brackets mostly has one or two arbitrary values.
+    constexpr std::size_t kFewBrackets = 4;
     std::vector<std::size_t> closes;
-    std::vector<std::size_t> open;
+    closes.reserve(kFewBrackets);
+    std::size_t innermost_open = no_close;
     for (std::size_t i = first_open; i < text.size(); i = next_bracket(text, i + 1)) {
         if (text[i] == '[') {
-            open.push_back(closes.size());
-            closes.push_back(no_close);
-        } else if (!open.empty()) {
-            closes[open.back()] = i + 1;
-            open.pop_back();
+            closes.push_back(innermost_open);
+            innermost_open = closes.size() - 1;
+        } else if (innermost_open != no_close) {
+            innermost_open = std::exchange(closes[innermost_open], i + 1);
         }
+    }
+    while (innermost_open != no_close) {
+        innermost_open = std::exchange(closes[innermost_open], no_close);
     }
     return closes;
 }

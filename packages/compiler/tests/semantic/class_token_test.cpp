@@ -36,6 +36,9 @@ TEST(ClassTokenRanges, SplitsAtUnprotectedWhiteSpace) {
         // The outer '[' never closes; the inner one protects its own space.
         {"[[a b]", {{0, 6}}},
         {"[ [a] b", {{0, 1}, {2, 5}, {6, 7}}},
+        // Unclosed brackets under and between closed ones, at several depths.
+        {"[a [b c] [d [e f] g h", {{0, 2}, {3, 8}, {9, 11}, {12, 17}, {18, 19}, {20, 21}}},
+        {"x-[[a] [b c]] d [e", {{0, 13}, {14, 15}, {16, 18}}},
         // A ']' with no '[' before it is ordinary, and brackets never end a token.
         {"a] b", {{0, 2}, {3, 4}}},
         {"[a]b c]", {{0, 4}, {5, 7}}},
