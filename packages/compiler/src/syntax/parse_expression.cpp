@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 
 #include "syntax/parser_impl.hpp"
@@ -6,7 +7,7 @@ namespace tolv::syntax::detail {
 
 namespace {
 
-std::optional<BinaryOp> binary_op_of(const Token& token, bool no_in) {
+constexpr std::optional<BinaryOp> binary_op_of(const Token& token, bool no_in) {
     switch (token.kind) {
     case Tok::QuestionQuestion:
         return BinaryOp::NullishCoalescing;
@@ -107,6 +108,18 @@ std::optional<AssignOp> assign_op_of(Tok kind) {
 }
 
 constexpr int kRelationalPrecedence = 8;
+
+// The tokens after an operand that may extend a binary expression: the operators, a '>' that
+// rescans to one, and words (`as`, `satisfies`, `in`, `instanceof`). Most operands are followed
+// by none of them, and this one look-up ends their loop.
+constexpr auto kMayExtendBinary = [] {
+    std::array<bool, 256> table{};
+    for (int kind = 0; kind < 256; ++kind) {
+        const Token token{.kind = static_cast<Tok>(kind), .kw = Kw::InstanceOf};
+        table[kind] = binary_op_of(token, false).has_value() || token.kind == Tok::Gt;
+    }
+    return table;
+}();
 
 } // namespace
 
@@ -473,6 +486,9 @@ Node* Parser::parse_binary(int min_precedence) {
     // Operators of the same or a weaker precedence than the last one extend the chain in this
     // loop; only a tighter one on the right recurses, at most once per precedence level.
     while (true) {
+        if (!kMayExtendBinary[static_cast<unsigned char>(kind())]) {
+            break;
+        }
         if (at(Tok::Gt)) {
             lex_.rescan_greater();
         }
