@@ -68,7 +68,7 @@ constexpr std::optional<BinaryOp> binary_op_of(const Token& token, bool no_in) {
     }
 }
 
-std::optional<AssignOp> assign_op_of(Tok kind) {
+constexpr std::optional<AssignOp> assign_op_of(Tok kind) {
     switch (kind) {
     case Tok::Eq:
         return AssignOp::Assign;
@@ -109,17 +109,32 @@ std::optional<AssignOp> assign_op_of(Tok kind) {
 
 constexpr int kRelationalPrecedence = 8;
 
-// The tokens after an operand that may extend a binary expression: the operators, a '>' that
-// rescans to one, and words (`as`, `satisfies`, `in`, `instanceof`). Most operands are followed
-// by none of them, and this one look-up ends their loop.
-constexpr auto kMayExtendBinary = [] {
-    std::array<bool, 256> table{};
+// What the token after an operand may extend: a binary expression (an operator, a '>' that
+// rescans to one, or a word: `as`, `satisfies`, `in`, `instanceof`), or an assignment (an
+// assignment operator, a '>' that rescans to one, or a conditional's '?'). Most operands are
+// followed by neither, and one look-up ends their loops.
+enum OperandFollower : std::uint8_t {
+    kExtendsBinary = 1,
+    kExtendsAssignment = 2,
+};
+constexpr auto kOperandFollowers = [] {
+    std::array<std::uint8_t, 256> table{};
     for (int kind = 0; kind < 256; ++kind) {
         const Token token{.kind = static_cast<Tok>(kind), .kw = Kw::InstanceOf};
-        table[kind] = binary_op_of(token, false).has_value() || token.kind == Tok::Gt;
+        const bool greater = token.kind == Tok::Gt;
+        if (binary_op_of(token, false) || greater) {
+            table[kind] |= kExtendsBinary;
+        }
+        if (assign_op_of(token.kind) || greater || token.kind == Tok::Question) {
+            table[kind] |= kExtendsAssignment;
+        }
     }
     return table;
 }();
+
+bool may_extend(Tok kind, OperandFollower what) {
+    return (kOperandFollowers[static_cast<unsigned char>(kind)] & what) != 0;
+}
 
 } // namespace
 
@@ -185,6 +200,9 @@ Node* Parser::parse_assignment(bool allow_return_type) {
         }
     }
     Node* left = parse_binary(0);
+    if (!may_extend(kind(), kExtendsAssignment)) {
+        return left;
+    }
     if (at(Tok::Question)) {
         auto* cond = node_at<Cond>(start);
         cond->test = left;
@@ -486,7 +504,7 @@ Node* Parser::parse_binary(int min_precedence) {
     // Operators of the same or a weaker precedence than the last one extend the chain in this
     // loop; only a tighter one on the right recurses, at most once per precedence level.
     while (true) {
-        if (!kMayExtendBinary[static_cast<unsigned char>(kind())]) {
+        if (!may_extend(kind(), kExtendsBinary)) {
             break;
         }
         if (at(Tok::Gt)) {
