@@ -16,7 +16,10 @@ struct MayFollowCase {
 // `false` is a promise that the next token does not start with `start`; bytes that may open
 // trivia (spaces, line breaks, '/', non-ASCII) leave the answer to a full read.
 constexpr MayFollowCase kMayFollowCases[] = {
+    // the looked-for text itself
     {"a=>b", "=>", true},
+    {"a.b", ".", true},
+    // bytes that may open trivia
     {"a =>b", "=>", true},
     {"a    =>b", "=>", true},
     {"a\t=>b", "=>", true},
@@ -24,15 +27,16 @@ constexpr MayFollowCase kMayFollowCases[] = {
     {"a/*c*/=>b", "=>", true},
     {"a/b", "=>", true},
     {"a\xC2\xA0=>b", "=>", true},
+    {"a .b", ".", true},
+    // a printable byte that differs, at once or later
     {"a)", "=>", false},
     {"a=b", "=>", false},
     {"a==b", "=>", false},
     {"a >b", "=>", false},
-    {"a", "=>", false},
-    {"a.b", ".", true},
-    {"a .b", ".", true},
     {"a?.b", ".", false},
     {"a[0]", ".", false},
+    // the end mark
+    {"a", "=>", false},
 };
 
 TEST(LexerMayFollow, PromisesOnlyWhatTheNextBytesSettle) {
