@@ -763,7 +763,7 @@ bool Lexer::skip_comment_or_unicode_space() {
     return true;
 }
 
-bool Lexer::may_follow(std::string_view start) const {
+bool Lexer::may_follow_past_spaces(std::string_view start) const {
     const char* at = text_.data() + pos_;
     while (*at == ' ') {
         ++at;

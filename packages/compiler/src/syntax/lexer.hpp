@@ -230,7 +230,16 @@ class Lexer {
 
     // False when the next token cannot start with `start` (which holds no '\0'), as a quick
     // test before a full look-ahead: the bytes after the current token, past spaces, differ.
-    bool may_follow(std::string_view start) const;
+    bool may_follow(std::string_view start) const {
+        // Most tokens are followed directly by a printable ASCII byte, which settles the test
+        // here unless it starts trivia ('/') or matches.
+        const auto after = static_cast<unsigned char>(text_.data()[pos_]);
+        if (after > ' ' && after < 0x80 && after != '/' &&
+            after != static_cast<unsigned char>(start.front())) {
+            return false;
+        }
+        return may_follow_past_spaces(start);
+    }
 
     // The end of the current token (where the next scan starts).
     std::uint32_t pos() const { return pos_; }
@@ -247,6 +256,8 @@ class Lexer {
     }
 
   private:
+    // `may_follow` where the next byte does not settle it.
+    bool may_follow_past_spaces(std::string_view start) const;
     void skip_trivia();
     // At a '/' or a non-ASCII byte: skips the comment or space there, if it is one.
     bool skip_comment_or_unicode_space();

@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 
 #include "syntax/parser_impl.hpp"
@@ -6,7 +7,7 @@ namespace tolv::syntax::detail {
 
 namespace {
 
-std::optional<BinaryOp> binary_op_of(const Token& token, bool no_in) {
+constexpr std::optional<BinaryOp> binary_op_of(const Token& token, bool no_in) {
     switch (token.kind) {
     case Tok::QuestionQuestion:
         return BinaryOp::NullishCoalescing;
@@ -67,7 +68,7 @@ std::optional<BinaryOp> binary_op_of(const Token& token, bool no_in) {
     }
 }
 
-std::optional<AssignOp> assign_op_of(Tok kind) {
+constexpr std::optional<AssignOp> assign_op_of(Tok kind) {
     switch (kind) {
     case Tok::Eq:
         return AssignOp::Assign;
@@ -107,6 +108,33 @@ std::optional<AssignOp> assign_op_of(Tok kind) {
 }
 
 constexpr int kRelationalPrecedence = 8;
+
+// What the token after an operand may extend: a binary expression (an operator, a '>' that
+// rescans to one, or a word: `as`, `satisfies`, `in`, `instanceof`), or an assignment (an
+// assignment operator, a '>' that rescans to one, or a conditional's '?'). Most operands are
+// followed by neither, and one look-up ends their loops.
+enum OperandFollower : std::uint8_t {
+    kExtendsBinary = 1,
+    kExtendsAssignment = 2,
+};
+constexpr auto kOperandFollowers = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int kind = 0; kind < 256; ++kind) {
+        const Token token{.kind = static_cast<Tok>(kind), .kw = Kw::InstanceOf};
+        const bool greater = token.kind == Tok::Gt;
+        if (binary_op_of(token, false) || greater) {
+            table[kind] |= kExtendsBinary;
+        }
+        if (assign_op_of(token.kind) || greater || token.kind == Tok::Question) {
+            table[kind] |= kExtendsAssignment;
+        }
+    }
+    return table;
+}();
+
+bool may_extend(Tok kind, OperandFollower what) {
+    return (kOperandFollowers[static_cast<unsigned char>(kind)] & what) != 0;
+}
 
 } // namespace
 
@@ -172,6 +200,9 @@ Node* Parser::parse_assignment(bool allow_return_type) {
         }
     }
     Node* left = parse_binary(0);
+    if (!may_extend(kind(), kExtendsAssignment)) {
+        return left;
+    }
     if (at(Tok::Question)) {
         auto* cond = node_at<Cond>(start);
         cond->test = left;
@@ -473,6 +504,9 @@ Node* Parser::parse_binary(int min_precedence) {
     // Operators of the same or a weaker precedence than the last one extend the chain in this
     // loop; only a tighter one on the right recurses, at most once per precedence level.
     while (true) {
+        if (!may_extend(kind(), kExtendsBinary)) {
+            break;
+        }
         if (at(Tok::Gt)) {
             lex_.rescan_greater();
         }
