@@ -472,27 +472,31 @@ void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
     plan_key_.clear();
     append_class_value_key(plan_key_, *read);
     append_element_key(plan_key_, context);
-    // The key's place is taken at once, so that the key is hashed once; a plan that is not kept
-    // gives it up again before anything else looks for it.
-    const auto [slot, inserted] = plans_.try_emplace(plan_key_, values_.memory());
-    if (!inserted) {
-        return apply_plan(element, slot->second, *read, false);
+    const PlanKey key{plan_key_, text::hash_text(plan_key_)};
+    if (const auto found = plans_.find(key); found != plans_.end()) {
+        return apply_plan(element, found->second, *read, false);
     }
     ClassNameStyle style =
         class_name_style(*read, resolutions_, host_view, arena_, scopes,
                          target->needs_margin_box_hint() ? MarginBox::Wanted : MarginBox::Unwanted);
     // A hash that collides keeps a plan one element early, which costs only memory.
-    const bool shared =
-        !style.reread && (plans_.size() <= kPlansKeptAtFirstSight ||
-                          !planned_once_.insert(PlanKeyHash{}(plan_key_)).second);
-    // A kept plan is written in its place, with its lists in the memos' memory; another in memory
-    // of its own, given back with it.
+    const bool shared = !style.reread && (plans_.size() < kPlansKeptAtFirstSight ||
+                                          !planned_once_.insert(key.hash).second);
+    // A kept plan is written in its place, with its key and lists in the memos' memory; another
+    // in memory of its own, given back with it.
     std::optional<ElementPlan> unshared;
-    if (!shared) {
-        plans_.erase(slot);
+    ElementPlan* kept = nullptr;
+    if (shared) {
+        auto* text = static_cast<char*>(values_.memory()->allocate(plan_key_.size(), 1));
+        std::copy(plan_key_.begin(), plan_key_.end(), text);
+        kept = &plans_
+                    .try_emplace(PlanKey{std::string_view(text, plan_key_.size()), key.hash},
+                                 values_.memory())
+                    .first->second;
+    } else {
         unshared.emplace(std::pmr::new_delete_resource());
     }
-    ElementPlan& plan = shared ? slot->second : *unshared;
+    ElementPlan& plan = shared ? *kept : *unshared;
     // Written into one buffer for the whole call, so each record is allocated once at its size.
     plan_element(std::move(style), context, config, *target, values_, record_json_, plan);
     plan.record = ir.size();

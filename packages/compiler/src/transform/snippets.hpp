@@ -207,7 +207,7 @@ class ValueExpressions {
     syntax::Arena& arena_;
     // The entries of the memos, which live as long as the memos: taken in blocks and given back
     // all at once. A small module's memos and plans fit the first block.
-    static constexpr std::size_t kFirstEntriesBlock = 8192;
+    static constexpr std::size_t kFirstEntriesBlock = 16384;
     std::pmr::monotonic_buffer_resource entries_{kFirstEntriesBlock};
     // By cast (0: plain, 1: cast), then by text.
     TextMemo<Template> templates_[2] = {TextMemo<Template>(&entries_),

@@ -5,6 +5,7 @@
 // lowering. One transformer serves one call.
 
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -111,12 +112,23 @@ class TolvTransformer final : public syntax::MutVisitor {
     // class resolution through the one resolver.
     ValueExpressions values_;
     class_value::ClassResolutions resolutions_;
-    // Plan keys are long (a class value and an element's context): the library's byte-wise hash
-    // of them cost more than the rest of a plan's look-up.
-    struct PlanKeyHash {
-        std::size_t operator()(const std::string& key) const { return text::hash_text(key); }
+    // A plan's key with its hash, worked out once for the look-up, the insertion and the count
+    // of keys seen once. Plan keys are long (a class value and an element's context): the
+    // library's byte-wise hash of them cost more than the rest of a plan's look-up. Kept keys
+    // live in the memos' memory.
+    struct PlanKey {
+        std::string_view text;
+        std::size_t hash = 0;
+        bool operator==(const PlanKey& other) const {
+            return hash == other.hash && text == other.text;
+        }
     };
-    std::unordered_map<std::string, ElementPlan, PlanKeyHash> plans_;
+    struct PlanKeyHash {
+        std::size_t operator()(const PlanKey& key) const noexcept { return key.hash; }
+    };
+    // Nodes in the memos' memory, like the plans' lists: a kept plan is never given back before
+    // the call ends.
+    std::pmr::unordered_map<PlanKey, ElementPlan, PlanKeyHash> plans_{values_.memory()};
     // Plans are kept from their key's first element while they are this few, which spares a
     // module's second copy of an element its planning; past that, from the key's second element
     // on, so a large module of elements that never repeat (each with its own class) keeps no more.
