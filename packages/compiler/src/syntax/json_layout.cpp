@@ -41,8 +41,10 @@ JsonLayout::JsonLayout(PrintScratch& scratch, std::string_view compact)
     to_ = bytes_.get();
     end_ = to_ + size_;
     *to_++ = '{';
-    // Grown as lines come, so that only the starts a print takes are ever cleared.
-    constexpr std::size_t kFirstLines = 64;
+    // Grown as lines come, so that only the starts a print takes are ever cleared. The first room
+    // already takes a large component's payloads, at four lines an entry, so most calls never
+    // grow it.
+    constexpr std::size_t kFirstLines = 256;
     if (line_starts_.empty()) {
         line_starts_.resize(kFirstLines);
     }
