@@ -33,6 +33,8 @@ void write_elements(std::string& out, const std::vector<Record>& values) {
     }
 }
 
+void write_elements(std::string& out, const std::vector<PropEntry>& entries);
+
 template <typename Record>
 void write_array(std::string& out, const std::vector<Record>& values) {
     out += '[';
@@ -385,38 +387,76 @@ void lay_out(syntax::JsonLayout& layout, const PropEntry& entry) {
     write_members(object, entry);
 }
 
-} // namespace
-
-void PropEntry::write_json(std::string& out) const {
-    // Records hold more entries than anything else, nearly all of plain texts: those are
-    // composed aside and appended in one piece. The name and the value are checked in one pass,
-    // with spaces standing in for the separator between them and after the value until the
-    // check is done.
+// Composes the entry at `to` when it is plain text and short, and returns the end of it, or null.
+// `to` must have room for `kMaxComposed` bytes and the block read past them.
+char* compose_plain_entry(char* to, const PropEntry& entry) {
+    // Records hold more entries than anything else, nearly all of plain texts. The name and the
+    // value are checked in one pass, with spaces standing in for the separator between them and
+    // after the value until the check is done.
     constexpr std::string_view kName = R"({"name":")";
     constexpr std::string_view kValue = R"(","value":")";
     constexpr std::string_view kEnd = R"("})";
     static_assert(kStandIns.size() >= kValue.size());
+    const std::string& name = entry.name;
+    const std::string& value = entry.value;
     const std::size_t size =
         kName.size() + name.size() + kValue.size() + value.size() + kEnd.size();
-    if (size <= kMaxComposed) {
-        // Piece by piece rather than in a loop, so that the fixed pieces are copied without a
-        // call.
-        Composed composed;
-        char* const name_at = composed + kName.size();
-        char* const separator_at = name_at + name.size();
-        char* const value_at = separator_at + kValue.size();
-        char* const end_at = value_at + value.size();
-        std::memcpy(composed, kName.data(), kName.size());
-        syntax::Writer::copy_bytes(name_at, name.data(), name.size());
-        std::memcpy(separator_at, kStandIns.data(), kValue.size());
-        syntax::Writer::copy_bytes(value_at, value.data(), value.size());
-        std::memcpy(end_at, kStandIns.data(), json::kVerbatimBlock);
-        if (json::is_verbatim_json_block(name_at, static_cast<std::size_t>(end_at - name_at))) {
-            std::memcpy(separator_at, kValue.data(), kValue.size());
-            std::memcpy(end_at, kEnd.data(), kEnd.size());
-            out.append(composed, size);
-            return;
+    if (size > kMaxComposed) {
+        return nullptr;
+    }
+    // Piece by piece rather than in a loop, so that the fixed pieces are copied without a call.
+    char* const name_at = to + kName.size();
+    char* const separator_at = name_at + name.size();
+    char* const value_at = separator_at + kValue.size();
+    char* const end_at = value_at + value.size();
+    std::memcpy(to, kName.data(), kName.size());
+    syntax::Writer::copy_bytes(name_at, name.data(), name.size());
+    std::memcpy(separator_at, kStandIns.data(), kValue.size());
+    syntax::Writer::copy_bytes(value_at, value.data(), value.size());
+    std::memcpy(end_at, kStandIns.data(), json::kVerbatimBlock);
+    if (!json::is_verbatim_json_block(name_at, static_cast<std::size_t>(end_at - name_at))) {
+        return nullptr;
+    }
+    std::memcpy(separator_at, kValue.data(), kValue.size());
+    std::memcpy(end_at, kEnd.data(), kEnd.size());
+    return to + size;
+}
+
+// The plain entries of a list are composed one after another and appended together, so that
+// each costs fixed-size copies instead of an append of its own.
+void write_elements(std::string& out, const std::vector<PropEntry>& entries) {
+    constexpr std::size_t kRoom = 1024;
+    char composed[kRoom + json::kVerbatimBlock];
+    char* at = composed;
+    const auto flush = [&] {
+        out.append(composed, static_cast<std::size_t>(at - composed));
+        at = composed;
+    };
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // The comma and the longest entry composed here.
+        if (static_cast<std::size_t>(composed + kRoom - at) < kMaxComposed + 1) {
+            flush();
         }
+        if (i > 0) {
+            *at++ = ',';
+        }
+        if (char* const end = compose_plain_entry(at, entries[i])) {
+            at = end;
+        } else {
+            flush();
+            write_record(out, entries[i]);
+        }
+    }
+    flush();
+}
+
+} // namespace
+
+void PropEntry::write_json(std::string& out) const {
+    Composed composed;
+    if (const char* const end = compose_plain_entry(composed, *this)) {
+        out.append(composed, static_cast<std::size_t>(end - composed));
+        return;
     }
     write_record(out, *this);
 }

@@ -10,18 +10,6 @@ namespace {
 // The container `{` ... `}` is the node at depth 1, the value at 2.
 constexpr std::uint32_t kValueDepth = 2;
 
-// Line breaks are written with their indentation in one piece, which needs no loop while the
-// nesting is shallow, as records are.
-constexpr std::size_t kIndent = 4;
-constexpr std::size_t kShallowLevels = 7;
-constexpr std::string_view kLineBreak = "\n                            ";
-static_assert(kLineBreak.size() == 1 + kShallowLevels * kIndent);
-
-// The most that a line break and its indentation write at `level`.
-std::size_t line_room(int level) {
-    return 1 + std::max(static_cast<std::size_t>(level), kShallowLevels) * kIndent;
-}
-
 } // namespace
 
 JsonLayout::JsonLayout(PrintScratch& scratch, std::string_view compact)
@@ -41,8 +29,10 @@ JsonLayout::JsonLayout(PrintScratch& scratch, std::string_view compact)
     to_ = bytes_.get();
     end_ = to_ + size_;
     *to_++ = '{';
-    // Grown as lines come, so that only the starts a print takes are ever cleared.
-    constexpr std::size_t kFirstLines = 64;
+    // Grown as lines come, so that only the starts a print takes are ever cleared. The first room
+    // already takes a large component's payloads, at four lines an entry, so most calls never
+    // grow it.
+    constexpr std::size_t kFirstLines = 256;
     if (line_starts_.empty()) {
         line_starts_.resize(kFirstLines);
     }
@@ -62,22 +52,6 @@ void JsonLayout::grow(std::size_t count) {
 
 void JsonLayout::grow_line_starts() {
     line_starts_.resize(2 * line_starts_.size());
-}
-
-inline char* JsonLayout::line(char* at, int level) {
-    const std::size_t spaces = static_cast<std::size_t>(level) * kIndent;
-    if (spaces < kLineBreak.size()) {
-        std::memcpy(at, kLineBreak.data(), kLineBreak.size());
-    } else {
-        *at = '\n';
-        std::memset(at + 1, ' ', spaces);
-    }
-    ++at;
-    if (line_count_ == line_starts_.size()) {
-        grow_line_starts();
-    }
-    line_starts_[line_count_++] = static_cast<std::uint32_t>(at - bytes_.get());
-    return at + spaces;
 }
 
 std::uint32_t JsonLayout::value_depth() const {
@@ -186,47 +160,6 @@ void JsonLayout::quoted(std::string_view text) {
     Writer::copy_bytes(at, text.data(), text.size());
     at += text.size();
     *at++ = '"';
-    to_ = at;
-}
-
-void JsonLayout::flat_object(std::initializer_list<FlatMember> members) {
-    // Written whole, so that the object is never pushed as the innermost container; one that
-    // would be pushed past the ones followed fails the print, as it is not empty.
-    if (open_count_ >= kMaxOpen) {
-        too_deep_ = true;
-        return;
-    }
-    const Open object = opened(true);
-    const std::uint32_t value_depth = object.depth + 2;
-    note(value_depth);
-    const int level = object.level + 1;
-    std::size_t size = 1 + line_room(object.level) + 1;
-    for (const FlatMember& member : members) {
-        size += 1 + line_room(level) + member.key.size() + member.value.size() + 6;
-    }
-    char* at = room(size);
-    *at++ = '{';
-    for (const FlatMember& member : members) {
-        at = line(at, level);
-        *at++ = '"';
-        Writer::copy_bytes(at, member.key.data(), member.key.size());
-        at += member.key.size();
-        std::memcpy(at, "\": \"", 4);
-        // The quotation mark is taken back before a number or word.
-        at += member.quoted ? 4 : 3;
-        if (!member.quoted && member.value.starts_with('-')) {
-            note(value_depth + 1); // a minus is a unary operator around the number
-        }
-        Writer::copy_bytes(at, member.value.data(), member.value.size());
-        at += member.value.size();
-        if (member.quoted) {
-            *at++ = '"';
-        }
-        *at++ = ',';
-    }
-    // No comma after the last member.
-    at = line(at - 1, object.level);
-    *at++ = '}';
     to_ = at;
 }
 

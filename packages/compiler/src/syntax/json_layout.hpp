@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +15,7 @@
 
 #include "syntax/ast.hpp"
 #include "syntax/printer.hpp"
+#include "syntax/printer_writer.hpp"
 
 namespace tolv::syntax {
 
@@ -51,8 +52,9 @@ class JsonLayout {
     };
     // An object of such members, not empty, as `open_object`, `key` and `quoted` or `scalar` for
     // each member and `close_object` write it: the most common values in records, written in one
-    // piece.
-    void flat_object(std::initializer_list<FlatMember> members);
+    // piece. Inline, so that the keys, which callers name, are copied at their known sizes.
+    template <std::size_t Count>
+    void flat_object(const FlatMember (&members)[Count]);
     // Whether the compact JSON escapes no byte of its strings (it holds no backslash): every text
     // in it is quoted as it is.
     bool plain_strings() const { return plain_strings_; }
@@ -95,9 +97,33 @@ class JsonLayout {
         return to_;
     }
     void grow(std::size_t count);
+    // Line breaks are written with their indentation in one piece, which needs no loop while the
+    // nesting is shallow, as records are.
+    static constexpr std::size_t kIndent = 4;
+    static constexpr std::size_t kShallowLevels = 7;
+    static constexpr std::string_view kLineBreak = "\n                            ";
+    static_assert(kLineBreak.size() == 1 + kShallowLevels * kIndent);
+    // The most that a line break and its indentation write at `level`.
+    static std::size_t line_room(int level) {
+        return 1 + std::max(static_cast<std::size_t>(level), kShallowLevels) * kIndent;
+    }
     // A line break and the indentation of `level` at `at`, which has `line_room(level)` bytes of
     // room; returns the end of what it wrote.
-    char* line(char* at, int level);
+    char* line(char* at, int level) {
+        const std::size_t spaces = static_cast<std::size_t>(level) * kIndent;
+        if (spaces < kLineBreak.size()) {
+            std::memcpy(at, kLineBreak.data(), kLineBreak.size());
+        } else {
+            *at = '\n';
+            std::memset(at + 1, ' ', spaces);
+        }
+        ++at;
+        if (line_count_ == line_starts_.size()) {
+            grow_line_starts();
+        }
+        line_starts_[line_count_++] = static_cast<std::uint32_t>(at - bytes_.get());
+        return at + spaces;
+    }
     void grow_line_starts();
 
     // Kept at its largest size, written through a cursor.
@@ -118,5 +144,47 @@ class JsonLayout {
     bool plain_strings_;
     std::uint32_t deepest_;
 };
+
+template <std::size_t Count>
+inline void JsonLayout::flat_object(const FlatMember (&members)[Count]) {
+    // Written whole, so that the object is never pushed as the innermost container; one that
+    // would be pushed past the ones followed fails the print, as it is not empty.
+    if (open_count_ >= kMaxOpen) {
+        too_deep_ = true;
+        return;
+    }
+    const Open object = opened(true);
+    const std::uint32_t value_depth = object.depth + 2;
+    note(value_depth);
+    const int level = object.level + 1;
+    std::size_t size = 1 + line_room(object.level) + 1;
+    for (const FlatMember& member : members) {
+        size += 1 + line_room(level) + member.key.size() + member.value.size() + 6;
+    }
+    char* at = room(size);
+    *at++ = '{';
+    for (const FlatMember& member : members) {
+        at = line(at, level);
+        *at++ = '"';
+        Writer::copy_bytes(at, member.key.data(), member.key.size());
+        at += member.key.size();
+        std::memcpy(at, "\": \"", 4);
+        // The quotation mark is taken back before a number or word.
+        at += member.quoted ? 4 : 3;
+        if (!member.quoted && member.value.starts_with('-')) {
+            note(value_depth + 1); // a minus is a unary operator around the number
+        }
+        Writer::copy_bytes(at, member.value.data(), member.value.size());
+        at += member.value.size();
+        if (member.quoted) {
+            *at++ = '"';
+        }
+        *at++ = ',';
+    }
+    // No comma after the last member.
+    at = line(at - 1, object.level);
+    *at++ = '}';
+    to_ = at;
+}
 
 } // namespace tolv::syntax

@@ -206,6 +206,32 @@ TEST(StyleIrJson, HelperTagsAreEscapedWhereNeeded) {
     }
 }
 
+// A list of entries is its entries as each writes alone, joined by commas, however long the list
+// runs and wherever an entry needs escapes or is too long for the shorter way.
+TEST(StyleIrJson, EntryListsAreTheEntriesAsWrittenAlone) {
+    std::vector<PropEntry> plain;
+    for (std::size_t i = 0; i < 60; ++i) {
+        plain.push_back({"Prop" + std::to_string(i), std::string(i * 7 % 240, 'v')});
+    }
+    std::vector<PropEntry> mixed = plain;
+    mixed.insert(mixed.begin(), {"Te\"xt", "a\\b"});
+    mixed.insert(mixed.begin() + 20, {"Text", std::string(300, 'x')});
+    mixed.push_back({"Text", "caf\xC3\xA9\t"});
+    const std::vector<PropEntry> lists[] = {{}, {{"Size", "new UDim(0, 4)"}}, plain, mixed};
+    for (const std::vector<PropEntry>& props : lists) {
+        std::string elements;
+        for (std::size_t i = 0; i < props.size(); ++i) {
+            elements += (i > 0 ? "," : "") + json_of(props[i]);
+        }
+        EXPECT_EQ(json_of(StyleEffectBundle{props, {}}),
+                  R"j({"props":[)j" + elements + R"j(],"helpers":[]})j")
+            << props.size();
+        EXPECT_EQ(json_of(HelperEntry{"uicorner", props}),
+                  R"j({"tag":"uicorner","props":[)j" + elements + "]}")
+            << props.size();
+    }
+}
+
 TEST(StyleIrJson, PartialOptionalsAndNonFiniteFloats) {
     EXPECT_EQ(json_of(TextSpec{std::nullopt, "strike"}), R"j({"decoration":"strike"})j");
     EXPECT_EQ(json_of(TextSpec{}), "{}");
