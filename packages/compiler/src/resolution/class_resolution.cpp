@@ -53,9 +53,10 @@ struct ElementResolution {
     [[gnu::always_inline]] void apply_class(std::string_view text, const std::string* origin) {
         const AnalyzedClassToken& token = resolver.analyzed(text);
         const std::size_t mark = diagnostics.size();
-        // The host comes first, as in the editor: a refused class says only that.
+        // The host comes first, as in the editor: a refused class says only that. Nearly every
+        // class has no issue, and the report's own frame costs more than that test.
         if (!skipped_for_host(token, text) &&
-            !push_variant_diagnostics(token, registry, diagnostics)) {
+            (token.issues.empty() || !push_variant_diagnostics(token, registry, diagnostics))) {
             if (token.has_condition) {
                 add_rule(token);
             } else {

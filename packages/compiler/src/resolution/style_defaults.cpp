@@ -32,15 +32,8 @@ bool transparency_in_play(const StyleIr& style, std::string_view transparency) {
                [&](const RuntimeRule& rule) { return sets(rule.effects.props, transparency); });
 }
 
-} // namespace
-
 // Flattened: its searches of the rules are small loops of their own.
-[[gnu::flatten]] void reset_variant_color_opacity(StyleIr& style) {
-    // Only rules take the reset; most elements, and every class resolved alone without
-    // variants, have none.
-    if (style.runtimeRules.empty()) {
-        return;
-    }
+[[gnu::flatten, gnu::noinline]] void reset_rule_color_opacity(StyleIr& style) {
     for (const ColorChannel& channel : kResetChannels) {
         if (!transparency_in_play(style, channel.transparency)) {
             continue;
@@ -51,6 +44,16 @@ bool transparency_in_play(const StyleIr& style, std::string_view transparency) {
                 props.push_back(PropEntry{std::string(channel.transparency), "0"});
             }
         }
+    }
+}
+
+} // namespace
+
+void reset_variant_color_opacity(StyleIr& style) {
+    // Only rules take the reset; most elements, and every class resolved alone without
+    // variants, have none. Tested apart from the flattened reset, whose frame costs more.
+    if (!style.runtimeRules.empty()) {
+        reset_rule_color_opacity(style);
     }
 }
 

@@ -49,6 +49,13 @@ TEST(StyleIrSetProp, NameMayViewAnEntryOfTheRecord) {
     const std::vector<PropEntry> expected{{"Visible", "true"}, {"Size", "t"}};
     EXPECT_EQ(ir.base.props, expected);
 
+    // A name that views a later duplicate, which is dropped while the earlier one is kept.
+    StyleIr twice;
+    twice.base.props = {{"A", "1"}, {"B", "2"}, {"A", "3"}, {"C", "4"}, {"A", "5"}};
+    twice.set_prop(twice.base.props[2].name, "6");
+    const std::vector<PropEntry> once{{"B", "2"}, {"C", "4"}, {"A", "6"}};
+    EXPECT_EQ(twice.base.props, once);
+
     ir.set_helper_prop("uicorner", "CornerRadius", "a");
     ir.set_helper_prop(ir.base.helpers.front().tag, ir.base.helpers.front().props.front().name,
                        "b");
