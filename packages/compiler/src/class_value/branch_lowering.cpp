@@ -144,19 +144,18 @@ bool lower_branch(const ClassValueBranch& branch, std::span<const std::string_vi
     if (needed > lowered.rules.capacity()) {
         lowered.rules.reserve(std::max(needed, 2 * lowered.rules.capacity()));
     }
-    // Rules are built in their slots; the branch's condition goes into its own rule as it is
-    // when no variant rule joins it after.
+    // The branch's condition goes into its own rule as it is when no variant rule joins it after.
     if (!props.empty() || !helpers->empty()) {
         StyleEffectBundle effects{std::move(props), std::move(*helpers)};
         if (variant_rules.empty()) {
-            lowered.rules.emplace_back(std::move(condition), std::move(effects));
+            lowered.rules.push_back(RuntimeRule{std::move(condition), std::move(effects)});
         } else {
-            lowered.rules.emplace_back(condition, std::move(effects));
+            lowered.rules.push_back(RuntimeRule{condition, std::move(effects)});
         }
     }
     for (RuntimeRule& rule : variant_rules) {
-        lowered.rules.emplace_back(joined(condition, std::move(rule.condition)),
-                                   std::move(rule.effects));
+        lowered.rules.push_back(
+            RuntimeRule{joined(condition, std::move(rule.condition)), std::move(rule.effects)});
     }
     for (Diagnostic& diagnostic : diagnostics) {
         if (names_token(diagnostic, branch)) {

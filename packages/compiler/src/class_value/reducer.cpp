@@ -26,8 +26,8 @@ Reduction static_tokens_of(std::string_view value) {
     Reduction reduction;
     reduction.segments.reserve(tokens.tokens().size());
     for (const std::string_view token : tokens.tokens()) {
-        // Built in the list's slot: a text moved each step on the way would be copied each time.
-        reduction.segments.emplace_back(ClassValueSegment::Static{std::string(token)});
+        reduction.segments.push_back(
+            ClassValueSegment{ClassValueSegment::Static{std::string(token)}});
     }
     return reduction;
 }
