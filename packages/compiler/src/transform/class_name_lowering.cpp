@@ -68,40 +68,40 @@ class KeyCursor {
     char* at_ = nullptr;
 };
 
-template <class Parts>
-void put_collapse_key(Parts& parts, const ClassValueCollapse& collapse) {
+template <class KeyWriter>
+void put_collapse_key(KeyWriter& writer, const ClassValueCollapse& collapse) {
     for (const ClassValueSegment& segment : collapse.segments) {
         if (const auto* token = segment.as_static()) {
-            parts.tag('s');
-            parts.part(token->token);
+            writer.tag('s');
+            writer.part(token->token);
             continue;
         }
         const ClassValueBranch& branch = *segment.as_branch();
-        parts.tag('b');
-        parts.count(branch.conditions.size());
+        writer.tag('b');
+        writer.count(branch.conditions.size());
         for (const BranchCondition& condition : branch.conditions) {
-            parts.count(condition.index);
-            parts.tag(condition.expected ? 't' : 'f');
+            writer.count(condition.index);
+            writer.tag(condition.expected ? 't' : 'f');
         }
-        parts.count(branch.tokens.size());
+        writer.count(branch.tokens.size());
         for (const std::string& token : branch.tokens) {
-            parts.part(token);
+            writer.part(token);
         }
     }
-    parts.tag(collapse.dynamic != nullptr ? 'd' : '-');
-    parts.count(collapse.tests.size());
+    writer.tag(collapse.dynamic != nullptr ? 'd' : '-');
+    writer.count(collapse.tests.size());
 }
 
-template <class Parts>
-void put_class_value_key(Parts& parts, const ClassNameRead& read) {
+template <class KeyWriter>
+void put_class_value_key(KeyWriter& writer, const ClassNameRead& read) {
     if (read.literal != nullptr) {
-        parts.tag('S');
-        parts.part(read.literal->value);
+        writer.tag('S');
+        writer.part(read.literal->value);
     } else if (read.expression != nullptr) {
-        parts.tag('E');
-        put_collapse_key(parts, read.collapse);
+        writer.tag('E');
+        put_collapse_key(writer, read.collapse);
     } else {
-        parts.tag('W');
+        writer.tag('W');
     }
 }
 
