@@ -1,6 +1,5 @@
 #include <array>
 #include <string>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -8,10 +7,10 @@
 #include <tolv/diagnostics.hpp>
 #include <tolv/number_text.hpp>
 #include <tolv/text/hex_digits.hpp>
-#include <tolv/text/text_hash.hpp>
 #include <tolv/theme_resolvers.hpp>
 
 #include "semantic/built_in_colors.hpp"
+#include "semantic/built_in_text_index.hpp"
 #include "semantic/value_reading.hpp"
 #include "semantic/value_text.hpp"
 
@@ -150,28 +149,23 @@ class BuiltInColors {
         for (const std::string& key : keys_) {
             const ThemeColorFound found = find_theme_color(colors_, key);
             if (const auto* text = std::get_if<const std::string*>(&found)) {
-                texts_.emplace(key, *text);
+                // A key past the room would be found through the ordered maps, as any other.
+                texts_.add(key, *text);
             }
         }
     }
 
     // The text of `value` when `colors` are the built-in ones and name it; null otherwise.
     const std::string* find(const ConfigMap<ColorValue>& colors, std::string_view value) const {
-        if (&colors != &colors_) {
-            return nullptr;
-        }
-        const auto found = texts_.find(value);
-        return found == texts_.end() ? nullptr : found->second;
+        return &colors == &colors_ ? texts_.find(value) : nullptr;
     }
 
   private:
     const ConfigMap<ColorValue>& colors_;
     // The keys the index views; never grown once the index is built.
     std::vector<std::string> keys_;
-    struct KeyHash {
-        std::size_t operator()(std::string_view key) const { return text::hash_text(key); }
-    };
-    std::unordered_map<std::string_view, const std::string*, KeyHash> texts_;
+    // Room for the built-in colours' 340 keys and some to spare.
+    BuiltInTextIndex<1024> texts_;
 };
 
 const BuiltInColors& built_in_colors() {

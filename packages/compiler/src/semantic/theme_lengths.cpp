@@ -109,13 +109,13 @@ std::optional<std::string_view> plain_offset_digits(std::string_view expression)
 
 // The text of `key` in the spacing of `config`.
 const std::string* find_spacing_text(const TailwindConfig& config, std::string_view key) {
-    static const BuiltInTextIndex built_in(default_config_ref().theme.spacing);
+    static const BuiltInTextMap built_in(default_config_ref().theme.spacing);
     return built_in.find(config.theme.spacing, key);
 }
 
 // The text of `key` in the radii of `config`.
 const std::string* find_radius_text(const TailwindConfig& config, std::string_view key) {
-    static const BuiltInTextIndex built_in(default_config_ref().theme.radius);
+    static const BuiltInTextMap built_in(default_config_ref().theme.radius);
     return built_in.find(config.theme.radius, key);
 }
 
