@@ -88,16 +88,49 @@ std::size_t next_bracket(std::string_view text, std::size_t at) {
     return at;
 }
 
+// The offsets that `bracket_close_offsets` finds, one per '['. A class string with brackets
+// mostly has one or two arbitrary values, which are kept in place: only a string with many takes
+// a heap block.
+class BracketCloses {
+  public:
+    BracketCloses() {}
+    BracketCloses(const BracketCloses&) = delete;
+    BracketCloses& operator=(const BracketCloses&) = delete;
+
+    std::size_t size() const { return count_; }
+    std::size_t& operator[](std::size_t index) {
+        return count_ <= kInPlace ? room_.offsets[index] : spilled_[index];
+    }
+    void push_back(std::size_t offset) {
+        if (count_ < kInPlace) {
+            room_.offsets[count_++] = offset;
+            return;
+        }
+        if (count_ == kInPlace) {
+            spilled_.assign(room_.offsets, room_.offsets + kInPlace);
+        }
+        spilled_.push_back(offset);
+        ++count_;
+    }
+
+  private:
+    static constexpr std::size_t kInPlace = 8;
+    // Left unset: only the first `count_` offsets are ever written or read.
+    union Room {
+        Room() {}
+        std::size_t offsets[kInPlace];
+    } room_;
+    std::size_t count_ = 0;
+    // Every offset, once there are more than the room holds.
+    std::vector<std::size_t> spilled_;
+};
+
 // For the k-th '[' of the text, the offset just past its matching ']' (no_close when it has
-// none). A ']' with no open '[' is an ordinary character, so the walk starts at `first_open`, the
-// first '['. One pass, so a run of unclosed brackets costs no more than a closed one: while a '['
-// is open, its entry holds the index of the open '[' below it, and these links are the stack of
-// open brackets, which so needs no list of its own.
-std::vector<std::size_t> bracket_close_offsets(std::string_view text, std::size_t first_open) {
-    // A class string with brackets mostly has one or two arbitrary values.
-    constexpr std::size_t kFewBrackets = 4;
-    std::vector<std::size_t> closes;
-    closes.reserve(kFewBrackets);
+// none), written into `closes`. A ']' with no open '[' is an ordinary character, so the walk
+// starts at `first_open`, the first '['. One pass, so a run of unclosed brackets costs no more
+// than a closed one: while a '[' is open, its entry holds the index of the open '[' below it, and
+// these links are the stack of open brackets, which so needs no list of its own.
+void bracket_close_offsets(std::string_view text, std::size_t first_open, BracketCloses& closes) {
     std::size_t innermost_open = no_close;
     for (std::size_t i = first_open; i < text.size(); i = next_bracket(text, i + 1)) {
         if (text[i] == '[') {
@@ -110,7 +143,6 @@ std::vector<std::size_t> bracket_close_offsets(std::string_view text, std::size_
     while (innermost_open != no_close) {
         innermost_open = std::exchange(closes[innermost_open], no_close);
     }
-    return closes;
 }
 
 // Class strings mostly part their tokens by single spaces, so one more than this makes room for
@@ -136,7 +168,7 @@ void for_each_token_range(std::string_view text, Found&& found) {
     // Only a '[' outside every protected section opens a new one. The sections are found when
     // the walk meets the first '[', which it stops at as at every byte that is not plain: most
     // class strings have none.
-    std::vector<std::size_t> closes;
+    BracketCloses closes;
     std::size_t bracket_ordinal = 0;
     std::size_t protected_end = 0;
     std::size_t token_start = 0;
@@ -164,7 +196,7 @@ void for_each_token_range(std::string_view text, Found&& found) {
             // Nearly every byte: no decoding, and only ASCII can open a bracket or be a blank.
             if (byte == '[') {
                 if (bracket_ordinal == 0) {
-                    closes = bracket_close_offsets(text, i);
+                    bracket_close_offsets(text, i, closes);
                 }
                 const std::size_t close = closes[bracket_ordinal++];
                 if (i >= protected_end && close != no_close) {
