@@ -305,9 +305,11 @@ Node* Reducer::aside(const Node* expr) {
 }
 
 Reduction Reducer::reduce_under(const Node* expr, std::uint32_t index, bool expected) {
-    active_.push_back(BranchCondition{index, expected});
+    const ActiveCondition active{BranchCondition{index, expected}, active_,
+                                 active_ != nullptr ? active_->count + 1 : 1};
+    active_ = &active;
     Reduction reduction = reduce(expr);
-    active_.pop_back();
+    active_ = active.outer;
     return reduction;
 }
 
@@ -318,7 +320,13 @@ Reduction Reducer::dynamic(const Node& expr) {
 std::uint32_t Reducer::append_test(const Node* test) {
     const auto index = static_cast<std::uint32_t>(tests_.size());
     tests_.push_back(clone(arena_, test));
-    guards_.push_back(active_);
+    std::vector<BranchCondition>& guards =
+        guards_.emplace_back(active_ != nullptr ? active_->count : 0);
+    // Outermost first: the innermost condition is the last guard.
+    auto place = guards.end();
+    for (const ActiveCondition* active = active_; active != nullptr; active = active->outer) {
+        *--place = active->condition;
+    }
     return index;
 }
 

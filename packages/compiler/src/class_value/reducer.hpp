@@ -8,6 +8,7 @@
 // the module being rewritten; the input expression is never changed. Built nodes carry empty
 // spans, and the printer adds the parentheses that precedence needs around them.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -80,8 +81,15 @@ class Reducer {
     bool allow_branches_;
     std::vector<syntax::Node*> tests_;
     std::vector<std::vector<BranchCondition>> guards_;
-    // The branch conditions under which the sub-expression being reduced is evaluated.
-    std::vector<BranchCondition> active_;
+    // A branch condition under which the sub-expression being reduced is evaluated, linked to
+    // the one it is nested in. The links live in the frames of `reduce_under`, so that the walk
+    // keeps no list of its own: a test's guards are copied from them.
+    struct ActiveCondition {
+        BranchCondition condition;
+        const ActiveCondition* outer = nullptr;
+        std::size_t count = 0; // the conditions in force, this one included
+    };
+    const ActiveCondition* active_ = nullptr;
     std::uint32_t depth_ = 0;
 };
 
