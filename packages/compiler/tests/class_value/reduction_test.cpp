@@ -100,6 +100,11 @@ TEST(GuardedTests, RecordTheActiveConditions) {
     using Guards = std::vector<std::vector<BranchCondition>>;
     EXPECT_EQ(collapse.test_guards, (Guards{{}, {{0, true}}, {{0, false}}}));
     EXPECT_EQ(segments_text(collapse.segments), "{0+ 1+: x} {0+ 1-: y} {0- 2+: z}");
+
+    // Deeper tests list every enclosing condition, outermost first.
+    const ClassValueCollapse nested = collapse_class_value_expr(
+        arena, parse_expr(arena, "a ? \"w\" : b ? (c ? \"x\" : \"y\") : \"z\""), scopes);
+    EXPECT_EQ(nested.test_guards, (Guards{{}, {{0, false}}, {{0, false}, {1, true}}}));
 }
 
 TEST(GuardedTests, AbandonedConditionalDropsItsTestsAndGuards) {
