@@ -14,7 +14,9 @@ namespace {
 
 using namespace syntax;
 
-Reduction static_tokens_of(std::string_view value) {
+// Calls `each` with the count of the class tokens of a string's `value`, then with each token.
+template <class Count, class Each>
+void for_each_class_token(std::string_view value, Count&& count, Each&& each) {
     // Only a value with the lead byte of a surrogate's generalised form can differ from its class
     // text.
     std::string text;
@@ -23,13 +25,54 @@ Reduction static_tokens_of(std::string_view value) {
         value = text;
     }
     const ClassTokenViews tokens(value);
-    Reduction reduction;
-    reduction.segments.reserve(tokens.tokens().size());
+    count(tokens.tokens().size());
     for (const std::string_view token : tokens.tokens()) {
-        reduction.segments.push_back(
-            ClassValueSegment{ClassValueSegment::Static{std::string(token)}});
+        each(token);
     }
+}
+
+Reduction static_tokens_of(std::string_view value) {
+    Reduction reduction;
+    for_each_class_token(
+        value, [&](std::size_t count) { reduction.segments.reserve(count); },
+        [&](std::string_view token) {
+            reduction.segments.push_back(
+                ClassValueSegment{ClassValueSegment::Static{std::string(token)}});
+        });
     return reduction;
+}
+
+// The text of a class string written as a literal, as `reduce_node` reads it; null for any
+// other expression.
+const std::string_view* literal_class_text(const Node* expr) {
+    if (expr == nullptr) {
+        return nullptr;
+    }
+    if (expr->kind == NodeKind::StringLit) {
+        return &expr->as<StringLit>().value;
+    }
+    if (expr->kind == NodeKind::TemplateLit) {
+        return plain_template_text(expr->as<TemplateLit>());
+    }
+    return nullptr;
+}
+
+// What `gate` makes of the static tokens of a class string: one branch under `condition`,
+// appended to `segments`, or nothing for a string without tokens. Built straight from the
+// string, without the list of static segments between.
+void append_gated_tokens(std::string_view value, BranchCondition condition,
+                         std::vector<ClassValueSegment>& segments) {
+    ClassValueBranch* branch = nullptr;
+    for_each_class_token(
+        value,
+        [&](std::size_t count) {
+            if (count != 0) {
+                branch = segments.emplace_back(ClassValueSegment::branch({{condition}, {}}))
+                             .as_branch();
+                branch->tokens.reserve(count);
+            }
+        },
+        [&](std::string_view token) { branch->tokens.emplace_back(token); });
 }
 
 void append_segments(std::vector<ClassValueSegment>& to, std::vector<ClassValueSegment>&& from) {
@@ -213,6 +256,19 @@ Reduction Reducer::reduce_cond(const Cond& expr) {
         return reduce(*test ? expr.consequent : expr.alternate);
     }
     const std::uint32_t index = append_test(expr.test);
+    // Nearly every conditional picks between two class strings: their tokens become the two
+    // branches directly. Below the depth limit, where each would be read as its static tokens.
+    if (allow_branches_ && depth_ < kMaxClassValueDepth) {
+        const std::string_view* consequent = literal_class_text(expr.consequent);
+        const std::string_view* alternate = literal_class_text(expr.alternate);
+        if (consequent != nullptr && alternate != nullptr) {
+            Reduction both;
+            both.segments.reserve(2);
+            append_gated_tokens(*consequent, BranchCondition{index, true}, both.segments);
+            append_gated_tokens(*alternate, BranchCondition{index, false}, both.segments);
+            return both;
+        }
+    }
     Reduction consequent = reduce_under(expr.consequent, index, true);
     Reduction alternate = reduce_under(expr.alternate, index, false);
     if (allow_branches_ && consequent.dynamic == nullptr && alternate.dynamic == nullptr) {

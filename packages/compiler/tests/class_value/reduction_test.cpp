@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "class_value/built_nodes.hpp"
@@ -174,6 +175,54 @@ TEST(Collapse, DeepNestingIsLeftToTheRunTime) {
     ASSERT_NE(collapse.dynamic, nullptr);
     EXPECT_EQ(collapse.dynamic->kind, syntax::NodeKind::ArrayLit);
     EXPECT_EQ(collapse_class_value_expr(arena, nullptr, scopes).dynamic, nullptr);
+}
+
+// A conditional between two class strings takes a shorter way to its branches: it must give
+// what the same strings give inside arrays, which take the general one.
+TEST(Collapse, ConditionalOfClassStringsBranchesLikeAnyOther) {
+    syntax::Arena arena;
+    const ClassValueScopeStack scopes = scopes_with({});
+    const std::pair<std::string, std::string> cases[] = {
+        {"on ? \"a  b\" : \"c\"", "on ? [\"a  b\"] : [\"c\"]"},
+        {"on ? \"\" : \"c d\"", "on ? [\"\"] : [\"c d\"]"},
+        {"on ? `a b` : \" \"", "on ? [`a b`] : [\" \"]"},
+        {"a ? (b ? \"x\" : \"y\") : \"z\"", "a ? [b ? [\"x\"] : [\"y\"]] : [\"z\"]"},
+        {"[\"p-4\", on ? \"x\" : \"y\"]", "[\"p-4\", on ? [\"x\"] : [\"y\"]]"},
+    };
+    for (const auto& [strings, arrays] : cases) {
+        const ClassValueCollapse direct =
+            collapse_class_value_expr(arena, parse_expr(arena, strings), scopes);
+        const ClassValueCollapse general =
+            collapse_class_value_expr(arena, parse_expr(arena, arrays), scopes);
+        EXPECT_EQ(direct.segments, general.segments) << strings;
+        EXPECT_EQ(direct.test_guards, general.test_guards) << strings;
+        EXPECT_EQ(printed_all(direct.tests), printed_all(general.tests)) << strings;
+        EXPECT_EQ(direct.dynamic, nullptr) << strings;
+    }
+}
+
+// The strings of a conditional at the depth limit are left to the run time, as any expression
+// there is, and the conditional with them.
+TEST(Collapse, ConditionalOfClassStringsAtTheDepthLimitIsLeftToTheRunTime) {
+    syntax::Arena arena;
+    const ClassValueScopeStack scopes = scopes_with({});
+    for (const int arrays : {398, 399}) {
+        std::string text = "on ? \"x\" : \"y\"";
+        for (int i = 0; i < arrays; ++i) {
+            text = "[" + text + "]";
+        }
+        const syntax::ParseResult parsed = syntax::parse_expression(text, arena);
+        ASSERT_TRUE(parsed.ok());
+        const ClassValueCollapse collapse = collapse_class_value_expr(arena, parsed.root, scopes);
+        if (arrays == 398) {
+            EXPECT_EQ(segments_text(collapse.segments), "{0+: x} {0-: y}");
+            EXPECT_EQ(collapse.dynamic, nullptr);
+        } else {
+            EXPECT_TRUE(collapse.segments.empty());
+            EXPECT_NE(collapse.dynamic, nullptr);
+            EXPECT_TRUE(collapse.tests.empty());
+        }
+    }
 }
 
 TEST(Reducer, AsideDropsTheTestsItFinds) {
