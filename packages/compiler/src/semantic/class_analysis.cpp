@@ -210,7 +210,10 @@ bool SemanticIssue::is_variant_issue() const {
 ParsedClassToken parse_class_token(std::string_view token, const VariantRegistry& registry) {
     // Most tokens have no variant, and the whole token is the utility.
     if (token.find(':') == std::string_view::npos) {
-        return ParsedClassToken{std::string(token), {}, parse_utility(token)};
+        // Moved from an empty list rather than built as `{}`: a member built empty so makes the
+        // compiler clear the whole record first.
+        std::vector<ParsedVariant> none;
+        return ParsedClassToken{std::string(token), std::move(none), parse_utility(token)};
     }
     auto [variants, utility] = registry.split(token);
     return ParsedClassToken{std::string(token), std::move(variants), parse_utility(utility)};
