@@ -114,6 +114,12 @@ struct SemanticIssue {
 };
 
 struct AnalyzedClassToken {
+    AnalyzedClassToken() = default;
+    // `analyze_class_token(token, registry)`, built in place. A constructor rather than a record
+    // filled from braces: built from braces, the record was cleared as one block first, and one
+    // is built for every distinct class.
+    AnalyzedClassToken(std::string_view token, const VariantRegistry& registry);
+
     ParsedClassToken parsed;
     // Variant issues, then the breakpoint range, then value issues, then the family issue.
     std::vector<SemanticIssue> issues;

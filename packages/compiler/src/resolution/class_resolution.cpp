@@ -192,13 +192,8 @@ const AnalyzedClassToken& ClassListResolver::keep_analysis(std::string_view toke
         const std::size_t capacity = blocks_.empty() ? kFirstBlock : kLaterBlock;
         blocks_.emplace_back().reserve(capacity);
     }
-    // Converted in the block's slot, so that the analysis is built there and never moved.
-    struct AnalysisOf {
-        std::string_view token;
-        const VariantRegistry& registry;
-        operator AnalyzedClassToken() const { return analyze_class_token(token, registry); }
-    };
-    return blocks_.back().emplace_back(AnalysisOf{token, registry_});
+    // Built in the block's slot, so that the analysis is never moved.
+    return blocks_.back().emplace_back(token, registry_);
 }
 
 // Inlined into the look-up, which runs for every class of every element.

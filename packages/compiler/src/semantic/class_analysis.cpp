@@ -220,13 +220,10 @@ ParsedClassToken parse_class_token(std::string_view token, const VariantRegistry
 }
 
 // Flattened: it runs for every distinct class of a module, in small steps.
-[[gnu::flatten]] AnalyzedClassToken analyze_class_token(std::string_view token,
-                                                        const VariantRegistry& registry) {
+[[gnu::flatten]] AnalyzedClassToken::AnalyzedClassToken(std::string_view token,
+                                                        const VariantRegistry& registry)
     // Built in place: moving the parsed token in afterwards would copy each short text again.
-    AnalyzedClassToken analyzed{
-        .parsed = parse_class_token(token, registry), .issues = {}, .condition = {}};
-    const ParsedClassToken& parsed = analyzed.parsed;
-
+    : parsed(parse_class_token(token, registry)) {
     // Most classes have no variants, and so no condition and no variant issues.
     bool invalid_variant = false;
     if (!parsed.variants.empty()) {
@@ -234,26 +231,28 @@ ParsedClassToken parse_class_token(std::string_view token, const VariantRegistry
         invalid_variant = std::any_of(parsed.variants.begin(), parsed.variants.end(),
                                       [](const ParsedVariant& variant) { return !variant.kind; });
         if (!invalid_variant) {
-            analyzed.condition.emplace(ConditionOf{parsed.variants});
-            analyzed.has_condition = true;
+            condition.emplace(ConditionOf{parsed.variants});
+            has_condition = true;
         }
 
-        add_variant_issues(parsed.variants, analyzed.issues);
-        add_breakpoint_range_issue(parsed.variants, analyzed.issues);
+        add_variant_issues(parsed.variants, issues);
+        add_breakpoint_range_issue(parsed.variants, issues);
     }
-    add_value_issues(parsed.utility, analyzed.issues);
-    const bool value_blocks =
-        std::any_of(analyzed.issues.begin(), analyzed.issues.end(), blocks_application);
+    add_value_issues(parsed.utility, issues);
+    const bool value_blocks = std::any_of(issues.begin(), issues.end(), blocks_application);
     auto family_problem = family_issue(parsed.utility);
     const bool family_blocks = family_problem.has_value();
     if (family_problem) {
-        analyzed.issues.push_back(std::move(*family_problem));
+        issues.push_back(std::move(*family_problem));
     }
 
-    analyzed.family = parsed.utility.family;
-    analyzed.sub = parsed.utility.sub;
-    analyzed.resolvable = !invalid_variant && !family_blocks && !value_blocks;
-    return analyzed;
+    family = parsed.utility.family;
+    sub = parsed.utility.sub;
+    resolvable = !invalid_variant && !family_blocks && !value_blocks;
+}
+
+AnalyzedClassToken analyze_class_token(std::string_view token, const VariantRegistry& registry) {
+    return AnalyzedClassToken(token, registry);
 }
 
 } // namespace tolv
