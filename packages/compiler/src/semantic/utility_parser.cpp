@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include <tolv/class_token.hpp>
 #include <tolv/utility_parser.hpp>
@@ -72,22 +75,26 @@ bool is_bracketed(std::string_view value) {
     return value.size() >= 2 && value.front() == '[' && value.back() == ']';
 }
 
-ParsedUtility from_keyword_rule(const KeywordRule& rule, std::string_view utility) {
-    ParsedUtility parsed{std::string(utility), std::string(rule.root), std::nullopt, rule.family,
-                         rule.sub};
+// The value that `rule` reads from `utility`, built in the place it is returned to.
+std::optional<std::string> keyword_value(const KeywordRule& rule, std::string_view utility) {
     switch (rule.value) {
     case ValueSource::Absent:
         break;
     case ValueSource::Rest:
-        parsed.value.emplace(utility.substr(rule.text.size()));
-        break;
+        return std::optional<std::string>(std::in_place, utility.substr(rule.text.size()));
     case ValueSource::Whole:
-        parsed.value.emplace(utility);
-        break;
+        return std::optional<std::string>(std::in_place, utility);
     case ValueSource::Fixed:
-        parsed.value.emplace(rule.fixed_value);
-        break;
+        return std::optional<std::string>(std::in_place, rule.fixed_value);
     }
+    return std::nullopt;
+}
+
+ParsedUtility from_keyword_rule(const KeywordRule& rule, std::string_view utility) {
+    // Every member computed: a constant among them (an absent value) made the compiler clear
+    // the whole record before building it.
+    ParsedUtility parsed{std::string(utility), std::string(rule.root), keyword_value(rule, utility),
+                         rule.family, rule.sub};
     if (rule.family_of_value != nullptr) {
         parsed.family = rule.family_of_value(*parsed.value);
     }
