@@ -181,7 +181,7 @@ std::optional<LoweredBranches> lower_branches(const ClassValueCollapse& collapse
         return std::nullopt;
     }
     LoweredBranches lowered;
-    std::vector<std::string_view> tokens;
+    std::vector<std::string_view>& tokens = resolutions.branch_tokens();
     for (std::size_t i = 0; i < collapse.segments.size(); ++i) {
         const ClassValueBranch* branch = collapse.segments[i].as_branch();
         if (branch == nullptr) {

@@ -40,6 +40,10 @@ class ClassResolutions {
     // `static_opacity_alpha(tokens, config)`.
     std::optional<double> opacity_alpha(std::span<const std::string> tokens);
 
+    // The list that branch lowering fills with the classes in force for each branch in turn:
+    // one for the call, so that each element with branches does not take a heap block for it.
+    std::vector<std::string_view>& branch_tokens() { return branch_tokens_; }
+
   private:
     template <typename Classes>
     std::optional<double> opacity_alpha_cached(const Classes& classes);
@@ -48,6 +52,7 @@ class ClassResolutions {
     ClassListResolver lists_;
     std::unordered_map<std::string, std::optional<double>> alphas_;
     std::string key_;
+    std::vector<std::string_view> branch_tokens_;
 };
 
 } // namespace tolv::class_value
