@@ -88,42 +88,8 @@ std::size_t next_bracket(std::string_view text, std::size_t at) {
     return at;
 }
 
-// The offsets that `bracket_close_offsets` finds, one per '['. A class string with brackets
-// mostly has one or two arbitrary values, which are kept in place: only a string with many takes
-// a heap block.
-class BracketCloses {
-  public:
-    BracketCloses() {}
-    BracketCloses(const BracketCloses&) = delete;
-    BracketCloses& operator=(const BracketCloses&) = delete;
-
-    std::size_t size() const { return count_; }
-    std::size_t& operator[](std::size_t index) {
-        return count_ <= kInPlace ? room_.offsets[index] : spilled_[index];
-    }
-    void push_back(std::size_t offset) {
-        if (count_ < kInPlace) {
-            room_.offsets[count_++] = offset;
-            return;
-        }
-        if (count_ == kInPlace) {
-            spilled_.assign(room_.offsets, room_.offsets + kInPlace);
-        }
-        spilled_.push_back(offset);
-        ++count_;
-    }
-
-  private:
-    static constexpr std::size_t kInPlace = 8;
-    // Left unset: only the first `count_` offsets are ever written or read.
-    union Room {
-        Room() {}
-        std::size_t offsets[kInPlace];
-    } room_;
-    std::size_t count_ = 0;
-    // Every offset, once there are more than the room holds.
-    std::vector<std::size_t> spilled_;
-};
+// The close offsets of a class string's brackets, one per '['.
+using BracketCloses = FewInPlace<std::size_t, 8>;
 
 // For the k-th '[' of the text, the offset just past its matching ']' (no_close when it has
 // none), written into `closes`. A ']' with no open '[' is an ordinary character, so the walk
@@ -319,28 +285,10 @@ std::vector<std::string_view> tokenize_class_name(std::string_view text) {
 }
 
 ClassTokenViews::ClassTokenViews(std::string_view text) {
-    // Counted in a local, which the walk keeps in a register, rather than in the member.
-    std::size_t count = 0;
     for_each_token_range(text, [&](ClassTokenRange range) {
         // The range lies within the text: no bounds check is needed.
-        const std::string_view token(text.data() + range.start, range.end - range.start);
-        if (count < kInPlace) {
-            room_.views[count] = token;
-        } else {
-            spill(token);
-        }
-        ++count;
+        views_.push_back(std::string_view(text.data() + range.start, range.end - range.start));
     });
-    count_ = count;
-}
-
-// Out of line, so that the walk keeps the common step inlined.
-[[gnu::noinline]] void ClassTokenViews::spill(std::string_view token) {
-    if (spilled_.empty()) {
-        spilled_.reserve(2 * kInPlace);
-        spilled_.assign(room_.views, room_.views + kInPlace);
-    }
-    spilled_.push_back(token);
 }
 
 } // namespace tolv
