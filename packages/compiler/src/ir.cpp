@@ -14,9 +14,20 @@ constexpr std::size_t kTypicalEntries = 8;
 // The same for the helpers of an element.
 constexpr std::size_t kTypicalHelpers = 4;
 
-// Drops every entry of `name`, keeping the order of the rest, then appends the new entry, so the
-// last setter wins and its property moves to the end.
-void set_entry(std::vector<PropEntry>& props, std::string_view name, std::string value) {
+// Drops every entry of `name`, keeping the order of the rest, then appends the new entry: the
+// rare case of `set_entry`, kept out of line so that the usual one saves fewer registers.
+[[gnu::noinline]] void replace_entry(std::vector<PropEntry>& props, std::string_view name,
+                                     std::string&& value) {
+    // Built first: `name` may view the text of an entry that the erasure destroys or the growth
+    // moves.
+    PropEntry entry{std::string(name), std::move(value)};
+    std::erase_if(props, [&entry](const PropEntry& old) { return old.name == entry.name; });
+    props.push_back(std::move(entry));
+}
+
+// The last setter of a name wins and its property moves to the end. The value is taken by
+// reference, so that each setter moves its text only once, into the entry.
+void set_entry(std::vector<PropEntry>& props, std::string_view name, std::string&& value) {
     if (props.capacity() == 0) {
         props.reserve(kTypicalEntries);
     }
@@ -29,15 +40,11 @@ void set_entry(std::vector<PropEntry>& props, std::string_view name, std::string
         entry.value = std::move(value);
         return;
     }
-    // Built first: `name` may view the text of an entry that the erasure destroys or the growth
-    // moves.
-    PropEntry entry{std::string(name), std::move(value)};
-    std::erase_if(props, [&entry](const PropEntry& old) { return old.name == entry.name; });
-    props.push_back(std::move(entry));
+    replace_entry(props, name, std::move(value));
 }
 
 // The first entry of a new list; a list initialiser would copy the entry's texts.
-std::vector<PropEntry> first_entry(std::string_view name, std::string value) {
+std::vector<PropEntry> first_entry(std::string_view name, std::string&& value) {
     std::vector<PropEntry> props;
     set_entry(props, name, std::move(value));
     return props;
