@@ -18,6 +18,15 @@ constexpr std::size_t kTypicalHelpers = 4;
 // rare case of `set_entry`, kept out of line so that the usual one saves fewer registers.
 [[gnu::noinline]] void replace_entry(std::vector<PropEntry>& props, std::string_view name,
                                      std::string&& value) {
+    const auto named = [name](const PropEntry& old) { return old.name == name; };
+    const auto found = std::find_if(props.begin(), props.end(), named);
+    if (found != props.end() && std::none_of(found + 1, props.end(), named)) {
+        // A single entry of the name, as the setters keep it: it moves to the end with its own
+        // name text, and takes the new value there.
+        std::rotate(found, found + 1, props.end());
+        props.back().value = std::move(value);
+        return;
+    }
     // Built first: `name` may view the text of an entry that the erasure destroys or the growth
     // moves.
     PropEntry entry{std::string(name), std::move(value)};
