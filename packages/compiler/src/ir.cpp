@@ -9,8 +9,9 @@ namespace tolv {
 namespace {
 
 // Room for the entries of a typical element, made at the first, so that the list does not move
-// its texts as it grows.
-constexpr std::size_t kTypicalEntries = 8;
+// its texts as it grows: a styled element often has eight properties of its classes, and the
+// preflight's two join them later.
+constexpr std::size_t kTypicalEntries = 12;
 // The same for the helpers of an element.
 constexpr std::size_t kTypicalHelpers = 4;
 
