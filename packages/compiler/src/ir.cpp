@@ -9,14 +9,35 @@ namespace tolv {
 namespace {
 
 // Room for the entries of a typical element, made at the first, so that the list does not move
-// its texts as it grows.
-constexpr std::size_t kTypicalEntries = 8;
+// its texts as it grows: a styled element often has eight properties of its classes, and the
+// preflight's two join them later.
+constexpr std::size_t kTypicalEntries = 12;
 // The same for the helpers of an element.
 constexpr std::size_t kTypicalHelpers = 4;
 
-// Drops every entry of `name`, keeping the order of the rest, then appends the new entry, so the
-// last setter wins and its property moves to the end.
-void set_entry(std::vector<PropEntry>& props, std::string_view name, std::string value) {
+// Drops every entry of `name`, keeping the order of the rest, then appends the new entry: the
+// rare case of `set_entry`, kept out of line so that the usual one saves fewer registers.
+[[gnu::noinline]] void replace_entry(std::vector<PropEntry>& props, std::string_view name,
+                                     std::string&& value) {
+    const auto named = [name](const PropEntry& old) { return old.name == name; };
+    const auto found = std::find_if(props.begin(), props.end(), named);
+    if (found != props.end() && std::none_of(found + 1, props.end(), named)) {
+        // A single entry of the name, as the setters keep it: it moves to the end with its own
+        // name text, and takes the new value there.
+        std::rotate(found, found + 1, props.end());
+        props.back().value = std::move(value);
+        return;
+    }
+    // Built first: `name` may view the text of an entry that the erasure destroys or the growth
+    // moves.
+    PropEntry entry{std::string(name), std::move(value)};
+    std::erase_if(props, [&entry](const PropEntry& old) { return old.name == entry.name; });
+    props.push_back(std::move(entry));
+}
+
+// The last setter of a name wins and its property moves to the end. The value is taken by
+// reference, so that each setter moves its text only once, into the entry.
+void set_entry(std::vector<PropEntry>& props, std::string_view name, std::string&& value) {
     if (props.capacity() == 0) {
         props.reserve(kTypicalEntries);
     }
@@ -29,15 +50,11 @@ void set_entry(std::vector<PropEntry>& props, std::string_view name, std::string
         entry.value = std::move(value);
         return;
     }
-    // Built first: `name` may view the text of an entry that the erasure destroys or the growth
-    // moves.
-    PropEntry entry{std::string(name), std::move(value)};
-    std::erase_if(props, [&entry](const PropEntry& old) { return old.name == entry.name; });
-    props.push_back(std::move(entry));
+    replace_entry(props, name, std::move(value));
 }
 
 // The first entry of a new list; a list initialiser would copy the entry's texts.
-std::vector<PropEntry> first_entry(std::string_view name, std::string value) {
+std::vector<PropEntry> first_entry(std::string_view name, std::string&& value) {
     std::vector<PropEntry> props;
     set_entry(props, name, std::move(value));
     return props;

@@ -8,6 +8,7 @@
 #include <tolv/theme_resolvers.hpp>
 
 #include "resolution/family_arms.hpp"
+#include "semantic/value_text.hpp"
 
 // Families that lay out the element's children: padding, list spacing and alignment, and grids.
 // A gap serves both a list layout (its `Padding`) and a grid layout (recorded for the cell size).
@@ -127,7 +128,7 @@ void apply_alignment(const FamilyInput& in) {
         }
         if (const auto member = row.flex(*in.value)) {
             in.style.set_helper_prop(kListLayout, row.flex_property,
-                                     std::string("Enum.UIFlexAlignment.").append(*member));
+                                     concat_text({"Enum.UIFlexAlignment.", *member}));
         } else if (const auto alignment = row.alignment(*in.value)) {
             in.style.set_helper_prop(kListLayout, row.alignment_property, std::string(*alignment));
         } else {

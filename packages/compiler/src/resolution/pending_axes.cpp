@@ -155,12 +155,24 @@ void flush_font_face(const PendingAxes& pending, StyleIr& style) {
     if (!pending.font_family && !pending.font_weight && !pending.font_style) {
         return;
     }
-    std::string text = "new Font(\"";
-    text += pending.font_family ? std::string_view(*pending.font_family) : kDefaultFontFamily;
-    text += "\", Enum.FontWeight.";
-    text += pending.font_weight.value_or("Regular");
-    if (pending.font_style && *pending.font_style != "Normal") {
-        text += ", Enum.FontStyle.";
+    constexpr std::string_view kOpen = "new Font(\"";
+    constexpr std::string_view kWeight = "\", Enum.FontWeight.";
+    constexpr std::string_view kStyle = ", Enum.FontStyle.";
+    const std::string_view family =
+        pending.font_family ? std::string_view(*pending.font_family) : kDefaultFontFamily;
+    const std::string_view weight =
+        pending.font_weight ? std::string_view(*pending.font_weight) : "Regular";
+    const bool styled = pending.font_style && *pending.font_style != "Normal";
+    // Sized at once: the text outgrows its first room twice when grown piece by piece.
+    std::string text;
+    text.reserve(kOpen.size() + family.size() + kWeight.size() + weight.size() +
+                 (styled ? kStyle.size() + pending.font_style->size() : 0) + 1);
+    text += kOpen;
+    text += family;
+    text += kWeight;
+    text += weight;
+    if (styled) {
+        text += kStyle;
         text += *pending.font_style;
     }
     text += ')';
