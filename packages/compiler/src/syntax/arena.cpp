@@ -86,6 +86,10 @@ void* Arena::allocate_slow(std::size_t size, std::size_t align) {
     }
     reserved_ += block.size;
     next_block_size_ = std::min(next_block_size_ * 2, kMaxBlockSize);
+    if (blocks_.empty()) {
+        // Most arenas take a few blocks: the list is made once for them.
+        blocks_.reserve(kExpectedBlocks);
+    }
     cursor_ = reinterpret_cast<std::uintptr_t>(block.bytes.get());
     limit_ = cursor_ + block.size;
     blocks_.push_back(std::move(block));

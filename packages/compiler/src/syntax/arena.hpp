@@ -78,6 +78,7 @@ class Arena {
 
   private:
     static constexpr std::size_t kGrain = alignof(void*);
+    static constexpr std::size_t kExpectedBlocks = 4;
 
     void* allocate_slow(std::size_t size, std::size_t align);
     void release_blocks();
@@ -88,7 +89,9 @@ class Arena {
     std::vector<Block> blocks_;
     std::uintptr_t cursor_;
     std::uintptr_t limit_;
-    std::size_t next_block_size_ = 16 * 1024;
+    // The first block holds the tree of a typical component module and the nodes its rewrite
+    // builds, so that most arenas take one block.
+    std::size_t next_block_size_ = 64 * 1024;
     std::size_t reserved_ = 0;
 };
 
