@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -13,6 +12,7 @@
 
 #include "syntax/lexer.hpp"
 #include "syntax/printer.hpp"
+#include "syntax/printer_writer.hpp"
 #include "transform/snippets.hpp"
 
 namespace tolv::transform {
@@ -149,7 +149,7 @@ std::string_view joined_in(syntax::Arena& arena, std::span<const std::string_vie
     char* const text = arena.allocate_array<char>(size);
     char* at = text;
     for (const std::string_view piece : pieces) {
-        std::memcpy(at, piece.data(), piece.size());
+        syntax::Writer::copy_bytes(at, piece.data(), piece.size());
         at += piece.size();
     }
     return {text, size};
