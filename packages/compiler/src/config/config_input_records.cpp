@@ -109,14 +109,14 @@ std::optional<TailwindConfigInput> TailwindConfigInput::deserialize(json::Reader
 }
 
 JsonResult<TailwindConfigInput> TailwindConfigInput::deserialize(std::string_view text) {
-    // Read in place rather than through an optional: every configuration text of a call is read
-    // here, and the record is large.
+    // Read in place, into the result itself: every configuration text of a call is read here, and
+    // the record is large.
     json::Reader in(text);
-    TailwindConfigInput input;
-    if (config_json::read_config_input(in, input) && in.finish()) {
-        return input;
+    JsonResult<TailwindConfigInput> result(std::in_place);
+    if (!config_json::read_config_input(in, *result) || !in.finish()) {
+        result = in.error();
     }
-    return in.error();
+    return result;
 }
 
 } // namespace tolv
