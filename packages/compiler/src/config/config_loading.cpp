@@ -108,8 +108,7 @@ JsonResult<ConfigOverDefaults> read_config(std::string_view text) {
         }
     }
     JsonResult<TailwindConfigInput> input = TailwindConfigInput::deserialize(text);
-    if (may_declare && !(input && shows_input_form(*input)) &&
-        !config::declares_input_form(text)) {
+    if (may_declare && !(input && shows_input_form(*input)) && !config::declares_input_form(text)) {
         if (std::optional<ConfigOverDefaults> resolved = read_resolved(text)) {
             return std::move(*resolved);
         }
