@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "syntax/block_pool.hpp"
+
 namespace tolv::syntax {
 
 // Bump allocator that owns every node, list and string of one syntax tree. Nothing allocated
@@ -15,11 +17,7 @@ namespace tolv::syntax {
 // released when the arena goes away.
 class Arena {
   public:
-    // A block of memory and its size.
-    struct Block {
-        std::unique_ptr<std::byte[]> bytes;
-        std::size_t size = 0;
-    };
+    using Block = MemoryBlock;
 
     Arena() : cursor_(no_block()), limit_(no_block()) {}
     // Its blocks go to the thread's pool, for the next arena.
