@@ -381,6 +381,17 @@ bool Reader::read_utf8_sequence(std::string* out) {
     return true;
 }
 
+std::size_t Reader::plain_run_end(std::size_t from) const {
+    while (from < text_.size()) {
+        const auto byte = static_cast<unsigned char>(text_[from]);
+        if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') {
+            break;
+        }
+        ++from;
+    }
+    return from;
+}
+
 bool Reader::read_string_body(std::string* out) {
     if (!ok()) {
         return false;
@@ -388,13 +399,7 @@ bool Reader::read_string_body(std::string* out) {
     ++pos_; // the opening quote
     while (true) {
         const std::size_t run_start = pos_;
-        while (pos_ < text_.size()) {
-            const auto byte = static_cast<unsigned char>(text_[pos_]);
-            if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') {
-                break;
-            }
-            ++pos_;
-        }
+        pos_ = plain_run_end(pos_);
         if (out) {
             out->append(text_, run_start, pos_ - run_start);
         }
@@ -414,6 +419,21 @@ bool Reader::read_string_body(std::string* out) {
             return false;
         }
     }
+}
+
+bool Reader::read_key() {
+    const std::size_t start = pos_ + 1; // after the opening quote
+    const std::size_t end = plain_run_end(start);
+    if (end < text_.size() && text_[end] == '"') {
+        key_ = text_.substr(start, end - start);
+        pos_ = end + 1;
+        return true;
+    }
+    if (!read_string(key_buffer_)) {
+        return false;
+    }
+    key_ = key_buffer_;
+    return true;
 }
 
 bool Reader::read_string(std::string& out) {
@@ -480,7 +500,7 @@ bool Reader::next_object_slot(bool& first) {
         return fail_at(pos_, "key must be a string");
     }
     key_offset_ = pos_;
-    if (!read_string(key_)) {
+    if (!read_key()) {
         return false;
     }
     skip_whitespace();

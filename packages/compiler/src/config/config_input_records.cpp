@@ -109,9 +109,14 @@ std::optional<TailwindConfigInput> TailwindConfigInput::deserialize(json::Reader
 }
 
 JsonResult<TailwindConfigInput> TailwindConfigInput::deserialize(std::string_view text) {
-    return json::read_document<TailwindConfigInput>(text, [](json::Reader& in) {
-        return read_value<TailwindConfigInput, config_json::read_config_input>(in);
-    });
+    // Read in place, into the result itself: every configuration text of a call is read here, and
+    // the record is large.
+    json::Reader in(text);
+    JsonResult<TailwindConfigInput> result(std::in_place);
+    if (!config_json::read_config_input(in, *result) || !in.finish()) {
+        result = in.error();
+    }
+    return result;
 }
 
 } // namespace tolv

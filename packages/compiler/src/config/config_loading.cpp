@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -66,17 +67,16 @@ bool sets_nothing_but_framework(const TailwindConfigInput& input) {
            !theme.screens && !theme.rem && (!theme.extend || sets_nothing(*theme.extend));
 }
 
-// The configuration of a text, or only its framework when the text is an input form that leaves
-// the defaults as they are otherwise. A resolved form is taken exactly as read; otherwise the
-// input form is tried, and its error is the one the user sees.
-JsonResult<ConfigOverDefaults> read_config(std::string_view text) {
-    if (!config::declares_input_form(text)) {
-        JsonResult<TailwindConfig> resolved = TailwindConfig::deserialize(text);
-        if (resolved) {
-            return ConfigOverDefaults{std::move(*resolved), {}};
-        }
-    }
-    JsonResult<TailwindConfigInput> input = TailwindConfigInput::deserialize(text);
+// Whether an input form that was read shows a member that only the input form has. Such a text
+// declares the input form (a repeated key fails the read), so its shape need not be checked
+// apart. A null member reads as absent and so shows nothing.
+bool shows_input_form(const TailwindConfigInput& input) {
+    return input.presets || (input.theme && input.theme->extend);
+}
+
+// The input form read over the defaults, or only its framework when it leaves them as they are
+// otherwise.
+JsonResult<ConfigOverDefaults> over_defaults(JsonResult<TailwindConfigInput>& input) {
     if (!input) {
         return input.error();
     }
@@ -85,6 +85,35 @@ JsonResult<ConfigOverDefaults> read_config(std::string_view text) {
     }
     return ConfigOverDefaults{
         resolve_config_input_at(std::move(*input), default_config_ref().clone(), 0), {}};
+}
+
+// The text as a resolved form, taken exactly as read.
+std::optional<ConfigOverDefaults> read_resolved(std::string_view text) {
+    JsonResult<TailwindConfig> resolved = TailwindConfig::deserialize(text);
+    if (!resolved) {
+        return std::nullopt;
+    }
+    return ConfigOverDefaults{std::move(*resolved), {}};
+}
+
+// The configuration of a text. A text that does not declare the input form is tried as a
+// resolved form first; otherwise the input form is read, and its error is the one the user sees.
+// A text that may declare the input form is read as that form at once: when it shows that form,
+// no other pass is needed.
+JsonResult<ConfigOverDefaults> read_config(std::string_view text) {
+    const bool may_declare = config::mentions_input_form(text);
+    if (!may_declare) {
+        if (std::optional<ConfigOverDefaults> resolved = read_resolved(text)) {
+            return std::move(*resolved);
+        }
+    }
+    JsonResult<TailwindConfigInput> input = TailwindConfigInput::deserialize(text);
+    if (may_declare && !(input && shows_input_form(*input)) && !config::declares_input_form(text)) {
+        if (std::optional<ConfigOverDefaults> resolved = read_resolved(text)) {
+            return std::move(*resolved);
+        }
+    }
+    return over_defaults(input);
 }
 
 } // namespace

@@ -124,17 +124,13 @@ template <typename T>
 inline constexpr bool is_optional<std::optional<T>> = true;
 
 // Reads a field's value into the member with `Read`; an optional member of an input record is
-// read through its value type and so becomes present.
+// read through its value type and so becomes present. The value is read in place: a reader that
+// fails leaves the whole record unread.
 template <auto Member, auto Read>
 bool read_member(json::Reader& in, typename MemberOf<decltype(Member)>::RecordType& record) {
     using T = typename MemberOf<decltype(Member)>::Type;
     if constexpr (is_optional<T> && !std::is_invocable_v<decltype(Read), json::Reader&, T&>) {
-        typename T::value_type value{};
-        if (!Read(in, value)) {
-            return false;
-        }
-        record.*Member = std::move(value);
-        return true;
+        return Read(in, (record.*Member).emplace());
     } else {
         return Read(in, record.*Member);
     }

@@ -20,10 +20,14 @@ bool object_has_member(json::Reader& in, std::string_view key) {
 
 } // namespace
 
+bool mentions_input_form(std::string_view text) {
+    return text.find("\"presets\"") != std::string_view::npos ||
+           text.find("\"extend\"") != std::string_view::npos;
+}
+
 bool declares_input_form(std::string_view text) {
     // A plain substring search keeps ordinary resolved texts to a single parse.
-    if (text.find("\"presets\"") == std::string_view::npos &&
-        text.find("\"extend\"") == std::string_view::npos) {
+    if (!mentions_input_form(text)) {
         return false;
     }
     // Only the top level and the theme's keys decide, so that a chain of presets nested deeper

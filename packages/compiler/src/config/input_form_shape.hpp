@@ -9,4 +9,8 @@ namespace tolv::config {
 // Only a text that mentions `"presets"` or `"extend"` is parsed for this.
 bool declares_input_form(std::string_view text);
 
+// Whether a text mentions `"presets"` or `"extend"` anywhere: one that does not cannot declare
+// the input form.
+bool mentions_input_form(std::string_view text);
+
 } // namespace tolv::config

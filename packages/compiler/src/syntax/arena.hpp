@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "syntax/block_pool.hpp"
+
 namespace tolv::syntax {
 
 // Bump allocator that owns every node, list and string of one syntax tree. Nothing allocated
@@ -15,11 +17,7 @@ namespace tolv::syntax {
 // released when the arena goes away.
 class Arena {
   public:
-    // A block of memory and its size.
-    struct Block {
-        std::unique_ptr<std::byte[]> bytes;
-        std::size_t size = 0;
-    };
+    using Block = MemoryBlock;
 
     Arena() : cursor_(no_block()), limit_(no_block()) {}
     // Its blocks go to the thread's pool, for the next arena.
@@ -78,6 +76,7 @@ class Arena {
 
   private:
     static constexpr std::size_t kGrain = alignof(void*);
+    static constexpr std::size_t kExpectedBlocks = 4;
 
     void* allocate_slow(std::size_t size, std::size_t align);
     void release_blocks();
@@ -88,7 +87,9 @@ class Arena {
     std::vector<Block> blocks_;
     std::uintptr_t cursor_;
     std::uintptr_t limit_;
-    std::size_t next_block_size_ = 16 * 1024;
+    // The first block holds the tree of a typical component module and the nodes its rewrite
+    // builds, so that most arenas take one block.
+    std::size_t next_block_size_ = 64 * 1024;
     std::size_t reserved_ = 0;
 };
 

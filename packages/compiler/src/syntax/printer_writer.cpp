@@ -90,9 +90,10 @@ std::size_t Writer::indented_lines(std::string_view text,
 std::string Writer::take() {
     std::string out;
     out.reserve(size());
-    for (const Chunk& chunk : chunks_) {
-        const char* begin = chunk.bytes.get() + 1;
-        out.append(begin, &chunk == &chunks_.back() ? cursor_ : begin + chunk.capacity);
+    for (Chunk& chunk : chunks_) {
+        const char* begin = chunk.bytes() + 1;
+        out.append(begin, &chunk == &chunks_.back() ? cursor_ : begin + chunk.capacity());
+        give_back_block(BlockUser::Writer, std::move(chunk.block));
     }
     chunks_.clear();
     cursor_ = end_ = nullptr;
@@ -100,12 +101,12 @@ std::string Writer::take() {
 }
 
 void Writer::open_chunk(std::size_t capacity, char last) {
-    // Not value-initialised: every byte is written before it is read.
-    chunks_.push_back({std::make_unique_for_overwrite<char[]>(capacity + 1), capacity});
-    char* bytes = chunks_.back().bytes.get();
+    // Every byte is written before it is read.
+    chunks_.push_back({take_block(BlockUser::Writer, capacity + 1)});
+    char* bytes = chunks_.back().bytes();
     bytes[0] = last;
     cursor_ = bytes + 1;
-    end_ = cursor_ + capacity;
+    end_ = cursor_ + chunks_.back().capacity();
 }
 
 std::size_t Writer::ascii_prefix_length(const char* from, std::size_t size) {
@@ -120,7 +121,7 @@ void Writer::put_across(std::string_view text) {
     const auto room = static_cast<std::size_t>(end_ - cursor_);
     std::memcpy(cursor_, text.data(), room);
     text.remove_prefix(room);
-    const std::size_t capacity = chunks_.back().capacity;
+    const std::size_t capacity = chunks_.back().capacity();
     full_size_ += capacity;
     open_chunk(std::max(capacity * 2, text.size()), end_[-1]);
     std::memcpy(cursor_, text.data(), text.size());

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "syntax/block_pool.hpp"
+
 namespace tolv::syntax {
 
 namespace writer_detail {
@@ -206,7 +208,8 @@ class Writer {
     // Apart from `start_line`, whose common case they would slow down.
     [[gnu::noinline]] void note_line_start();
     [[gnu::noinline]] void put_spaces(std::size_t count);
-    // Starts a chunk with room for `capacity` bytes after `last`, the byte written before it.
+    // Starts a chunk with room for at least `capacity` bytes after `last`, the byte written before
+    // it.
     void open_chunk(std::size_t capacity, char last);
     // Writes what does not fit into the current chunk, filling it and opening the next.
     void put_across(std::string_view text);
@@ -214,7 +217,7 @@ class Writer {
     [[gnu::noinline]] void put_byte_across(char c);
     // Bytes written so far.
     std::size_t size() const {
-        return full_size_ + static_cast<std::size_t>(cursor_ - chunks_.back().bytes.get()) - 1;
+        return full_size_ + static_cast<std::size_t>(cursor_ - chunks_.back().bytes()) - 1;
     }
 
     void put(char c) {
@@ -263,9 +266,12 @@ class Writer {
     // Each chunk begins with a copy of the byte written before it ("\n" before the first, as a
     // line start), so `cursor_[-1]` is always the last byte written and an empty output neither
     // merges with nor takes a space before its first token. All chunks but the last are full.
+    // Its block comes from the thread's finished writers when they left one large enough, and
+    // goes back to them once the output is taken.
     struct Chunk {
-        std::unique_ptr<char[]> bytes;
-        std::size_t capacity; // not counting the leading byte
+        MemoryBlock block;
+        char* bytes() const { return reinterpret_cast<char*>(block.bytes.get()); }
+        std::size_t capacity() const { return block.size - 1; } // not counting the leading byte
     };
     std::vector<Chunk> chunks_;
     std::size_t full_size_ = 0; // bytes in the full chunks

@@ -115,11 +115,12 @@ Node* VideTarget::test_value(Arena& arena, Node* test) const {
     return thunk(arena, test);
 }
 
-std::unique_ptr<EmitTarget> make_emit_target(Framework framework) {
-    if (framework == Framework::Vide) {
-        return std::make_unique<VideTarget>();
-    }
-    return std::make_unique<ReactTarget>();
+const EmitTarget& emit_target_of(Framework framework) {
+    // A target holds nothing of a call, so one of each serves them all. Never destroyed, like the
+    // defaults: threads still running while the process exits can use them.
+    static const EmitTarget* const react = new ReactTarget();
+    static const EmitTarget* const vide = new VideTarget();
+    return framework == Framework::Vide ? *vide : *react;
 }
 
 std::string shortest_decimal(double value) {

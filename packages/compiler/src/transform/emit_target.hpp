@@ -5,7 +5,6 @@
 // shapes both share. Nodes are built in the arena of the module being rewritten and carry empty
 // spans; built elements always have a closing tag.
 
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -70,7 +69,7 @@ class VideTarget final : public EmitTarget {
 };
 
 // The target of a configuration's framework.
-std::unique_ptr<EmitTarget> make_emit_target(Framework framework);
+const EmitTarget& emit_target_of(Framework framework);
 
 // Plain decimal text with the fewest digits that read back as `value`, never an exponent, no
 // point when whole ("0.5", "1", "0.25").

@@ -12,6 +12,7 @@
 
 #include "syntax/lexer.hpp"
 #include "syntax/printer.hpp"
+#include "syntax/printer_writer.hpp"
 #include "transform/snippets.hpp"
 
 namespace tolv::transform {
@@ -138,23 +139,43 @@ std::string motion_import(const TailwindConfig& config, std::vector<Diagnostic>&
            specifier + "\";";
 }
 
-// `import { a, b } from "module";` (with `keyword` "import"), written in one buffer.
-std::string import_line(std::string_view keyword, std::span<const std::string_view> names,
-                        std::string_view module_name) {
-    std::string line;
-    line.reserve(96 + module_name.size());
-    line += keyword;
-    line += " { ";
+// The pieces one after the other, in the arena: the preamble's texts live as long as the module
+// whose items they become.
+std::string_view joined_in(syntax::Arena& arena, std::span<const std::string_view> pieces) {
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces) {
+        size += piece.size();
+    }
+    char* const text = arena.allocate_array<char>(size);
+    char* at = text;
+    for (const std::string_view piece : pieces) {
+        syntax::Writer::copy_bytes(at, piece.data(), piece.size());
+        at += piece.size();
+    }
+    return {text, size};
+}
+
+// The most names an import line of the preamble takes.
+constexpr std::size_t kMostImportedNames = 4;
+
+// `import { a, b } from "module";` (with `keyword` "import"), written into the arena.
+std::string_view import_line(syntax::Arena& arena, std::string_view keyword,
+                             std::span<const std::string_view> names,
+                             std::string_view module_name) {
+    std::array<std::string_view, 5 + 2 * kMostImportedNames> pieces;
+    std::size_t count = 0;
+    pieces[count++] = keyword;
+    pieces[count++] = " { ";
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) {
-            line += ", ";
+            pieces[count++] = ", ";
         }
-        line += names[i];
+        pieces[count++] = names[i];
     }
-    line += " } from \"";
-    line += module_name;
-    line += "\";";
-    return line;
+    pieces[count++] = " } from \"";
+    pieces[count++] = module_name;
+    pieces[count++] = "\";";
+    return joined_in(arena, std::span(pieces).first(count));
 }
 
 } // namespace
@@ -235,30 +256,46 @@ enum class JsonSlot { None, Config, Rem };
 // One statement of the preamble as the printer writes it, without its line break: `head`, the
 // JSON text of `slot`, then `tail`, which is always one of the fixed texts.
 struct PreambleStatement {
-    std::string head;
+    std::string_view head;
     JsonSlot slot = JsonSlot::None;
     std::string_view tail;
 };
 
-std::vector<PreambleStatement> preamble_statements(const TailwindConfig& config,
-                                                   const RuntimeHostRequest& request,
-                                                   std::string_view module_name,
-                                                   std::vector<Diagnostic>& diagnostics) {
-    if (!request.rem && !request.needs_runtime_host && !request.needs_opacity_import &&
-        !request.needs_boundary_import) {
-        return {};
-    }
-    std::vector<PreambleStatement> statements;
-    statements.reserve(5);
+// The statements of a preamble, at most one of each kind.
+class PreambleStatements {
+  public:
+    void push_back(const PreambleStatement& statement) { items_[count_++] = statement; }
+    const PreambleStatement* begin() const { return items_.data(); }
+    const PreambleStatement* end() const { return items_.data() + count_; }
+    std::size_t size() const { return count_; }
+
+  private:
+    // The motion import, the value and type imports, the host and the rem scaler.
+    std::array<PreambleStatement, 5> items_;
+    std::size_t count_ = 0;
+};
+
+// Whether the module needs anything of the run-time package.
+bool needs_preamble(const RuntimeHostRequest& request) {
+    return request.rem || request.needs_runtime_host || request.needs_opacity_import ||
+           request.needs_boundary_import;
+}
+
+// The statements of a request that needs a preamble, their built texts in `arena`.
+PreambleStatements preamble_statements(syntax::Arena& arena, const TailwindConfig& config,
+                                       const RuntimeHostRequest& request,
+                                       std::string_view module_name,
+                                       std::vector<Diagnostic>& diagnostics) {
+    PreambleStatements statements;
     std::string_view host_tail = ") as unknown as TolvRuntimeHostComponent;";
     if (request.needs_runtime_host) {
-        std::string motion = motion_import(config, diagnostics);
+        const std::string motion = motion_import(config, diagnostics);
         if (!motion.empty()) {
-            statements.push_back({std::move(motion), JsonSlot::None, {}});
+            statements.push_back({arena.copy(motion), JsonSlot::None, {}});
             host_tail = ", __TolvMotionDriverSource) as unknown as TolvRuntimeHostComponent;";
         }
     }
-    std::array<std::string_view, 4> value_imports;
+    std::array<std::string_view, kMostImportedNames> value_imports;
     std::size_t value_count = 0;
     if (request.needs_runtime_host) {
         value_imports[value_count++] = "createTolvRuntimeHost";
@@ -273,13 +310,13 @@ std::vector<PreambleStatement> preamble_statements(const TailwindConfig& config,
         value_imports[value_count++] = "__TolvBoundary";
     }
     statements.push_back(
-        {import_line("import", std::span(value_imports).first(value_count), module_name),
+        {import_line(arena, "import", std::span(value_imports).first(value_count), module_name),
          JsonSlot::None,
          {}});
     if (request.needs_runtime_host) {
         constexpr std::array<std::string_view, 1> type_imports = {"TolvRuntimeHostComponent"};
         statements.push_back(
-            {import_line("import type", type_imports, module_name), JsonSlot::None, {}});
+            {import_line(arena, "import type", type_imports, module_name), JsonSlot::None, {}});
         statements.push_back(
             {"const TolvRuntimeHost = createTolvRuntimeHost(", JsonSlot::Config, host_tail});
     }
@@ -295,8 +332,7 @@ const Json& json_in_slot(JsonSlot slot, const Json& config, const Json& rem) {
 }
 
 // The preamble as module text, one statement a line, with the JSON texts in their places.
-std::string preamble_text(const std::vector<PreambleStatement>& statements,
-                          const PreambleJson& json) {
+std::string preamble_text(const PreambleStatements& statements, const PreambleJson& json) {
     std::string text;
     for (const PreambleStatement& statement : statements) {
         text += statement.head;
@@ -419,30 +455,31 @@ std::optional<JsonPrint> rem_json_print(syntax::Arena& arena, const RemConfig& r
 }
 
 // The statement as the printer writes it at the top level of a module, the print of its JSON
-// (null when it has none) spliced in with the lines that print begins.
+// (null when it has none) spliced in with the lines that print begins. Its head is in the arena
+// already, and the rest is put together there.
 syntax::JsxVerbatim* statement_print(syntax::Arena& arena, const PreambleStatement& statement,
                                      const JsonPrint* json) {
     static constexpr std::array<std::uint32_t, 1> kOneLine = {0};
-    if (json == nullptr && statement.tail.empty()) {
-        return syntax::make_verbatim(arena, statement.head, kOneLine, kStatementNesting);
+    auto* print = syntax::make<syntax::JsxVerbatim>(arena);
+    print->depth = kStatementNesting;
+    if (json == nullptr) {
+        const std::array<std::string_view, 2> pieces = {statement.head, statement.tail};
+        print->text = statement.tail.empty() ? statement.head : joined_in(arena, pieces);
+        print->line_starts = kOneLine;
+        return print;
     }
-    std::string text;
-    std::vector<std::uint32_t> line_starts;
-    text.reserve(statement.head.size() + (json != nullptr ? json->text.size() : 0) +
-                 statement.tail.size());
-    line_starts.reserve(1 + (json != nullptr ? json->later_line_starts.size() : 0));
-    text += statement.head;
-    line_starts.push_back(0);
-    if (json != nullptr) {
-        const auto offset = static_cast<std::uint32_t>(text.size()) - json->shift;
-        for (const std::uint32_t start : json->later_line_starts) {
-            line_starts.push_back(offset + start);
-        }
-        text += json->text;
+    const std::array<std::string_view, 3> pieces = {statement.head, json->text, statement.tail};
+    print->text = joined_in(arena, pieces);
+    const std::size_t lines = 1 + json->later_line_starts.size();
+    auto* const starts = arena.allocate_array<std::uint32_t>(lines);
+    starts[0] = 0;
+    const auto offset = static_cast<std::uint32_t>(statement.head.size()) - json->shift;
+    for (std::size_t i = 1; i < lines; ++i) {
+        starts[i] = offset + json->later_line_starts[i - 1];
     }
-    text += statement.tail;
-    return syntax::make_verbatim(arena, text, line_starts,
-                                 kStatementNesting + (json != nullptr ? json->depth : 0));
+    print->line_starts = {starts, lines};
+    print->depth += json->depth;
+    return print;
 }
 
 } // namespace
@@ -454,7 +491,11 @@ void prepare_default_preamble_prints() {
 std::string runtime_preamble_text(const TailwindConfig& config, const RuntimeHostRequest& request,
                                   std::string_view module_name,
                                   std::vector<Diagnostic>& diagnostics) {
-    return preamble_text(preamble_statements(config, request, module_name, diagnostics),
+    if (!needs_preamble(request)) {
+        return {};
+    }
+    syntax::Arena texts;
+    return preamble_text(preamble_statements(texts, config, request, module_name, diagnostics),
                          preamble_json(config, request));
 }
 
@@ -462,11 +503,11 @@ syntax::NodeList create_runtime_module_items(syntax::Arena& arena, const Tailwin
                                              const RuntimeHostRequest& request,
                                              std::string_view module_name,
                                              std::vector<Diagnostic>& diagnostics) {
-    const std::vector<PreambleStatement> statements =
-        preamble_statements(config, request, module_name, diagnostics);
-    if (statements.empty()) {
+    if (!needs_preamble(request)) {
         return {};
     }
+    const PreambleStatements statements =
+        preamble_statements(arena, config, request, module_name, diagnostics);
     // The statements are generated in printed form, so they are written as they are, with the
     // prints of the JSON texts (a whole theme, at times) made without a parse where they can be.
     syntax::PrintScratch scratch;

@@ -126,8 +126,8 @@ class HoistedNames final : public Visitor {
 
 TolvTransformer::TolvTransformer(Arena& arena, const TailwindConfig& config_in, Framework framework,
                                  std::vector<Diagnostic> diagnostics_in)
-    : config(config_in), diagnostics(std::move(diagnostics_in)),
-      target(make_emit_target(framework)), arena_(arena), values_(arena), resolutions_(config) {
+    : config(config_in), diagnostics(std::move(diagnostics_in)), target(&emit_target_of(framework)),
+      arena_(arena), values_(arena), resolutions_(config) {
     skip_default_visits<TolvTransformer>();
 }
 

@@ -47,7 +47,7 @@ class TolvTransformer final : public syntax::MutVisitor {
     std::vector<std::string> ir;
     class_value::ClassValueScopeStack scopes;
     RemScaler rem;
-    std::unique_ptr<EmitTarget> target;
+    const EmitTarget* target;
     // Opacity that the element being visited passes to its children.
     double inherited_opacity = 1.0;
     bool changed = false;

@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"json({"presets": [], "preflight": "yes"})json", R"json({"presets": [)json",
                     R"json({"theme": {"screens": {"sm": -1}}})json",
                     R"json({"plugins": {"variants": {"v": {"attribute": "a"}}}})json",
-                    R"json({"plugins": {"variants": {"hover": 1}}})json"));
+                    R"json({"plugins": {"variants": {"hover": 1}}})json",
+                    R"json({"theme": {"extend": {}}, "theme": {}})json"));
 
 TEST(ConfigLoading, ErrorMessageQuotesReaderTextAndPosition) {
     const LoadedConfig empty = parse_config_with_diagnostic("");

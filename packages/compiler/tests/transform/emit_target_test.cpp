@@ -32,8 +32,8 @@ TEST_F(EmitTargets, FixedAnswers) {
     EXPECT_TRUE(vide_.uses_thunk_props());
     EXPECT_FALSE(react_.needs_margin_box_hint());
     EXPECT_TRUE(vide_.needs_margin_box_hint());
-    EXPECT_TRUE(dynamic_cast<VideTarget*>(make_emit_target(Framework::Vide).get()) != nullptr);
-    EXPECT_TRUE(dynamic_cast<ReactTarget*>(make_emit_target(Framework::React).get()) != nullptr);
+    EXPECT_TRUE(dynamic_cast<const VideTarget*>(&emit_target_of(Framework::Vide)) != nullptr);
+    EXPECT_TRUE(dynamic_cast<const ReactTarget*>(&emit_target_of(Framework::React)) != nullptr);
 }
 
 TEST_F(EmitTargets, TestsBecomeBooleans) {

@@ -81,7 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"\"\xF4\x90\x80\x80\"", "invalid unicode code point at line 1 column 2"},
         SyntaxCase{"\"ok\xFF\"", "invalid unicode code point at line 1 column 4"},
         SyntaxCase{"\"\xE2\x82", "EOF while parsing a string at line 1 column 4"},
-        SyntaxCase{"{\n  \"a\": [1,\n  ]\n}", "trailing comma at line 3 column 3"}));
+        SyntaxCase{"{\n  \"a\": [1,\n  ]\n}", "trailing comma at line 3 column 3"},
+        // Keys are strings like any other.
+        SyntaxCase{"{\"ab", "EOF while parsing a string at line 1 column 5"},
+        SyntaxCase{"{\"a\\x\":1}", "invalid escape at line 1 column 5"},
+        SyntaxCase{"{\"a\xFF\":1}", "invalid unicode code point at line 1 column 4"},
+        SyntaxCase{"{\"a\nb\":1}",
+                   "control character (\\u0000-\\u001F) found while parsing a string at line 1 "
+                   "column 4"}));
 
 TEST(Reader, StringsUnescape) {
     const JsonResult<Value> value =
@@ -97,6 +104,19 @@ TEST(Reader, RawUtf8PassesThrough) {
     const JsonResult<Value> value = Value::parse("\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"");
     ASSERT_TRUE(value) << value.error().text();
     EXPECT_EQ(*value->as_string(), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+}
+
+TEST(Reader, KeysReadAsTheirStrings) {
+    const JsonResult<Value> value = Value::parse(
+        "{\"plain\": 1, \"esc\\u0061ped\\\"\": 2, \"\xC3\xA9\": 3, \"\\u00e8\": 4, \"\": 5}");
+    ASSERT_TRUE(value) << value.error().text();
+    const std::pair<std::string_view, double> expected[] = {
+        {"plain", 1}, {"escaped\"", 2}, {"\xC3\xA9", 3}, {"\xC3\xA8", 4}, {"", 5}};
+    for (const auto& [key, number] : expected) {
+        const Value* member = value->find(key);
+        ASSERT_NE(member, nullptr) << key;
+        EXPECT_EQ(*member->as_number(), number) << key;
+    }
 }
 
 TEST(Reader, NumbersReadAsFloats) {

@@ -118,7 +118,12 @@ class Reader {
     bool at_end() const { return pos_ >= text_.size(); }
     bool fail_eof(std::string_view message) { return fail_at(text_.size(), message); }
     bool read_literal(std::string_view word);
+    // Where the run of string bytes that stand for themselves (no quote, escape, control or
+    // byte past ASCII) from `from` ends.
+    std::size_t plain_run_end(std::size_t from) const;
     bool read_string_body(std::string* out);
+    // Reads the key at the current position (its opening quote) into `key_`.
+    bool read_key();
     bool read_escape(std::string* out);
     std::optional<std::uint16_t> read_hex4();
     bool read_utf8_sequence(std::string* out);
@@ -138,7 +143,10 @@ class Reader {
     std::size_t pos_ = 0;
     std::uint32_t depth_ = 0;
     std::optional<JsonError> error_;
-    std::string key_;
+    // The current key: a view of the text itself when it has no escape and no byte past ASCII,
+    // as nearly every key, or else of its unescaped copy in `key_buffer_`.
+    std::string_view key_;
+    std::string key_buffer_;
     std::size_t key_offset_ = 0;
 };
 

@@ -28,8 +28,12 @@ struct JsonError {
 template <typename T>
 class JsonResult {
   public:
-    JsonResult(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+    // Taken by reference, so that a large record read is moved once, straight into place.
+    JsonResult(T&& value) : state_(std::in_place_index<0>, std::move(value)) {}
+    JsonResult(const T& value) : state_(std::in_place_index<0>, value) {}
     JsonResult(JsonError error) : state_(std::in_place_index<1>, std::move(error)) {}
+    // A default value made in place, for a reader to fill.
+    explicit JsonResult(std::in_place_t) : state_(std::in_place_index<0>) {}
 
     bool has_value() const { return state_.index() == 0; }
     explicit operator bool() const { return has_value(); }
