@@ -152,8 +152,13 @@ void lay_out(syntax::JsonLayout& layout, const AttributeValue& value) {
     layout.scalar_written([&](std::string& out) { value.write_json(out); });
 }
 
+// Whether the layout quotes `text` as it is, as the flat members of `JsonLayout::flat_object` are.
+bool quoted_as_is(const syntax::JsonLayout& layout, std::string_view text) {
+    return layout.plain_strings() || json::is_verbatim_json_string(text);
+}
+
 void lay_out_text(syntax::JsonLayout& layout, std::string_view text) {
-    if (layout.plain_strings() || json::is_verbatim_json_string(text)) {
+    if (quoted_as_is(layout, text)) {
         layout.quoted(text);
     } else {
         layout.scalar_written([&](std::string& out) { json::write_json_string(out, text); });
@@ -355,7 +360,7 @@ bool is_bare(const RuntimeCondition& condition) {
 }
 
 void lay_out(syntax::JsonLayout& layout, const RuntimeCondition& condition) {
-    // Most conditions are their kind and at most one text or test: written in one piece.
+    // Most conditions are their kind and at most two plain texts or a test: written in one piece.
     if (const auto* test = std::get_if<RuntimeCondition::Test>(&condition.member)) {
         char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
         const char* end = std::to_chars(std::begin(digits), std::end(digits), test->index).ptr;
@@ -364,13 +369,26 @@ void lay_out(syntax::JsonLayout& layout, const RuntimeCondition& condition) {
                             {"expected", test->expected ? "true" : "false", false}});
         return;
     }
-    if (layout.plain_strings()) {
-        if (const std::string* text = text_of(condition)) {
+    if (const std::string* text = text_of(condition)) {
+        if (quoted_as_is(layout, *text)) {
             layout.flat_object({{"kind", condition.kind()}, {"value", *text}});
             return;
         }
-        if (is_bare(condition)) {
-            layout.flat_object({{"kind", condition.kind()}});
+    } else if (is_bare(condition)) {
+        layout.flat_object({{"kind", condition.kind()}});
+        return;
+    } else if (const auto* attribute = std::get_if<RuntimeCondition::Attribute>(&condition.member);
+               attribute != nullptr && quoted_as_is(layout, attribute->name)) {
+        if (const std::string* value = attribute->value.as_string();
+            value != nullptr && quoted_as_is(layout, *value)) {
+            layout.flat_object(
+                {{"kind", condition.kind()}, {"name", attribute->name}, {"value", *value}});
+            return;
+        }
+        if (const bool* flag = attribute->value.as_bool()) {
+            layout.flat_object({{"kind", condition.kind()},
+                                {"name", attribute->name},
+                                {"value", *flag ? "true" : "false", false}});
             return;
         }
     }
@@ -379,7 +397,7 @@ void lay_out(syntax::JsonLayout& layout, const RuntimeCondition& condition) {
 }
 
 void lay_out(syntax::JsonLayout& layout, const PropEntry& entry) {
-    if (layout.plain_strings()) {
+    if (quoted_as_is(layout, entry.name) && quoted_as_is(layout, entry.value)) {
         layout.flat_object({{"name", entry.name}, {"value", entry.value}});
         return;
     }

@@ -104,11 +104,19 @@ TEST(LaidOutPayloads, RulesOfEveryConditionKindAreWhatTheirJsonLaysOutAs) {
 }
 
 TEST(LaidOutPayloads, TextsThatNeedEscapesAreWrittenAsTheRecordWritesThem) {
-    // Escapes in one text of a payload must not change how its plain texts are written.
+    // Escapes in one text of a payload must not change how its plain texts are written, each
+    // text of a member escaped or not on its own.
     const std::vector<RuntimeRule> rules = {
-        rule(RuntimeCondition::Attribute{"Quote\"d", AttributeValue{std::string("a\\b\nc\x01")}},
-             StyleEffectBundle{{{"Text", "\"Hello\""}, {"Name", "plain"}}, {}}),
-        rule(RuntimeCondition::Input{"tab\there"})};
+        rule(
+            RuntimeCondition::Attribute{"Quote\"d", AttributeValue{std::string("a\\b\nc\x01")}},
+            StyleEffectBundle{{{"Text", "\"Hello\""}, {"Name", "plain"}, {"Na\\me", "plain"}}, {}}),
+        rule(RuntimeCondition::Input{"tab\there"}),
+        rule(RuntimeCondition::Attribute{"State", AttributeValue{std::string("clo\"sing")}}),
+        rule(RuntimeCondition::Attribute{"State", AttributeValue{std::string("open")}}),
+        rule(RuntimeCondition::Attribute{"Open", AttributeValue{false}}),
+        rule(RuntimeCondition::Attribute{"Level", AttributeValue{-2.5}}),
+        rule(RuntimeCondition::ColorScheme{"dark"}),
+        rule(RuntimeCondition::Hover{})};
     syntax::PrintScratch scratch;
     laid_out_alike(compact_of(rules), laying_out(rules), scratch);
     const std::string animation = "spin \"fast\"";
