@@ -468,6 +468,17 @@ void write_elements(std::string& out, const std::vector<PropEntry>& entries) {
     flush();
 }
 
+// The bundle between `head`, which ends where its first list opens, and `tail`, which closes it:
+// every record holds one or more, and their fixed pieces are appended whole.
+void write_bundle(std::string& out, std::string_view head, const StyleEffectBundle& bundle,
+                  std::string_view tail) {
+    out.append(head);
+    write_elements(out, bundle.props);
+    out.append(R"(],"helpers":[)");
+    write_elements(out, bundle.helpers);
+    out.append(tail);
+}
+
 } // namespace
 
 void PropEntry::write_json(std::string& out) const {
@@ -504,7 +515,7 @@ void HelperEntry::write_json(std::string& out) const {
 }
 
 void StyleEffectBundle::write_json(std::string& out) const {
-    write_record(out, *this);
+    write_bundle(out, R"({"props":[)", *this, "]}");
 }
 
 void RuntimeCondition::write_json(std::string& out) const {
@@ -529,7 +540,9 @@ void RuntimeCondition::write_json(std::string& out) const {
 }
 
 void RuntimeRule::write_json(std::string& out) const {
-    write_record(out, *this);
+    out.append(R"({"condition":)");
+    condition.write_json(out);
+    write_bundle(out, R"(,"effects":{"props":[)", effects, "]}}");
 }
 
 void write_runtime_rules_json(std::string& out, const std::vector<RuntimeRule>& rules) {
