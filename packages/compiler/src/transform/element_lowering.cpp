@@ -469,12 +469,14 @@ void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
     const ElementContext context =
         element_context(element, element_class, component ? component_name : *host, saved_opacity,
                         rem_pinned, names);
-    // Taken at this size with the first element, so that most keys and records of a call fit
-    // without growing it piece by piece.
+    // Taken at this size with the first element, so that most keys and records of a call, and
+    // the list of a small module's records, fit without growing piece by piece.
     constexpr std::size_t kKeyRoom = 512;
     constexpr std::size_t kRecordRoom = 4096;
+    constexpr std::size_t kRecordsRoom = 32;
     plan_key_.reserve(kKeyRoom);
     record_json_.reserve(kRecordRoom);
+    ir.reserve(kRecordsRoom);
     plan_key_.clear();
     append_class_value_key(plan_key_, *read);
     append_element_key(plan_key_, context);
