@@ -71,6 +71,19 @@ TEST(Writer, StringEscapes) {
     EXPECT_EQ(out, "\"q\\\"b\\\\s/\\b\\t\\n\\f\\r\\u0001\\u001f\x7f \xC3\xA9\"");
 }
 
+TEST(Writer, EscapesAreAppendedAtTheirFullLength) {
+    // The longest escapes, then an ill-formed byte, after what the buffer holds already.
+    for (const std::size_t count : {1, 7, 40}) {
+        std::string out = "[1,";
+        write_json_string(out, std::string(count, '\x01') + "\xFF");
+        std::string expected = "[1,\"";
+        for (std::size_t i = 0; i < count; ++i) {
+            expected += "\\u0001";
+        }
+        EXPECT_EQ(out, expected + "\xEF\xBF\xBD\"") << count;
+    }
+}
+
 TEST(Writer, IllFormedUtf8BecomesReplacementCharacters) {
     // A truncated sequence, a lone continuation byte, an encoded surrogate, then valid text.
     std::string out;
