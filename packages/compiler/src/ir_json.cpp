@@ -625,9 +625,9 @@ void lay_out_json(syntax::JsonLayout& layout, std::string_view text) {
     lay_out_text(layout, text);
 }
 
-void lay_out_json(syntax::JsonLayout& layout, const std::vector<std::string>& texts) {
+void lay_out_json(syntax::JsonLayout& layout, std::span<const std::string_view> texts) {
     layout.open_array();
-    for (const std::string& text : texts) {
+    for (const std::string_view text : texts) {
         layout.item();
         lay_out_json(layout, text);
     }

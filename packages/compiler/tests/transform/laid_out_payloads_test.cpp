@@ -3,6 +3,7 @@
 // depth, and the same refusal when the nesting is too deep to follow.
 #include <functional>
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,9 @@ std::string compact_of(const std::vector<RuntimeRule>& rules) {
 }
 
 // The JSON of an array of names, as the payload of scaled properties writes it.
-std::string names_json(const std::vector<std::string>& names) {
+std::string names_json(std::span<const std::string_view> names) {
     std::string compact = "[";
-    for (const std::string& name : names) {
+    for (const std::string_view name : names) {
         compact += compact.size() > 1 ? "," : "";
         json::write_json_string(compact, name);
     }
@@ -140,19 +141,23 @@ TEST(LaidOutPayloads, RecordMembersAreWhatTheirJsonLaysOutAs) {
                                      DivideSpec{"y", -2.0, "Color3.fromRGB(0, 0, 0)", 0.25}}) {
         laid_out_alike(compact_of(divide), laying_out(divide), scratch);
     }
-    for (const std::vector<std::string>& names :
-         {std::vector<std::string>{"Size"}, std::vector<std::string>{"Size", "Position", "Te\"xt"},
-          std::vector<std::string>{}}) {
+    for (const std::vector<std::string_view>& list :
+         {std::vector<std::string_view>{"Size"},
+          std::vector<std::string_view>{"Size", "Position", "Te\"xt"},
+          std::vector<std::string_view>{}}) {
+        const std::span<const std::string_view> names(list);
         laid_out_alike(names_json(names), laying_out(names), scratch);
     }
 }
 
 TEST(LaidOutPayloads, WrittenJsonIsWhatPlainGivesForTheSameText) {
     // ASCII payloads are laid out from their value, others are read: both as `plain` prints them.
-    for (const std::vector<std::string>& names :
-         {std::vector<std::string>{"Size", "Position"}, std::vector<std::string>{"Taille \u00e9"},
-          std::vector<std::string>{"Line\xE2\x80\xA8"
-                                   "Break"}}) {
+    for (const std::vector<std::string_view>& list :
+         {std::vector<std::string_view>{"Size", "Position"},
+          std::vector<std::string_view>{"Taille \u00e9"},
+          std::vector<std::string_view>{"Line\xE2\x80\xA8"
+                                        "Break"}}) {
+        const std::span<const std::string_view> names(list);
         const std::string compact = names_json(names);
         syntax::Arena arena;
         transform::ValueExpressions values(arena);
