@@ -81,10 +81,27 @@ class JsonLayout {
     // The innermost open container (the last one followed, past `kMaxOpen`).
     Open& top() { return open_[std::min(open_count_, kMaxOpen) - 1]; }
     const Open& top() const { return open_[std::min(open_count_, kMaxOpen) - 1]; }
-    // The depth of the node of the value written next.
-    std::uint32_t value_depth() const;
+    // The container `{` ... `}` is the node at depth 1, the value at 2.
+    static constexpr std::uint32_t kValueDepth = 2;
+    // The depth of the node of the value written next. Inline, like `opened`: every object and
+    // array of a payload takes them.
+    std::uint32_t value_depth() const {
+        if (open_count_ == 0) {
+            return kValueDepth;
+        }
+        const Open& open = top();
+        // An object's members are properties, whose keys and values are one level further down.
+        return open.depth + (open.object ? 2 : 1);
+    }
     // The container that opens at the cursor.
-    Open opened(bool object) const;
+    Open opened(bool object) const {
+        int level = 0;
+        if (open_count_ != 0) {
+            const Open& outer = top();
+            level = outer.object ? outer.level + 1 : outer.level;
+        }
+        return Open{object, true, level, value_depth()};
+    }
     void open(bool object);
     // Whether the items of the innermost container are followed; marks the print failed if not.
     bool followed();
