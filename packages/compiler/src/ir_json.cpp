@@ -175,6 +175,19 @@ void lay_out_list(syntax::JsonLayout& layout, const std::vector<Record>& values)
     layout.close_array();
 }
 
+// Entries, which payloads hold more of than anything else, as flat objects in one piece when
+// no text of the payload needs an escape.
+void lay_out_list(syntax::JsonLayout& layout, const std::vector<PropEntry>& entries) {
+    if (!layout.plain_strings()) {
+        lay_out_list<PropEntry>(layout, entries);
+        return;
+    }
+    using Members = std::array<syntax::JsonLayout::FlatMember, 2>;
+    layout.flat_objects<2>(entries.size(), [&](std::size_t i) {
+        return Members{{{"name", entries[i].name}, {"value", entries[i].value}}};
+    });
+}
+
 // Writes one object laid out, member by member, with the members of `ObjectWriter`.
 class LaidOutObject {
   public:

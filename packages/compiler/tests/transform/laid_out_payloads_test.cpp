@@ -1,6 +1,7 @@
 // Payloads laid out straight from a style record must be exactly what the compact JSON of the
 // same members prints as when it is laid out after being written: the same text, line starts and
 // depth, and the same refusal when the nesting is too deep to follow.
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <span>
@@ -189,6 +190,28 @@ TEST(LaidOutPayloads, FlatObjectsAreWhatTheirJsonLaysOutAs) {
                        layout.close_array();
                    },
                    scratch);
+    // Arrays of them in one piece, empty, of one and of several, nested in an object.
+    using Members = std::array<syntax::JsonLayout::FlatMember, 2>;
+    const std::vector<std::string> texts = {"a", "-1", "bc", "-2", "d", "3"};
+    for (const std::size_t count : {0, 1, 3}) {
+        std::string compact = R"({"k":[)";
+        for (std::size_t i = 0; i < count; ++i) {
+            compact += std::string(i > 0 ? "," : "") + R"({"t":")" + texts[2 * i] + R"(","n":)" +
+                       texts[2 * i + 1] + "}";
+        }
+        compact += "]}";
+        laid_out_alike(
+            compact,
+            [&](syntax::JsonLayout& layout) {
+                layout.open_object();
+                layout.key("k");
+                layout.flat_objects<2>(count, [&](std::size_t i) {
+                    return Members{{{"t", texts[2 * i]}, {"n", texts[2 * i + 1], false}}};
+                });
+                layout.close_object();
+            },
+            scratch);
+    }
 }
 
 // Conditions nested `levels` deep, each all of one more.
