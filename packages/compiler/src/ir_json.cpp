@@ -532,24 +532,38 @@ void StyleEffectBundle::write_json(std::string& out) const {
 }
 
 void RuntimeCondition::write_json(std::string& out) const {
-    // Test conditions, which components with conditional classes hold many of, in one piece.
-    if (const auto* test = std::get_if<Test>(&member)) {
-        constexpr std::size_t kRoom = 64; // the pieces below, the longest index and "false"
-        char composed[kRoom];
-        char* at = composed;
-        const auto put = [&](std::string_view piece) {
-            std::memcpy(at, piece.data(), piece.size());
-            at += piece.size();
-        };
-        put(R"({"kind":")");
-        put(kind());
+    // Test conditions, which components with conditional classes hold many of, and those that
+    // are their kind and at most one plain text, in one piece.
+    const auto* test = std::get_if<Test>(&member);
+    const std::string* text = text_of(*this);
+    const bool plain_text =
+        text != nullptr && text->size() <= kMaxComposed && json::is_verbatim_json_string(*text);
+    if (test == nullptr && !plain_text && !is_bare(*this)) {
+        write_record(out, *this);
+        return;
+    }
+    // The pieces below, the longest kind, and the text, or the longest index and "false".
+    constexpr std::size_t kRoom = kMaxComposed + 64;
+    char composed[kRoom];
+    char* at = composed;
+    const auto put = [&](std::string_view piece) {
+        std::memcpy(at, piece.data(), piece.size());
+        at += piece.size();
+    };
+    put(R"({"kind":")");
+    put(kind());
+    if (test != nullptr) {
         put(R"(","index":)");
         at = std::to_chars(at, composed + kRoom, test->index).ptr;
         put(test->expected ? R"(,"expected":true})" : R"(,"expected":false})");
-        out.append(composed, static_cast<std::size_t>(at - composed));
-        return;
+    } else {
+        if (plain_text) {
+            put(R"(","value":")");
+            put(*text);
+        }
+        put(R"("})");
     }
-    write_record(out, *this);
+    out.append(composed, static_cast<std::size_t>(at - composed));
 }
 
 void RuntimeRule::write_json(std::string& out) const {
