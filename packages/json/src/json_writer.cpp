@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -203,47 +204,49 @@ char* write_escape(char* to, unsigned char byte) {
 
 void write_json_string(std::string& out, std::string_view text) {
     const std::size_t clean = verbatim_prefix_length(text);
-    if (clean == text.size()) {
-        // Most texts are plain ASCII: copied whole.
-        out += '"';
-        out.append(text);
-        out += '"';
-        return;
-    }
-    // Written in place through a cursor, with room for the longest escape (\u00xx) of every byte.
+    out += '"';
+    // Most texts are plain ASCII: copied whole.
+    out.append(text.data(), clean);
+    // The rest in pieces, each written in place through a cursor with room for the longest escape
+    // (\u00xx) of every byte, so that the room taken at once stays a few times a piece.
     constexpr std::size_t kMostPerByte = 6;
-    const std::size_t start = out.size();
-    out.resize(start + 2 + kMostPerByte * text.size());
-    char* to = out.data() + start;
-    *to++ = '"';
-    std::memcpy(to, text.data(), clean);
-    to += clean;
-    // `i` is at a byte that needs care; the plain bytes after it are copied in one run.
+    constexpr std::size_t kPiece = 4096;
+    // The bytes past a piece that a sequence starting in it may take.
+    constexpr std::size_t kLongestTail = 3;
     for (std::size_t i = clean; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x80) {
-            // Style records carry texts from source files, which may hold invalid UTF-8: each
-            // ill-formed sequence becomes U+FFFD so that the document stays valid JSON.
-            const text::Utf8Char c = text::decode_utf8(text, i);
-            if (c.valid) {
-                std::memcpy(to, text.data() + i, c.length);
-                to += c.length;
-            } else {
-                std::memcpy(to, "\xEF\xBF\xBD", 3);
-                to += 3;
+        const std::size_t piece_end = std::min(text.size(), i + kPiece);
+        const std::size_t start = out.size();
+        out.resize(start + kMostPerByte * (piece_end - i + kLongestTail));
+        char* to = out.data() + start;
+        while (i < piece_end) {
+            // `i` is at a byte that needs care, or at the start of a piece.
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte >= 0x80) {
+                // Style records carry texts from source files, which may hold invalid UTF-8: each
+                // ill-formed sequence becomes U+FFFD so that the document stays valid JSON.
+                const text::Utf8Char c = text::decode_utf8(text, i);
+                if (c.valid) {
+                    std::memcpy(to, text.data() + i, c.length);
+                    to += c.length;
+                } else {
+                    std::memcpy(to, "\xEF\xBF\xBD", 3);
+                    to += 3;
+                }
+                i += c.length;
+            } else if (kNeedsCare[byte]) {
+                to = write_escape(to, byte);
+                ++i;
             }
-            i += c.length;
-        } else {
-            to = write_escape(to, byte);
-            ++i;
+            // The plain bytes after it are copied in one run.
+            const std::size_t run =
+                verbatim_prefix_length(text.substr(i, piece_end - std::min(i, piece_end)));
+            std::memcpy(to, text.data() + i, run);
+            to += run;
+            i += run;
         }
-        const std::size_t run = verbatim_prefix_length(text.substr(i));
-        std::memcpy(to, text.data() + i, run);
-        to += run;
-        i += run;
+        out.resize(static_cast<std::size_t>(to - out.data()));
     }
-    *to++ = '"';
-    out.resize(static_cast<std::size_t>(to - out.data()));
+    out += '"';
 }
 
 } // namespace tolv::json

@@ -84,6 +84,23 @@ TEST(Writer, EscapesAreAppendedAtTheirFullLength) {
     }
 }
 
+TEST(Writer, LongTextsAreWrittenWholeAcrossTheirPieces) {
+    // Escapes, characters and ill-formed bytes on both sides of where long texts are cut, the
+    // longest escapes filling more than one piece.
+    for (const std::size_t plain : {4090, 4094, 4095, 4096, 9000}) {
+        const std::string text = "\"" + std::string(plain, 'a') + "\xC3\xA9\xE2\x82\xAC\xFF\"" +
+                                 std::string(5000, '\x01') + "\\z";
+        std::string out;
+        write_json_string(out, text);
+        std::string expected =
+            "\"\\\"" + std::string(plain, 'a') + "\xC3\xA9\xE2\x82\xAC\xEF\xBF\xBD\\\"";
+        for (int i = 0; i < 5000; ++i) {
+            expected += "\\u0001";
+        }
+        EXPECT_EQ(out, expected + "\\\\z\"") << plain;
+    }
+}
+
 TEST(Writer, IllFormedUtf8BecomesReplacementCharacters) {
     // A truncated sequence, a lone continuation byte, an encoded surrogate, then valid text.
     std::string out;
