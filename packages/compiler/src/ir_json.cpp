@@ -152,8 +152,13 @@ void lay_out(syntax::JsonLayout& layout, const AttributeValue& value) {
     layout.scalar_written([&](std::string& out) { value.write_json(out); });
 }
 
+// Whether the layout quotes `text` as it is, as the flat members of `JsonLayout::flat_object` are.
+bool quoted_as_is(const syntax::JsonLayout& layout, std::string_view text) {
+    return layout.plain_strings() || json::is_verbatim_json_string(text);
+}
+
 void lay_out_text(syntax::JsonLayout& layout, std::string_view text) {
-    if (layout.plain_strings() || json::is_verbatim_json_string(text)) {
+    if (quoted_as_is(layout, text)) {
         layout.quoted(text);
     } else {
         layout.scalar_written([&](std::string& out) { json::write_json_string(out, text); });
@@ -168,6 +173,19 @@ void lay_out_list(syntax::JsonLayout& layout, const std::vector<Record>& values)
         lay_out(layout, value);
     }
     layout.close_array();
+}
+
+// Entries, which payloads hold more of than anything else, as flat objects in one piece when
+// no text of the payload needs an escape.
+void lay_out_list(syntax::JsonLayout& layout, const std::vector<PropEntry>& entries) {
+    if (!layout.plain_strings()) {
+        lay_out_list<PropEntry>(layout, entries);
+        return;
+    }
+    using Members = std::array<syntax::JsonLayout::FlatMember, 2>;
+    layout.flat_objects<2>(entries.size(), [&](std::size_t i) {
+        return Members{{{"name", entries[i].name}, {"value", entries[i].value}}};
+    });
 }
 
 // Writes one object laid out, member by member, with the members of `ObjectWriter`.
@@ -355,7 +373,7 @@ bool is_bare(const RuntimeCondition& condition) {
 }
 
 void lay_out(syntax::JsonLayout& layout, const RuntimeCondition& condition) {
-    // Most conditions are their kind and at most one text or test: written in one piece.
+    // Most conditions are their kind and at most two plain texts or a test: written in one piece.
     if (const auto* test = std::get_if<RuntimeCondition::Test>(&condition.member)) {
         char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
         const char* end = std::to_chars(std::begin(digits), std::end(digits), test->index).ptr;
@@ -364,13 +382,26 @@ void lay_out(syntax::JsonLayout& layout, const RuntimeCondition& condition) {
                             {"expected", test->expected ? "true" : "false", false}});
         return;
     }
-    if (layout.plain_strings()) {
-        if (const std::string* text = text_of(condition)) {
+    if (const std::string* text = text_of(condition)) {
+        if (quoted_as_is(layout, *text)) {
             layout.flat_object({{"kind", condition.kind()}, {"value", *text}});
             return;
         }
-        if (is_bare(condition)) {
-            layout.flat_object({{"kind", condition.kind()}});
+    } else if (is_bare(condition)) {
+        layout.flat_object({{"kind", condition.kind()}});
+        return;
+    } else if (const auto* attribute = std::get_if<RuntimeCondition::Attribute>(&condition.member);
+               attribute != nullptr && quoted_as_is(layout, attribute->name)) {
+        if (const std::string* value = attribute->value.as_string();
+            value != nullptr && quoted_as_is(layout, *value)) {
+            layout.flat_object(
+                {{"kind", condition.kind()}, {"name", attribute->name}, {"value", *value}});
+            return;
+        }
+        if (const bool* flag = attribute->value.as_bool()) {
+            layout.flat_object({{"kind", condition.kind()},
+                                {"name", attribute->name},
+                                {"value", *flag ? "true" : "false", false}});
             return;
         }
     }
@@ -379,7 +410,7 @@ void lay_out(syntax::JsonLayout& layout, const RuntimeCondition& condition) {
 }
 
 void lay_out(syntax::JsonLayout& layout, const PropEntry& entry) {
-    if (layout.plain_strings()) {
+    if (quoted_as_is(layout, entry.name) && quoted_as_is(layout, entry.value)) {
         layout.flat_object({{"name", entry.name}, {"value", entry.value}});
         return;
     }
@@ -450,6 +481,17 @@ void write_elements(std::string& out, const std::vector<PropEntry>& entries) {
     flush();
 }
 
+// The bundle between `head`, which ends where its first list opens, and `tail`, which closes it:
+// every record holds one or more, and their fixed pieces are appended whole.
+void write_bundle(std::string& out, std::string_view head, const StyleEffectBundle& bundle,
+                  std::string_view tail) {
+    out.append(head);
+    write_elements(out, bundle.props);
+    out.append(R"(],"helpers":[)");
+    write_elements(out, bundle.helpers);
+    out.append(tail);
+}
+
 } // namespace
 
 void PropEntry::write_json(std::string& out) const {
@@ -486,32 +528,48 @@ void HelperEntry::write_json(std::string& out) const {
 }
 
 void StyleEffectBundle::write_json(std::string& out) const {
-    write_record(out, *this);
+    write_bundle(out, R"({"props":[)", *this, "]}");
 }
 
 void RuntimeCondition::write_json(std::string& out) const {
-    // Test conditions, which components with conditional classes hold many of, in one piece.
-    if (const auto* test = std::get_if<Test>(&member)) {
-        constexpr std::size_t kRoom = 64; // the pieces below, the longest index and "false"
-        char composed[kRoom];
-        char* at = composed;
-        const auto put = [&](std::string_view piece) {
-            std::memcpy(at, piece.data(), piece.size());
-            at += piece.size();
-        };
-        put(R"({"kind":")");
-        put(kind());
+    // Test conditions, which components with conditional classes hold many of, and those that
+    // are their kind and at most one plain text, in one piece.
+    const auto* test = std::get_if<Test>(&member);
+    const std::string* text = text_of(*this);
+    const bool plain_text =
+        text != nullptr && text->size() <= kMaxComposed && json::is_verbatim_json_string(*text);
+    if (test == nullptr && !plain_text && !is_bare(*this)) {
+        write_record(out, *this);
+        return;
+    }
+    // The pieces below, the longest kind, and the text, or the longest index and "false".
+    constexpr std::size_t kRoom = kMaxComposed + 64;
+    char composed[kRoom];
+    char* at = composed;
+    const auto put = [&](std::string_view piece) {
+        std::memcpy(at, piece.data(), piece.size());
+        at += piece.size();
+    };
+    put(R"({"kind":")");
+    put(kind());
+    if (test != nullptr) {
         put(R"(","index":)");
         at = std::to_chars(at, composed + kRoom, test->index).ptr;
         put(test->expected ? R"(,"expected":true})" : R"(,"expected":false})");
-        out.append(composed, static_cast<std::size_t>(at - composed));
-        return;
+    } else {
+        if (plain_text) {
+            put(R"(","value":")");
+            put(*text);
+        }
+        put(R"("})");
     }
-    write_record(out, *this);
+    out.append(composed, static_cast<std::size_t>(at - composed));
 }
 
 void RuntimeRule::write_json(std::string& out) const {
-    write_record(out, *this);
+    out.append(R"({"condition":)");
+    condition.write_json(out);
+    write_bundle(out, R"(,"effects":{"props":[)", effects, "]}}");
 }
 
 void write_runtime_rules_json(std::string& out, const std::vector<RuntimeRule>& rules) {
@@ -594,9 +652,9 @@ void lay_out_json(syntax::JsonLayout& layout, std::string_view text) {
     lay_out_text(layout, text);
 }
 
-void lay_out_json(syntax::JsonLayout& layout, const std::vector<std::string>& texts) {
+void lay_out_json(syntax::JsonLayout& layout, std::span<const std::string_view> texts) {
     layout.open_array();
-    for (const std::string& text : texts) {
+    for (const std::string_view text : texts) {
         layout.item();
         lay_out_json(layout, text);
     }

@@ -4,6 +4,7 @@
 // the way the printer lays out their JSON: what `syntax::print_written_json` gives for the
 // compact JSON that their `write_json` writes, written from the record without that JSON.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,6 @@ void lay_out_json(syntax::JsonLayout& layout, const DivideSpec& divide);
 // A JSON string.
 void lay_out_json(syntax::JsonLayout& layout, std::string_view text);
 // An array of JSON strings.
-void lay_out_json(syntax::JsonLayout& layout, const std::vector<std::string>& texts);
+void lay_out_json(syntax::JsonLayout& layout, std::span<const std::string_view> texts);
 
 } // namespace tolv

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -8,7 +9,6 @@
 
 #include <tolv/json/json_writer.hpp>
 #include <tolv/text/byte_words.hpp>
-#include <tolv/text/hex_digits.hpp>
 #include <tolv/text/utf8.hpp>
 
 namespace tolv::json {
@@ -164,62 +164,88 @@ bool is_verbatim_json_string(std::string_view text) {
     return verbatim_prefix_length(text) == text.size();
 }
 
+namespace {
+
+// The escape of `byte`, below 0x80 and needing care, written at `to`; returns its end.
+char* write_escape(char* to, unsigned char byte) {
+    *to++ = '\\';
+    switch (byte) {
+    case '"':
+    case '\\':
+        *to++ = static_cast<char>(byte);
+        break;
+    case '\b':
+        *to++ = 'b';
+        break;
+    case '\t':
+        *to++ = 't';
+        break;
+    case '\n':
+        *to++ = 'n';
+        break;
+    case '\f':
+        *to++ = 'f';
+        break;
+    case '\r':
+        *to++ = 'r';
+        break;
+    default: {
+        constexpr char kDigits[] = "0123456789abcdef";
+        std::memcpy(to, "u00", 3);
+        to[3] = kDigits[byte >> 4];
+        to[4] = kDigits[byte & 0xF];
+        to += 5;
+    }
+    }
+    return to;
+}
+
+} // namespace
+
 void write_json_string(std::string& out, std::string_view text) {
     const std::size_t clean = verbatim_prefix_length(text);
     out += '"';
-    if (clean == text.size()) {
-        // Most texts are plain ASCII: copied whole.
-        out.append(text);
-        out += '"';
-        return;
-    }
-    std::size_t run_start = 0;
-    // `i` is at a byte that needs care; the plain bytes after it are passed over in one run.
-    for (std::size_t i = clean; i < text.size(); i += verbatim_prefix_length(text.substr(i))) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x80) {
-            // Style records carry texts from source files, which may hold invalid UTF-8: each
-            // ill-formed sequence becomes U+FFFD so that the document stays valid JSON.
-            const text::Utf8Char c = text::decode_utf8(text, i);
-            if (!c.valid) {
-                out.append(text, run_start, i - run_start);
-                out += "\xEF\xBF\xBD";
-                run_start = i + c.length;
+    // Most texts are plain ASCII: copied whole.
+    out.append(text.data(), clean);
+    // The rest in pieces, each written in place through a cursor with room for the longest escape
+    // (\u00xx) of every byte, so that the room taken at once stays a few times a piece.
+    constexpr std::size_t kMostPerByte = 6;
+    constexpr std::size_t kPiece = 4096;
+    // The bytes past a piece that a sequence starting in it may take.
+    constexpr std::size_t kLongestTail = 3;
+    for (std::size_t i = clean; i < text.size();) {
+        const std::size_t piece_end = std::min(text.size(), i + kPiece);
+        const std::size_t start = out.size();
+        out.resize(start + kMostPerByte * (piece_end - i + kLongestTail));
+        char* to = out.data() + start;
+        while (i < piece_end) {
+            // `i` is at a byte that needs care, or at the start of a piece.
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte >= 0x80) {
+                // Style records carry texts from source files, which may hold invalid UTF-8: each
+                // ill-formed sequence becomes U+FFFD so that the document stays valid JSON.
+                const text::Utf8Char c = text::decode_utf8(text, i);
+                if (c.valid) {
+                    std::memcpy(to, text.data() + i, c.length);
+                    to += c.length;
+                } else {
+                    std::memcpy(to, "\xEF\xBF\xBD", 3);
+                    to += 3;
+                }
+                i += c.length;
+            } else if (kNeedsCare[byte]) {
+                to = write_escape(to, byte);
+                ++i;
             }
-            i += c.length;
-            continue;
+            // The plain bytes after it are copied in one run.
+            const std::size_t run =
+                verbatim_prefix_length(text.substr(i, piece_end - std::min(i, piece_end)));
+            std::memcpy(to, text.data() + i, run);
+            to += run;
+            i += run;
         }
-        out.append(text, run_start, i - run_start);
-        run_start = i + 1;
-        ++i;
-        switch (byte) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += "\\u00";
-            text::append_hex_byte(out, byte);
-        }
+        out.resize(static_cast<std::size_t>(to - out.data()));
     }
-    out.append(text, run_start, text.size() - run_start);
     out += '"';
 }
 

@@ -5,12 +5,6 @@
 #include "syntax/printer_writer.hpp"
 
 namespace tolv::syntax {
-namespace {
-
-// The container `{` ... `}` is the node at depth 1, the value at 2.
-constexpr std::uint32_t kValueDepth = 2;
-
-} // namespace
 
 JsonLayout::JsonLayout(PrintScratch& scratch, std::string_view compact)
     : bytes_(scratch.layout_bytes), size_(scratch.layout_size), spare_(scratch.text),
@@ -52,24 +46,6 @@ void JsonLayout::grow(std::size_t count) {
 
 void JsonLayout::grow_line_starts() {
     line_starts_.resize(2 * line_starts_.size());
-}
-
-std::uint32_t JsonLayout::value_depth() const {
-    if (open_count_ == 0) {
-        return kValueDepth;
-    }
-    const Open& open = top();
-    // An object's members are properties, whose keys and values are one level further down.
-    return open.depth + (open.object ? 2 : 1);
-}
-
-JsonLayout::Open JsonLayout::opened(bool object) const {
-    int level = 0;
-    if (open_count_ != 0) {
-        const Open& outer = top();
-        level = outer.object ? outer.level + 1 : outer.level;
-    }
-    return Open{object, true, level, value_depth()};
 }
 
 void JsonLayout::open(bool object) {

@@ -5,10 +5,12 @@
 // without writing that first and reading it back.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +57,11 @@ class JsonLayout {
     // piece. Inline, so that the keys, which callers name, are copied at their known sizes.
     template <std::size_t Count>
     void flat_object(const FlatMember (&members)[Count]);
+    // An array of `count` such objects, the members of each as `members(i)` gives them: what
+    // `open_array`, then `item` and `flat_object` for each, then `close_array` write, with the
+    // place of the objects worked out once. Records list their entries this way.
+    template <std::size_t Count, typename Members>
+    void flat_objects(std::size_t count, Members members);
     // Whether the compact JSON escapes no byte of its strings (it holds no backslash): every text
     // in it is quoted as it is.
     bool plain_strings() const { return plain_strings_; }
@@ -81,10 +88,27 @@ class JsonLayout {
     // The innermost open container (the last one followed, past `kMaxOpen`).
     Open& top() { return open_[std::min(open_count_, kMaxOpen) - 1]; }
     const Open& top() const { return open_[std::min(open_count_, kMaxOpen) - 1]; }
-    // The depth of the node of the value written next.
-    std::uint32_t value_depth() const;
+    // The container `{` ... `}` is the node at depth 1, the value at 2.
+    static constexpr std::uint32_t kValueDepth = 2;
+    // The depth of the node of the value written next. Inline, like `opened`: every object and
+    // array of a payload takes them.
+    std::uint32_t value_depth() const {
+        if (open_count_ == 0) {
+            return kValueDepth;
+        }
+        const Open& open = top();
+        // An object's members are properties, whose keys and values are one level further down.
+        return open.depth + (open.object ? 2 : 1);
+    }
     // The container that opens at the cursor.
-    Open opened(bool object) const;
+    Open opened(bool object) const {
+        int level = 0;
+        if (open_count_ != 0) {
+            const Open& outer = top();
+            level = outer.object ? outer.level + 1 : outer.level;
+        }
+        return Open{object, true, level, value_depth()};
+    }
     void open(bool object);
     // Whether the items of the innermost container are followed; marks the print failed if not.
     bool followed();
@@ -125,6 +149,9 @@ class JsonLayout {
         return at + spaces;
     }
     void grow_line_starts();
+    // The flat object at the cursor, which opens `object`.
+    template <std::size_t Count>
+    void write_flat_object(const Open& object, std::span<const FlatMember, Count> members);
 
     // Kept at its largest size, written through a cursor.
     std::unique_ptr<char[]>& bytes_;
@@ -153,7 +180,37 @@ inline void JsonLayout::flat_object(const FlatMember (&members)[Count]) {
         too_deep_ = true;
         return;
     }
-    const Open object = opened(true);
+    write_flat_object(opened(true), std::span<const FlatMember, Count>(members));
+}
+
+template <std::size_t Count, typename Members>
+inline void JsonLayout::flat_objects(std::size_t count, Members members) {
+    open_array();
+    if (count != 0) {
+        // Objects past the containers followed fail the print, as `flat_object` has them do.
+        if (open_count_ >= kMaxOpen) {
+            too_deep_ = true;
+        } else {
+            Open& array = top();
+            array.empty = false;
+            note(array.depth + 1);
+            const Open object = opened(true);
+            for (std::size_t i = 0; i < count; ++i) {
+                if (i != 0) {
+                    std::memcpy(room(2), ", ", 2);
+                    to_ += 2;
+                }
+                const std::array<FlatMember, Count> item = members(i);
+                write_flat_object(object, std::span<const FlatMember, Count>(item));
+            }
+        }
+    }
+    close_array();
+}
+
+template <std::size_t Count>
+inline void JsonLayout::write_flat_object(const Open& object,
+                                          std::span<const FlatMember, Count> members) {
     const std::uint32_t value_depth = object.depth + 2;
     note(value_depth);
     const int level = object.level + 1;

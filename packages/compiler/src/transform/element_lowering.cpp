@@ -457,18 +457,19 @@ void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
         return &element;
     }
     const std::string component_name = component ? element_name_text(*element.name) : "";
-    // The names of the element's attributes, on the stack but for elements with very many.
-    constexpr std::size_t kNamesRoom = 16;
-    std::array<std::string_view, kNamesRoom> names_room;
-    std::vector<std::string_view> more_names;
-    std::span<std::string_view> names(names_room);
-    if (element.attrs.size() > kNamesRoom) {
-        more_names.resize(element.attrs.size());
-        names = more_names;
-    }
+    // The names of the element's attributes.
+    NameRoom names(element.attrs.size());
     const ElementContext context =
         element_context(element, element_class, component ? component_name : *host, saved_opacity,
-                        rem_pinned, names);
+                        rem_pinned, names.names());
+    // Taken at this size with the first element, so that most keys and records of a call, and
+    // the list of a small module's records, fit without growing piece by piece.
+    constexpr std::size_t kKeyRoom = 512;
+    constexpr std::size_t kRecordRoom = 4096;
+    constexpr std::size_t kRecordsRoom = 32;
+    plan_key_.reserve(kKeyRoom);
+    record_json_.reserve(kRecordRoom);
+    ir.reserve(kRecordsRoom);
     plan_key_.clear();
     append_class_value_key(plan_key_, *read);
     append_element_key(plan_key_, context);

@@ -19,7 +19,7 @@ bool contains(std::span<const std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::string json_array_of_names(const std::vector<std::string>& names) {
+std::string json_array_of_names(std::span<const std::string_view> names) {
     std::string out = "[";
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) {
@@ -126,8 +126,16 @@ void plan_runtime_payload(PlanBuilder& builder, ElementPlan& plan, const StyleIr
         builder.cast_prop(prop);
     }
     if (scale) {
-        if (const std::vector<std::string> names = scaled_prop_names(style.base.props);
-            !names.empty()) {
+        // The properties whose values the scaler wraps.
+        NameRoom room(style.base.props.size());
+        std::size_t count = 0;
+        for (const PropEntry& prop : style.base.props) {
+            if (is_scalable_prop(prop.name) && carries_offset(prop.value)) {
+                room.names()[count++] = prop.name;
+            }
+        }
+        if (count != 0) {
+            const std::span<const std::string_view> names = room.names().first(count);
             builder.json_payload("__tolvRem", json_array_of_names(names), names);
         }
     }

@@ -9,6 +9,7 @@
 // sites are numbered through the module, and the syntax taken from the element itself) are
 // built for each element when the plan is applied.
 
+#include <array>
 #include <memory_resource>
 #include <optional>
 #include <span>
@@ -43,6 +44,27 @@ struct ElementContext {
     double inherited_opacity = 1.0;
     // The element lies inside a rem-pinned subtree.
     bool rem_pinned = false;
+};
+
+// Room for up to `count` names, on the stack but for very many: every element takes some.
+class NameRoom {
+  public:
+    explicit NameRoom(std::size_t count) {
+        if (count > kOnStack) {
+            more_.resize(count);
+            names_ = more_;
+        }
+    }
+    NameRoom(const NameRoom&) = delete;
+    NameRoom& operator=(const NameRoom&) = delete;
+
+    std::span<std::string_view> names() { return names_; }
+
+  private:
+    static constexpr std::size_t kOnStack = 16;
+    std::array<std::string_view, kOnStack> on_stack_;
+    std::vector<std::string_view> more_;
+    std::span<std::string_view> names_{on_stack_};
 };
 
 // Appends `context` to `key`, which holds the class value's key already (see

@@ -261,6 +261,7 @@ TEST(RuntimeConditionJson, EachMemberWritesItsKindAndFields) {
         {Cond{Cond::Orientation{"portrait"}}, R"j({"kind":"orientation","value":"portrait"})j"},
         {Cond{Cond::Input{"gamepad"}}, R"j({"kind":"input","value":"gamepad"})j"},
         {Cond{Cond::ColorScheme{"dark"}}, R"j({"kind":"color-scheme","value":"dark"})j"},
+        {Cond{Cond::Input{"ga\"me\n"}}, R"j({"kind":"input","value":"ga\"me\n"})j"},
         {Cond{Cond::Hover{}}, R"j({"kind":"hover"})j"},
         {Cond{Cond::Active{}}, R"j({"kind":"active"})j"},
         {Cond{Cond::Focus{}}, R"j({"kind":"focus"})j"},
@@ -278,6 +279,10 @@ TEST(RuntimeConditionJson, EachMemberWritesItsKindAndFields) {
     for (const auto& [condition, json] : cases) {
         EXPECT_EQ(json_of(condition), json);
     }
+    // A text longer than the conditions written in one piece.
+    const std::string long_value(300, 'p');
+    EXPECT_EQ(json_of(Cond{Cond::Orientation{long_value}}),
+              R"j({"kind":"orientation","value":")j" + long_value + R"j("})j");
 }
 
 TEST(RuntimeRulesJson, ListIsAnArrayOfRules) {

@@ -1,8 +1,10 @@
 // Payloads laid out straight from a style record must be exactly what the compact JSON of the
 // same members prints as when it is laid out after being written: the same text, line starts and
 // depth, and the same refusal when the nesting is too deep to follow.
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,9 +64,9 @@ std::string compact_of(const std::vector<RuntimeRule>& rules) {
 }
 
 // The JSON of an array of names, as the payload of scaled properties writes it.
-std::string names_json(const std::vector<std::string>& names) {
+std::string names_json(std::span<const std::string_view> names) {
     std::string compact = "[";
-    for (const std::string& name : names) {
+    for (const std::string_view name : names) {
         compact += compact.size() > 1 ? "," : "";
         json::write_json_string(compact, name);
     }
@@ -104,11 +106,19 @@ TEST(LaidOutPayloads, RulesOfEveryConditionKindAreWhatTheirJsonLaysOutAs) {
 }
 
 TEST(LaidOutPayloads, TextsThatNeedEscapesAreWrittenAsTheRecordWritesThem) {
-    // Escapes in one text of a payload must not change how its plain texts are written.
+    // Escapes in one text of a payload must not change how its plain texts are written, each
+    // text of a member escaped or not on its own.
     const std::vector<RuntimeRule> rules = {
-        rule(RuntimeCondition::Attribute{"Quote\"d", AttributeValue{std::string("a\\b\nc\x01")}},
-             StyleEffectBundle{{{"Text", "\"Hello\""}, {"Name", "plain"}}, {}}),
-        rule(RuntimeCondition::Input{"tab\there"})};
+        rule(
+            RuntimeCondition::Attribute{"Quote\"d", AttributeValue{std::string("a\\b\nc\x01")}},
+            StyleEffectBundle{{{"Text", "\"Hello\""}, {"Name", "plain"}, {"Na\\me", "plain"}}, {}}),
+        rule(RuntimeCondition::Input{"tab\there"}),
+        rule(RuntimeCondition::Attribute{"State", AttributeValue{std::string("clo\"sing")}}),
+        rule(RuntimeCondition::Attribute{"State", AttributeValue{std::string("open")}}),
+        rule(RuntimeCondition::Attribute{"Open", AttributeValue{false}}),
+        rule(RuntimeCondition::Attribute{"Level", AttributeValue{-2.5}}),
+        rule(RuntimeCondition::ColorScheme{"dark"}),
+        rule(RuntimeCondition::Hover{})};
     syntax::PrintScratch scratch;
     laid_out_alike(compact_of(rules), laying_out(rules), scratch);
     const std::string animation = "spin \"fast\"";
@@ -132,19 +142,23 @@ TEST(LaidOutPayloads, RecordMembersAreWhatTheirJsonLaysOutAs) {
                                      DivideSpec{"y", -2.0, "Color3.fromRGB(0, 0, 0)", 0.25}}) {
         laid_out_alike(compact_of(divide), laying_out(divide), scratch);
     }
-    for (const std::vector<std::string>& names :
-         {std::vector<std::string>{"Size"}, std::vector<std::string>{"Size", "Position", "Te\"xt"},
-          std::vector<std::string>{}}) {
+    for (const std::vector<std::string_view>& list :
+         {std::vector<std::string_view>{"Size"},
+          std::vector<std::string_view>{"Size", "Position", "Te\"xt"},
+          std::vector<std::string_view>{}}) {
+        const std::span<const std::string_view> names(list);
         laid_out_alike(names_json(names), laying_out(names), scratch);
     }
 }
 
 TEST(LaidOutPayloads, WrittenJsonIsWhatPlainGivesForTheSameText) {
     // ASCII payloads are laid out from their value, others are read: both as `plain` prints them.
-    for (const std::vector<std::string>& names :
-         {std::vector<std::string>{"Size", "Position"}, std::vector<std::string>{"Taille \u00e9"},
-          std::vector<std::string>{"Line\xE2\x80\xA8"
-                                   "Break"}}) {
+    for (const std::vector<std::string_view>& list :
+         {std::vector<std::string_view>{"Size", "Position"},
+          std::vector<std::string_view>{"Taille \u00e9"},
+          std::vector<std::string_view>{"Line\xE2\x80\xA8"
+                                        "Break"}}) {
+        const std::span<const std::string_view> names(list);
         const std::string compact = names_json(names);
         syntax::Arena arena;
         transform::ValueExpressions values(arena);
@@ -176,6 +190,28 @@ TEST(LaidOutPayloads, FlatObjectsAreWhatTheirJsonLaysOutAs) {
                        layout.close_array();
                    },
                    scratch);
+    // Arrays of them in one piece, empty, of one and of several, nested in an object.
+    using Members = std::array<syntax::JsonLayout::FlatMember, 2>;
+    const std::vector<std::string> texts = {"a", "-1", "bc", "-2", "d", "3"};
+    for (const std::size_t count : {0, 1, 3}) {
+        std::string compact = R"({"k":[)";
+        for (std::size_t i = 0; i < count; ++i) {
+            compact += std::string(i > 0 ? "," : "") + R"({"t":")" + texts[2 * i] + R"(","n":)" +
+                       texts[2 * i + 1] + "}";
+        }
+        compact += "]}";
+        laid_out_alike(
+            compact,
+            [&](syntax::JsonLayout& layout) {
+                layout.open_object();
+                layout.key("k");
+                layout.flat_objects<2>(count, [&](std::size_t i) {
+                    return Members{{{"t", texts[2 * i]}, {"n", texts[2 * i + 1], false}}};
+                });
+                layout.close_object();
+            },
+            scratch);
+    }
 }
 
 // Conditions nested `levels` deep, each all of one more.

@@ -71,6 +71,36 @@ TEST(Writer, StringEscapes) {
     EXPECT_EQ(out, "\"q\\\"b\\\\s/\\b\\t\\n\\f\\r\\u0001\\u001f\x7f \xC3\xA9\"");
 }
 
+TEST(Writer, EscapesAreAppendedAtTheirFullLength) {
+    // The longest escapes, then an ill-formed byte, after what the buffer holds already.
+    for (const std::size_t count : {1, 7, 40}) {
+        std::string out = "[1,";
+        write_json_string(out, std::string(count, '\x01') + "\xFF");
+        std::string expected = "[1,\"";
+        for (std::size_t i = 0; i < count; ++i) {
+            expected += "\\u0001";
+        }
+        EXPECT_EQ(out, expected + "\xEF\xBF\xBD\"") << count;
+    }
+}
+
+TEST(Writer, LongTextsAreWrittenWholeAcrossTheirPieces) {
+    // Escapes, characters and ill-formed bytes on both sides of where long texts are cut, the
+    // longest escapes filling more than one piece.
+    for (const std::size_t plain : {4090, 4094, 4095, 4096, 9000}) {
+        const std::string text = "\"" + std::string(plain, 'a') + "\xC3\xA9\xE2\x82\xAC\xFF\"" +
+                                 std::string(5000, '\x01') + "\\z";
+        std::string out;
+        write_json_string(out, text);
+        std::string expected =
+            "\"\\\"" + std::string(plain, 'a') + "\xC3\xA9\xE2\x82\xAC\xEF\xBF\xBD\\\"";
+        for (int i = 0; i < 5000; ++i) {
+            expected += "\\u0001";
+        }
+        EXPECT_EQ(out, expected + "\\\\z\"") << plain;
+    }
+}
+
 TEST(Writer, IllFormedUtf8BecomesReplacementCharacters) {
     // A truncated sequence, a lone continuation byte, an encoded surrogate, then valid text.
     std::string out;
