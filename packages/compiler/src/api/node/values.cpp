@@ -179,37 +179,21 @@ napi_value make_boolean(napi_env env, bool flag) {
 }
 
 ObjectWriter& ObjectWriter::required(std::string_view key, napi_value value) {
-    required_.emplace_back(std::string(key), value);
+    if (count_ == kCapacity) {
+        throw Failure{napi_generic_failure, "Too many fields for one object"};
+    }
+    keys_[count_] = key;
+    values_[count_] = value;
+    ++count_;
     return *this;
 }
 
 ObjectWriter& ObjectWriter::optional(std::string_view key, std::optional<napi_value> value) {
-    if (value) {
-        optional_.emplace_back(std::string(key), *value);
-    }
-    return *this;
+    return value ? required(key, *value) : *this;
 }
 
 napi_value ObjectWriter::finish() {
-    napi_value object = nullptr;
-    check(napi_create_object(env_, &object), "Failed to create an object");
-    if (!required_.empty()) {
-        std::vector<napi_property_descriptor> descriptors;
-        descriptors.reserve(required_.size());
-        for (const auto& [key, value] : required_) {
-            descriptors.push_back({key.c_str(), nullptr, nullptr, nullptr, nullptr, value,
-                                   static_cast<napi_property_attributes>(
-                                       napi_writable | napi_enumerable | napi_configurable),
-                                   nullptr});
-        }
-        check(napi_define_properties(env_, object, descriptors.size(), descriptors.data()),
-              "Failed to define the properties of an object");
-    }
-    for (const auto& [key, value] : optional_) {
-        check(napi_set_named_property(env_, object, key.c_str(), value),
-              "Failed to set property `" + key + "`");
-    }
-    return object;
+    return object_literal(env_, std::span(keys_.data(), count_), std::span(values_.data(), count_));
 }
 
 } // namespace tolv::node

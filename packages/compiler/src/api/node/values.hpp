@@ -3,14 +3,17 @@
 // Host values to library records and back. Every failure throws a Failure whose message names
 // the value or the operation concerned.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "api/node/failure.hpp"
+#include "api/node/literals.hpp"
 
 namespace tolv::node {
 
@@ -63,8 +66,18 @@ napi_value make_uint32(napi_env env, std::uint32_t number);
 napi_value make_double(napi_env env, double number);
 napi_value make_boolean(napi_env env, bool flag);
 
+// Arrays up to this long are made in one call into the host; longer ones element by element.
+inline constexpr std::size_t kArrayLiteralLimit = 64;
+
 template <typename Item, typename Write>
 napi_value make_array(napi_env env, const std::vector<Item>& items, Write write) {
+    if (items.size() <= kArrayLiteralLimit) {
+        std::array<napi_value, kArrayLiteralLimit> values{};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            values[i] = write(env, items[i]);
+        }
+        return array_literal(env, std::span(values.data(), items.size()));
+    }
     napi_value array = nullptr;
     check(napi_create_array_with_length(env, items.size(), &array), "Failed to create an array");
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -74,8 +87,8 @@ napi_value make_array(napi_env env, const std::vector<Item>& items, Write write)
     return array;
 }
 
-// Builds one host object: required fields defined together in declaration order, then the
-// optional fields that are present, each set under its key.
+// Builds one host object: its fields in the order written, an optional one only when present.
+// Keys are names that outlive the writer.
 class ObjectWriter {
   public:
     explicit ObjectWriter(napi_env env) : env_(env) {}
@@ -85,9 +98,13 @@ class ObjectWriter {
     napi_value finish();
 
   private:
+    // The most fields any record has.
+    static constexpr std::size_t kCapacity = 8;
+
     napi_env env_;
-    std::vector<std::pair<std::string, napi_value>> required_;
-    std::vector<std::pair<std::string, napi_value>> optional_;
+    std::array<std::string_view, kCapacity> keys_{};
+    std::array<napi_value, kCapacity> values_{};
+    std::size_t count_ = 0;
 };
 
 } // namespace tolv::node
