@@ -3,8 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <tolv/text/utf8.hpp>
+
+#include "api/node/transcode.hpp"
 
 namespace tolv::node {
 
@@ -71,8 +74,8 @@ std::string read_string(napi_env env, napi_value value) {
     // The host knows the count of UTF-16 units without a pass over the text, while the UTF-8
     // length costs a whole conversion. Nearly every text is ASCII, one byte a unit: it is read
     // into exactly that much room. Read so, any other text comes out cut short or with bytes of
-    // 0x80 and above; it is read again with room for three bytes a unit, which no unit passes (a
-    // lone surrogate becomes U+FFFD).
+    // 0x80 and above; it is read again as UTF-16, which the host copies as it stores it, and
+    // converted here (a lone surrogate becomes U+FFFD).
     std::size_t units = 0;
     check(napi_get_value_string_utf16(env, value, nullptr, 0, &units), "Failed to read a string");
     std::string text(units, '\0');
@@ -82,13 +85,10 @@ std::string read_string(napi_env env, napi_value value) {
     if (length == units && text::ascii_prefix_length(text) == units) {
         return text;
     }
-    text.assign(units * 3, '\0');
-    check(napi_get_value_string_utf8(env, value, text.data(), text.size() + 1, &length),
+    const auto wide = std::make_unique_for_overwrite<char16_t[]>(units + 1);
+    check(napi_get_value_string_utf16(env, value, wide.get(), units + 1, &length),
           "Failed to read a string");
-    text.resize(length);
-    // The text lives through the whole call: it keeps no more room than it needs.
-    text.shrink_to_fit();
-    return text;
+    return utf8_of_utf16({wide.get(), length});
 }
 
 RecordReader::RecordReader(napi_env env, napi_value value, std::string_view record)
@@ -151,11 +151,17 @@ std::uint32_t RecordReader::required_offset(std::string_view key) {
 napi_value make_string(napi_env env, std::string_view text) {
     napi_value value = nullptr;
     // ASCII, which nearly every text is, reads the same as Latin-1, which the host copies
-    // without decoding.
-    const napi_status status =
-        text::ascii_prefix_length(text) == text.size()
-            ? napi_create_string_latin1(env, text.data(), text.size(), &value)
-            : napi_create_string_utf8(env, text.data(), text.size(), &value);
+    // without decoding. Other text goes as UTF-16, which the host copies too.
+    const std::size_t ascii = text::ascii_prefix_length(text);
+    napi_status status = napi_ok;
+    if (ascii == text.size()) {
+        status = napi_create_string_latin1(env, text.data(), text.size(), &value);
+    } else if (const auto wide = std::make_unique_for_overwrite<char16_t[]>(text.size());
+               const auto units = utf16_of_utf8(text, ascii, wide.get())) {
+        status = napi_create_string_utf16(env, wide.get(), *units, &value);
+    } else {
+        status = napi_create_string_utf8(env, text.data(), text.size(), &value);
+    }
     check(status, "Failed to create a string");
     return value;
 }
