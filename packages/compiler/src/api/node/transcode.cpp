@@ -28,41 +28,24 @@ char16_t* widen(const char* from, std::size_t count, char16_t* to) {
     return to + count;
 }
 
-// The number of units before the first that is not ASCII.
-std::size_t ascii_units(std::u16string_view units) {
-    using Word = std::uint64_t;
-    constexpr Word kHighBits = 0xFF80FF80FF80FF80;
-    constexpr std::size_t kUnitsPerWord = sizeof(Word) / sizeof(char16_t);
+// Copies units as bytes while they are ASCII and gives back how many it copied.
+std::size_t narrow_ascii(std::u16string_view units, char* to) {
+    using Words = std::uint64_t __attribute__((vector_size(32)));
+    constexpr std::uint64_t kHighBits = 0xFF80FF80FF80FF80;
     std::size_t i = 0;
     for (; units.size() - i >= kBlock; i += kBlock) {
-        const auto* at = reinterpret_cast<const char*>(units.data() + i);
-        const auto word = [at](std::size_t n) {
-            return text::utf8_detail::load<Word>(at + n * sizeof(Word));
-        };
-        if (((word(0) | word(1) | word(2) | word(3)) & kHighBits) != 0) {
+        Words words;
+        std::memcpy(&words, units.data() + i, sizeof words);
+        if ((((words[0] | words[1]) | (words[2] | words[3])) & kHighBits) != 0) {
             break;
         }
-    }
-    static_assert(kBlock == 4 * kUnitsPerWord);
-    while (i < units.size() && units[i] < 0x80) {
-        ++i;
-    }
-    return i;
-}
-
-// Copies `count` ASCII units as as many bytes.
-char* narrow(const char16_t* from, std::size_t count, char* to) {
-    std::size_t i = 0;
-    for (; count - i >= kBlock; i += kBlock) {
-        Units block;
-        std::memcpy(&block, from + i, sizeof block);
-        const Bytes bytes = __builtin_convertvector(block, Bytes);
+        const Bytes bytes = __builtin_convertvector(reinterpret_cast<Units>(words), Bytes);
         std::memcpy(to + i, &bytes, sizeof bytes);
     }
-    for (; i < count; ++i) {
-        to[i] = static_cast<char>(from[i]);
+    for (; i < units.size() && units[i] < 0x80; ++i) {
+        to[i] = static_cast<char>(units[i]);
     }
-    return to + count;
+    return i;
 }
 
 bool is_high_surrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
@@ -98,18 +81,17 @@ std::optional<std::size_t> utf16_of_utf8(std::string_view text, std::size_t asci
 }
 
 std::string utf8_of_utf16(std::u16string_view units) {
+    // Nearly every text is ASCII, a byte a unit.
+    std::string ascii_text(units.size(), '\0');
+    std::size_t at = narrow_ascii(units, ascii_text.data());
+    if (at == units.size()) {
+        return ascii_text;
+    }
     // Never more than three bytes a unit (a pair of units is four), and left uncleared: only
     // what is written is kept.
     const auto room = std::make_unique_for_overwrite<char[]>(units.size() * 3);
-    char* out = room.get();
-    std::size_t at = 0;
-    while (true) {
-        const std::size_t ascii = ascii_units(units.substr(at));
-        out = narrow(units.data() + at, ascii, out);
-        at += ascii;
-        if (at == units.size()) {
-            break;
-        }
+    char* out = std::copy_n(ascii_text.data(), at, room.get());
+    while (at < units.size()) {
         char32_t code = units[at++];
         if (is_high_surrogate(static_cast<char16_t>(code)) && at < units.size() &&
             is_low_surrogate(units[at])) {
@@ -121,6 +103,9 @@ std::string utf8_of_utf16(std::u16string_view units) {
         std::string piece;
         text::append_utf8(piece, code);
         out = std::copy(piece.begin(), piece.end(), out);
+        const std::size_t ascii = narrow_ascii(units.substr(at), out);
+        out += ascii;
+        at += ascii;
     }
     return std::string(room.get(), out);
 }

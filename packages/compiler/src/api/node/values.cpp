@@ -71,24 +71,29 @@ void expect_type(napi_env env, napi_value value, napi_valuetype wanted, napi_sta
 
 std::string read_string(napi_env env, napi_value value) {
     expect_type(env, value, napi_string, napi_string_expected, "a string");
-    // The host knows the count of UTF-16 units without a pass over the text, while the UTF-8
-    // length costs a whole conversion. Nearly every text is ASCII, one byte a unit: it is read
-    // into exactly that much room. Read so, any other text comes out cut short or with bytes of
-    // 0x80 and above; it is read again as UTF-16, which the host copies as it stores it, and
-    // converted here (a lone surrogate becomes U+FFFD).
+    // Nearly every text is ASCII, which the host holds a byte a character and copies as Latin-1
+    // without converting. Read so, a character above U+00FF keeps only its low byte, which may
+    // look like ASCII: the host's count of UTF-8 bytes, one quick pass over a text held a byte a
+    // character, tells. Any other text is read as UTF-16, which the host copies as it stores it,
+    // and converted here: the host's own UTF-8 writer goes a character at a time.
     std::size_t units = 0;
     check(napi_get_value_string_utf16(env, value, nullptr, 0, &units), "Failed to read a string");
     std::string text(units, '\0');
-    std::size_t length = 0;
-    check(napi_get_value_string_utf8(env, value, text.data(), units + 1, &length),
+    check(napi_get_value_string_latin1(env, value, text.data(), units + 1, &units),
           "Failed to read a string");
-    if (length == units && text::ascii_prefix_length(text) == units) {
-        return text;
+    if (text::ascii_prefix_length(text) == units) {
+        std::size_t bytes = 0;
+        check(napi_get_value_string_utf8(env, value, nullptr, 0, &bytes),
+              "Failed to read a string");
+        if (bytes == units) {
+            return text;
+        }
     }
     const auto wide = std::make_unique_for_overwrite<char16_t[]>(units + 1);
-    check(napi_get_value_string_utf16(env, value, wide.get(), units + 1, &length),
+    check(napi_get_value_string_utf16(env, value, wide.get(), units + 1, &units),
           "Failed to read a string");
-    return utf8_of_utf16({wide.get(), length});
+    // A lone surrogate becomes U+FFFD, as the host writes it.
+    return utf8_of_utf16({wide.get(), units});
 }
 
 RecordReader::RecordReader(napi_env env, napi_value value, std::string_view record)
@@ -103,8 +108,11 @@ RecordReader::RecordReader(napi_env env, napi_value value, std::string_view reco
 std::optional<napi_value> RecordReader::field(std::string_view key) {
     const std::string name(key);
     napi_value value = nullptr;
-    check(napi_get_named_property(env_, object_, name.c_str(), &value),
-          "Failed to read property `" + name + "`");
+    // The message is made only on failure: a field is read on every call.
+    if (const napi_status status = napi_get_named_property(env_, object_, name.c_str(), &value);
+        status != napi_ok) {
+        throw Failure{status, "Failed to read property `" + name + "`"};
+    }
     if (type_of(env_, value) == napi_undefined) {
         return std::nullopt;
     }

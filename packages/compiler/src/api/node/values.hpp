@@ -66,12 +66,13 @@ napi_value make_uint32(napi_env env, std::uint32_t number);
 napi_value make_double(napi_env env, double number);
 napi_value make_boolean(napi_env env, bool flag);
 
-// Arrays up to this long are made in one call into the host; longer ones element by element.
+// Arrays up to this long are made in one call into the host; longer ones element by element, and
+// an empty one, which costs less made directly than the call.
 inline constexpr std::size_t kArrayLiteralLimit = 64;
 
 template <typename Item, typename Write>
 napi_value make_array(napi_env env, const std::vector<Item>& items, Write write) {
-    if (items.size() <= kArrayLiteralLimit) {
+    if (!items.empty() && items.size() <= kArrayLiteralLimit) {
         std::array<napi_value, kArrayLiteralLimit> values{};
         for (std::size_t i = 0; i < items.size(); ++i) {
             values[i] = write(env, items[i]);
