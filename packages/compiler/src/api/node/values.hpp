@@ -49,14 +49,15 @@ class RecordReader {
         try {
             return convert();
         } catch (Failure& failure) {
-            failure.message += " on " + record_ + "." + std::string(key);
+            failure.message += " on " + std::string(record_) + "." + std::string(key);
             throw;
         }
     }
 
     napi_env env_;
     napi_value object_;
-    std::string record_;
+    // A name that outlives the reader.
+    std::string_view record_;
 };
 
 std::string read_string(napi_env env, napi_value value);
