@@ -19,7 +19,8 @@ constexpr std::size_t kBlock = sizeof(Bytes);
 char16_t* widen(const char* from, std::size_t count, char16_t* to) {
     std::size_t i = 0;
     for (; count - i >= kBlock; i += kBlock) {
-        const Units units = __builtin_convertvector(text::utf8_detail::load<Bytes>(from + i), Units);
+        const Units units =
+            __builtin_convertvector(text::utf8_detail::load<Bytes>(from + i), Units);
         std::memcpy(to + i, &units, sizeof units);
     }
     for (; i < count; ++i) {
@@ -48,8 +49,12 @@ std::size_t narrow_ascii(std::u16string_view units, char* to) {
     return i;
 }
 
-bool is_high_surrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool is_low_surrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool is_high_surrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool is_low_surrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 } // namespace
 

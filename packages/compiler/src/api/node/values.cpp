@@ -100,8 +100,8 @@ RecordReader::RecordReader(napi_env env, napi_value value, std::string_view reco
     : env_(env), object_(value), record_(record) {
     const napi_valuetype type = type_of(env, value);
     if (type != napi_object && type != napi_function) {
-        throw Failure{napi_object_expected, "Expected an object for " + std::string(record_) + ", found " +
-                                                std::string(type_name(type))};
+        throw Failure{napi_object_expected, "Expected an object for " + std::string(record_) +
+                                                ", found " + std::string(type_name(type))};
     }
 }
 
