@@ -71,28 +71,15 @@ void expect_type(napi_env env, napi_value value, napi_valuetype wanted, napi_sta
 
 std::string read_string(napi_env env, napi_value value) {
     expect_type(env, value, napi_string, napi_string_expected, "a string");
-    // Nearly every text is ASCII, which the host holds a byte a character and copies as Latin-1
-    // without converting. Read so, a character above U+00FF keeps only its low byte, which may
-    // look like ASCII: the host's count of UTF-8 bytes, one quick pass over a text held a byte a
-    // character, tells. Any other text is read as UTF-16, which the host copies as it stores it,
-    // and converted here: the host's own UTF-8 writer goes a character at a time.
+    // Read as UTF-16, which the host copies as it stores it (a byte a character when it can, two
+    // bytes otherwise), and converted here: the host's own UTF-8 writer goes a character at a
+    // time through a text held two bytes a character. A lone surrogate becomes U+FFFD, as the
+    // host writes it.
     std::size_t units = 0;
     check(napi_get_value_string_utf16(env, value, nullptr, 0, &units), "Failed to read a string");
-    std::string text(units, '\0');
-    check(napi_get_value_string_latin1(env, value, text.data(), units + 1, &units),
-          "Failed to read a string");
-    if (text::ascii_prefix_length(text) == units) {
-        std::size_t bytes = 0;
-        check(napi_get_value_string_utf8(env, value, nullptr, 0, &bytes),
-              "Failed to read a string");
-        if (bytes == units) {
-            return text;
-        }
-    }
     const auto wide = std::make_unique_for_overwrite<char16_t[]>(units + 1);
     check(napi_get_value_string_utf16(env, value, wide.get(), units + 1, &units),
           "Failed to read a string");
-    // A lone surrogate becomes U+FFFD, as the host writes it.
     return utf8_of_utf16({wide.get(), units});
 }
 
