@@ -13,6 +13,7 @@ namespace {
 
 struct ObjectMaker {
     std::vector<std::string> keys;
+    std::optional<std::size_t> list;
     napi_ref function = nullptr;
 };
 
@@ -49,28 +50,42 @@ napi_ref compile(napi_env env, const std::string& script) {
     return reference;
 }
 
-// `(v0, v1) => ({"start": v0, "end": v1})`
-std::string object_script(std::span<const std::string_view> keys) {
-    std::string parameters;
+// `(v0, v2, ...v1) => ({"start": v0, "items": v1, "end": v2})`, the list at 1.
+std::string object_script(std::span<const std::string_view> keys, std::optional<std::size_t> list) {
+    std::vector<std::string> parameters;
     std::string members;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::string value = "v" + std::to_string(i);
-        const std::string_view separator = i == 0 ? "" : ", ";
-        parameters.append(separator).append(value);
-        members.append(separator).append("\"").append(keys[i]).append("\": ").append(value);
+        if (i != list) {
+            parameters.push_back(value);
+        }
+        members.append(i == 0 ? "" : ", ")
+            .append("\"")
+            .append(keys[i])
+            .append("\": ")
+            .append(value);
     }
-    return "(" + parameters + ") => ({" + members + "})";
+    if (list) {
+        parameters.push_back("...v" + std::to_string(*list));
+    }
+    std::string script = "(";
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        script.append(i == 0 ? "" : ", ").append(parameters[i]);
+    }
+    return script + ") => ({" + members + "})";
 }
 
-napi_ref object_maker(napi_env env, std::span<const std::string_view> keys) {
+napi_ref object_maker(napi_env env, std::span<const std::string_view> keys,
+                      std::optional<std::size_t> list) {
     Makers& all = makers(env);
     for (const ObjectMaker& maker : all.objects) {
-        if (std::equal(maker.keys.begin(), maker.keys.end(), keys.begin(), keys.end())) {
+        if (maker.list == list &&
+            std::equal(maker.keys.begin(), maker.keys.end(), keys.begin(), keys.end())) {
             return maker.function;
         }
     }
-    const napi_ref function = compile(env, object_script(keys));
-    all.objects.push_back({{keys.begin(), keys.end()}, function});
+    const napi_ref function = compile(env, object_script(keys, list));
+    all.objects.push_back({{keys.begin(), keys.end()}, list, function});
     return function;
 }
 
@@ -96,8 +111,8 @@ napi_value call(napi_env env, napi_ref function, std::span<const napi_value> arg
 } // namespace
 
 napi_value object_literal(napi_env env, std::span<const std::string_view> keys,
-                          std::span<const napi_value> values) {
-    return call(env, object_maker(env, keys), values);
+                          std::span<const napi_value> values, std::optional<std::size_t> list) {
+    return call(env, object_maker(env, keys, list), values);
 }
 
 napi_value array_literal(napi_env env, std::span<const napi_value> values) {
