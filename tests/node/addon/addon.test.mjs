@@ -126,6 +126,22 @@ test("texts that are not ASCII reach the transform whole", () => {
     }
 });
 
+test("texts come back whole across long ASCII runs, an unpaired surrogate as U+FFFD", () => {
+    // Runs longer than a block and shorter, around each kind of character: two bytes, three,
+    // four (a surrogate pair), and surrogates out of their pairs.
+    const runs = ["", "a", "b".repeat(15), "c".repeat(16), "d".repeat(47)];
+    const characters = ["\u00d7", "\u2039", "\u{1F4AC}", "\uD800", "\uDC00", "\uDC00\uD800", "\uD83D"];
+    for (const run of runs) {
+        for (const character of characters) {
+            const text = `${run}${character}${run}${character}x`;
+            const unchanged = `const s = "${text}";\n`;
+            assert.equal(addon.transform(unchanged).code, unchanged.toWellFormed(), JSON.stringify(text));
+            const rewritten = addon.transform(`${unchanged}<frame className="p-4" Text={s} />;\n`);
+            assert.ok(rewritten.code.includes(`"${text.toWellFormed()}"`), JSON.stringify(text));
+        }
+    }
+});
+
 test("worker threads get the same answers as the main thread", async () => {
     const expected = JSON.stringify([addon.transform(source), addon.getCompletions({ source, position: inside })]);
     const script = `

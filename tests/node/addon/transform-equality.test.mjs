@@ -5,6 +5,8 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import { createRequire } from "node:module";
+import os from "node:os";
+import path from "node:path";
 
 import { corpusFiles, uiModuleFiles } from "../corpus.mjs";
 import { transformOutputs } from "../transform-outputs.mjs";
@@ -41,4 +43,20 @@ test("the UI modules: the add-on's transform equals the C++ transform", () => {
 
 test("the corpus: the add-on's transform equals the C++ transform", () => {
     checkEqual(corpusFiles());
+});
+
+test("records on either side of the short-array limit: the add-on's transform equals the C++ transform", () => {
+    // The add-on builds short arrays in one call into the host and longer ones element by element.
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), "tolv-records-"));
+    try {
+        const files = [1, 63, 64, 65, 100].map((count) => {
+            const frames = Array.from({ length: count }, (_, i) => `        <frame className="p-${i % 12} w-${i}" />`);
+            const file = path.join(work, `frames_${count}.tsx`);
+            fs.writeFileSync(file, ["export function Frames() {", "    return (", "        <frame>", ...frames, "        </frame>", "    );", "}", ""].join("\n"));
+            return file;
+        });
+        assert.equal(checkEqual(files), files.length, "every module is rewritten");
+    } finally {
+        fs.rmSync(work, { recursive: true, force: true });
+    }
 });

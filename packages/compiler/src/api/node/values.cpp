@@ -1,10 +1,14 @@
 #include "api/node/values.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <tolv/text/utf8.hpp>
+
+#include "api/node/transcode.hpp"
 
 namespace tolv::node {
 
@@ -68,43 +72,35 @@ void expect_type(napi_env env, napi_value value, napi_valuetype wanted, napi_sta
 
 std::string read_string(napi_env env, napi_value value) {
     expect_type(env, value, napi_string, napi_string_expected, "a string");
-    // The host knows the count of UTF-16 units without a pass over the text, while the UTF-8
-    // length costs a whole conversion. Nearly every text is ASCII, one byte a unit: it is read
-    // into exactly that much room. Read so, any other text comes out cut short or with bytes of
-    // 0x80 and above; it is read again with room for three bytes a unit, which no unit passes (a
-    // lone surrogate becomes U+FFFD).
+    // Read as UTF-16, which the host copies as it stores it (a byte a character when it can, two
+    // bytes otherwise), and converted here: the host's own UTF-8 writer goes a character at a
+    // time through a text held two bytes a character. A lone surrogate becomes U+FFFD, as the
+    // host writes it.
     std::size_t units = 0;
     check(napi_get_value_string_utf16(env, value, nullptr, 0, &units), "Failed to read a string");
-    std::string text(units, '\0');
-    std::size_t length = 0;
-    check(napi_get_value_string_utf8(env, value, text.data(), units + 1, &length),
+    const auto wide = std::make_unique_for_overwrite<char16_t[]>(units + 1);
+    check(napi_get_value_string_utf16(env, value, wide.get(), units + 1, &units),
           "Failed to read a string");
-    if (length == units && text::ascii_prefix_length(text) == units) {
-        return text;
-    }
-    text.assign(units * 3, '\0');
-    check(napi_get_value_string_utf8(env, value, text.data(), text.size() + 1, &length),
-          "Failed to read a string");
-    text.resize(length);
-    // The text lives through the whole call: it keeps no more room than it needs.
-    text.shrink_to_fit();
-    return text;
+    return utf8_of_utf16({wide.get(), units});
 }
 
 RecordReader::RecordReader(napi_env env, napi_value value, std::string_view record)
     : env_(env), object_(value), record_(record) {
     const napi_valuetype type = type_of(env, value);
     if (type != napi_object && type != napi_function) {
-        throw Failure{napi_object_expected, "Expected an object for " + record_ + ", found " +
-                                                std::string(type_name(type))};
+        throw Failure{napi_object_expected, "Expected an object for " + std::string(record_) +
+                                                ", found " + std::string(type_name(type))};
     }
 }
 
 std::optional<napi_value> RecordReader::field(std::string_view key) {
     const std::string name(key);
     napi_value value = nullptr;
-    check(napi_get_named_property(env_, object_, name.c_str(), &value),
-          "Failed to read property `" + name + "`");
+    // The message is made only on failure: a field is read on every call.
+    if (const napi_status status = napi_get_named_property(env_, object_, name.c_str(), &value);
+        status != napi_ok) {
+        throw Failure{status, "Failed to read property `" + name + "`"};
+    }
     if (type_of(env_, value) == napi_undefined) {
         return std::nullopt;
     }
@@ -151,11 +147,17 @@ std::uint32_t RecordReader::required_offset(std::string_view key) {
 napi_value make_string(napi_env env, std::string_view text) {
     napi_value value = nullptr;
     // ASCII, which nearly every text is, reads the same as Latin-1, which the host copies
-    // without decoding.
-    const napi_status status =
-        text::ascii_prefix_length(text) == text.size()
-            ? napi_create_string_latin1(env, text.data(), text.size(), &value)
-            : napi_create_string_utf8(env, text.data(), text.size(), &value);
+    // without decoding. Other text goes as UTF-16, which the host copies too.
+    const std::size_t ascii = text::ascii_prefix_length(text);
+    napi_status status = napi_ok;
+    if (ascii == text.size()) {
+        status = napi_create_string_latin1(env, text.data(), text.size(), &value);
+    } else if (const auto wide = std::make_unique_for_overwrite<char16_t[]>(text.size());
+               const auto units = utf16_of_utf8(text, ascii, wide.get())) {
+        status = napi_create_string_utf16(env, wide.get(), *units, &value);
+    } else {
+        status = napi_create_string_utf8(env, text.data(), text.size(), &value);
+    }
     check(status, "Failed to create a string");
     return value;
 }
@@ -179,37 +181,30 @@ napi_value make_boolean(napi_env env, bool flag) {
 }
 
 ObjectWriter& ObjectWriter::required(std::string_view key, napi_value value) {
-    required_.emplace_back(std::string(key), value);
+    if (count_ == kCapacity) {
+        throw Failure{napi_generic_failure, "Too many fields for one object"};
+    }
+    keys_[count_] = key;
+    values_[count_] = value;
+    ++count_;
     return *this;
 }
 
 ObjectWriter& ObjectWriter::optional(std::string_view key, std::optional<napi_value> value) {
-    if (value) {
-        optional_.emplace_back(std::string(key), *value);
-    }
-    return *this;
+    return value ? required(key, *value) : *this;
 }
 
 napi_value ObjectWriter::finish() {
-    napi_value object = nullptr;
-    check(napi_create_object(env_, &object), "Failed to create an object");
-    if (!required_.empty()) {
-        std::vector<napi_property_descriptor> descriptors;
-        descriptors.reserve(required_.size());
-        for (const auto& [key, value] : required_) {
-            descriptors.push_back({key.c_str(), nullptr, nullptr, nullptr, nullptr, value,
-                                   static_cast<napi_property_attributes>(
-                                       napi_writable | napi_enumerable | napi_configurable),
-                                   nullptr});
-        }
-        check(napi_define_properties(env_, object, descriptors.size(), descriptors.data()),
-              "Failed to define the properties of an object");
+    const std::span keys(keys_.data(), count_);
+    if (!list_) {
+        return object_literal(env_, keys, std::span(values_.data(), count_), std::nullopt);
     }
-    for (const auto& [key, value] : optional_) {
-        check(napi_set_named_property(env_, object, key.c_str(), value),
-              "Failed to set property `" + key + "`");
-    }
-    return object;
+    // The other fields' values in order, then the array's elements.
+    std::array<napi_value, kCapacity + kArrayLiteralLimit> arguments{};
+    auto end = std::copy_n(values_.begin(), *list_, arguments.begin());
+    end = std::copy(values_.begin() + *list_ + 1, values_.begin() + count_, end);
+    end = std::copy_n(list_items_.begin(), list_count_, end);
+    return object_literal(env_, keys, std::span(arguments.begin(), end), list_);
 }
 
 } // namespace tolv::node

@@ -3,14 +3,17 @@
 // Host values to library records and back. Every failure throws a Failure whose message names
 // the value or the operation concerned.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "api/node/failure.hpp"
+#include "api/node/literals.hpp"
 
 namespace tolv::node {
 
@@ -46,14 +49,15 @@ class RecordReader {
         try {
             return convert();
         } catch (Failure& failure) {
-            failure.message += " on " + record_ + "." + std::string(key);
+            failure.message += " on " + std::string(record_) + "." + std::string(key);
             throw;
         }
     }
 
     napi_env env_;
     napi_value object_;
-    std::string record_;
+    // A name that outlives the reader.
+    std::string_view record_;
 };
 
 std::string read_string(napi_env env, napi_value value);
@@ -63,8 +67,19 @@ napi_value make_uint32(napi_env env, std::uint32_t number);
 napi_value make_double(napi_env env, double number);
 napi_value make_boolean(napi_env env, bool flag);
 
+// Arrays up to this long are made in one call into the host; longer ones element by element, and
+// an empty one, which costs less made directly than the call.
+inline constexpr std::size_t kArrayLiteralLimit = 64;
+
 template <typename Item, typename Write>
 napi_value make_array(napi_env env, const std::vector<Item>& items, Write write) {
+    if (!items.empty() && items.size() <= kArrayLiteralLimit) {
+        std::array<napi_value, kArrayLiteralLimit> values{};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            values[i] = write(env, items[i]);
+        }
+        return array_literal(env, std::span(values.data(), items.size()));
+    }
     napi_value array = nullptr;
     check(napi_create_array_with_length(env, items.size(), &array), "Failed to create an array");
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -74,20 +89,44 @@ napi_value make_array(napi_env env, const std::vector<Item>& items, Write write)
     return array;
 }
 
-// Builds one host object: required fields defined together in declaration order, then the
-// optional fields that are present, each set under its key.
+// Builds one host object: its fields in the order written, an optional one only when present.
+// Keys are names that outlive the writer.
 class ObjectWriter {
   public:
     explicit ObjectWriter(napi_env env) : env_(env) {}
 
     ObjectWriter& required(std::string_view key, napi_value value);
     ObjectWriter& optional(std::string_view key, std::optional<napi_value> value);
+
+    // A field whose value is an array of `items`. The first short one is made in the same call
+    // into the host as the object, which saves a call of its own.
+    template <typename Item, typename Write>
+    ObjectWriter& required_list(std::string_view key, const std::vector<Item>& items, Write write) {
+        if (list_ || items.empty() || items.size() > kArrayLiteralLimit) {
+            return required(key, make_array(env_, items, write));
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            list_items_[i] = write(env_, items[i]);
+        }
+        list_count_ = items.size();
+        list_ = count_;
+        return required(key, nullptr);
+    }
+
     napi_value finish();
 
   private:
+    // The most fields any record has.
+    static constexpr std::size_t kCapacity = 8;
+
     napi_env env_;
-    std::vector<std::pair<std::string, napi_value>> required_;
-    std::vector<std::pair<std::string, napi_value>> optional_;
+    std::array<std::string_view, kCapacity> keys_{};
+    std::array<napi_value, kCapacity> values_{};
+    std::size_t count_ = 0;
+    // The field made with its array, and the array's elements.
+    std::optional<std::size_t> list_;
+    std::array<napi_value, kArrayLiteralLimit> list_items_{};
+    std::size_t list_count_ = 0;
 };
 
 } // namespace tolv::node
