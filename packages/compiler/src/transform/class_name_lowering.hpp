@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <tolv/config.hpp>
@@ -90,6 +91,15 @@ void append_class_value_key(std::string& key, const ClassNameRead& read);
 
 // What a `className` value gives every element whose value reads alike.
 struct ClassNameStyle {
+    // Written out: with the implicit constructor, or a list of some of the members, a new record
+    // is first cleared as one block, and every class value makes one.
+    ClassNameStyle() {}
+    // The style that `resolve` gives, resolved into its place rather than moved there, and the
+    // problems the resolution appended to `reported`, taken after it.
+    template <typename Resolve>
+    ClassNameStyle(Resolve resolve, std::vector<Diagnostic>& reported)
+        : style(resolve()), diagnostics(std::move(reported)) {}
+
     StyleIr style;
     // Problems of the classes that always apply; those of a string literal take the ranges of
     // its tokens (`attach_token_ranges`).
