@@ -388,16 +388,15 @@ Node* TolvTransformer::visit_jsx_element(JsxElement& element) {
 namespace {
 
 // What the lowering of the element's `className` reads of the element besides the value; the
-// names of its attributes are written into `names`, which has room for one per attribute.
+// names of its attributes are added to `names`, which has room for one per attribute.
 ElementContext element_context(const JsxElement& element, ElementClass element_class,
                                std::string_view name, double inherited_opacity, bool rem_pinned,
-                               std::span<std::string_view> names) {
+                               NameRoom& names) {
     ElementContext context;
     context.element_class = element_class;
     context.name = name;
     context.inherited_opacity = inherited_opacity;
     context.rem_pinned = rem_pinned;
-    std::size_t declared = 0;
     bool text_seen = false;
     for (const Node* node : element.attrs) {
         const auto* attr = dyn<JsxAttr>(node);
@@ -409,13 +408,13 @@ ElementContext element_context(const JsxElement& element, ElementClass element_c
         if (ident == nullptr || ident->name == "className") {
             continue;
         }
-        names[declared++] = ident->name;
+        names.add(ident->name);
         if (ident->name == "Text" && !text_seen) {
             text_seen = true;
             context.text_literal = attr->value != nullptr && attr->value->is<StringLit>();
         }
     }
-    context.declared = names.first(declared);
+    context.declared = names.names();
     return context;
 }
 
@@ -461,7 +460,7 @@ void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
     NameRoom names(element.attrs.size());
     const ElementContext context =
         element_context(element, element_class, component ? component_name : *host, saved_opacity,
-                        rem_pinned, names.names());
+                        rem_pinned, names);
     // Taken at this size with the first element, so that most keys and records of a call, and
     // the list of a small module's records, fit without growing piece by piece.
     constexpr std::size_t kKeyRoom = 512;
