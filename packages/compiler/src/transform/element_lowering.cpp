@@ -482,26 +482,27 @@ void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
     // A hash that collides keeps a plan one element early, which costs only memory.
     const bool shared = !style.reread && (plans_.size() < kPlansKeptAtFirstSight ||
                                           !planned_once_.insert(key.hash).second);
-    // A kept plan is written in its place, with its key and lists in the memos' memory; another
-    // in memory of its own, given back with it.
-    std::optional<ElementPlan> unshared;
-    ElementPlan* kept = nullptr;
-    if (shared) {
-        auto* text = static_cast<char*>(values_.memory()->allocate(plan_key_.size(), 1));
-        std::copy(plan_key_.begin(), plan_key_.end(), text);
-        kept = &plans_
-                    .try_emplace(PlanKey{std::string_view(text, plan_key_.size()), key.hash},
-                                 values_.memory())
-                    .first->second;
-    } else {
-        unshared.emplace(std::pmr::new_delete_resource());
-    }
-    ElementPlan& plan = shared ? *kept : *unshared;
     // Written into one buffer for the whole call, so each record is allocated once at its size.
-    plan_element(std::move(style), context, config, *target, values_, record_json_, plan);
-    plan.record = ir.size();
-    ir.push_back(record_json_);
-    return apply_plan(element, plan, *read, true);
+    const auto plan_into = [&](ElementPlan& plan) {
+        plan_element(std::move(style), context, config, *target, values_, record_json_, plan);
+        plan.record = ir.size();
+        ir.push_back(record_json_);
+        return apply_plan(element, plan, *read, true);
+    };
+    if (!shared) {
+        // In memory of its own, given back with it. Made only here: an optional plan would be
+        // cleared as one block for every element.
+        ElementPlan unshared(std::pmr::new_delete_resource());
+        return plan_into(unshared);
+    }
+    // A kept plan is written in its place, with its key and lists in the memos' memory.
+    auto* text = static_cast<char*>(values_.memory()->allocate(plan_key_.size(), 1));
+    std::copy(plan_key_.begin(), plan_key_.end(), text);
+    return plan_into(
+        plans_
+            .try_emplace(PlanKey{std::string_view(text, plan_key_.size()), key.hash},
+                         values_.memory())
+            .first->second);
 }
 
 JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
