@@ -68,6 +68,9 @@ struct CollapsedClassValue {
 // The first plain `className` attribute of an element and what its value is: a string, an
 // expression (collapsed), or anything else, which is left whole to the run time.
 struct ClassNameRead {
+    // Written out: with the implicit constructor a new read is first cleared as one block.
+    ClassNameRead() {}
+
     const syntax::JsxAttr* attr = nullptr;
     const syntax::StringLit* literal = nullptr;
     // The container of an expression value, and the expression read (the body of a reactive
