@@ -63,24 +63,20 @@ class ValueExpressions {
     syntax::Node* cast_any(std::string_view value) { return build(value, true); }
     // What `plain` gives for `json`, compact JSON that this library's writer wrote for a value
     // (a style record's payload), which `lay_out` writes again laid out into the
-    // `syntax::JsonLayout` it is given: the print is taken from that, without a read.
+    // `syntax::JsonLayout` it is given: the print is taken from that, without a read. Laid out
+    // for each use rather than looked up: the plans of elements share their payloads already,
+    // and hashing these long texts cost more than the few layouts a look-up spared.
     template <typename LayOut>
     syntax::Node* written_json(std::string_view json, LayOut lay_out) {
-        return find_or_make(values_[0], json,
-                            [&]() -> syntax::Node* {
-                                // Texts that are not ASCII may hold characters that the printer
-                                // writes otherwise.
-                                if (!json.empty() &&
-                                    text::ascii_prefix_length(json) == json.size()) {
-                                    syntax::JsonLayout layout(scratch_, json);
-                                    lay_out(layout);
-                                    if (syntax::JsxVerbatim* print = layout.finish(arena_)) {
-                                        return print;
-                                    }
-                                }
-                                return print_value(json, false);
-                            })
-            .value;
+        // Texts that are not ASCII may hold characters that the printer writes otherwise.
+        if (!json.empty() && text::ascii_prefix_length(json) == json.size()) {
+            syntax::JsonLayout layout(scratch_, json);
+            lay_out(layout);
+            if (syntax::JsxVerbatim* print = layout.finish(arena_)) {
+                return print;
+            }
+        }
+        return plain(json);
     }
 
   private:
