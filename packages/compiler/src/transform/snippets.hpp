@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <tolv/style_ir.hpp>
@@ -25,6 +26,7 @@
 #include <tolv/text/utf8.hpp>
 
 #include "syntax/ast.hpp"
+#include "syntax/block_pool.hpp"
 #include "syntax/json_layout.hpp"
 #include "syntax/printer.hpp"
 
@@ -204,7 +206,19 @@ class ValueExpressions {
     // The entries of the memos, which live as long as the memos: taken in blocks and given back
     // all at once. A small module's memos and plans fit the first block.
     static constexpr std::size_t kFirstEntriesBlock = 16384;
-    std::pmr::monotonic_buffer_resource entries_{kFirstEntriesBlock};
+    // The first block is one the thread kept from its last call, and is kept again for the next
+    // once the memos are gone.
+    struct PooledBlock {
+        syntax::MemoryBlock block =
+            syntax::take_block(syntax::BlockUser::Memo, kFirstEntriesBlock);
+        PooledBlock() = default;
+        PooledBlock(const PooledBlock&) = delete;
+        PooledBlock& operator=(const PooledBlock&) = delete;
+        ~PooledBlock() { syntax::give_back_block(syntax::BlockUser::Memo, std::move(block)); }
+    };
+    PooledBlock first_entries_;
+    std::pmr::monotonic_buffer_resource entries_{first_entries_.block.bytes.get(),
+                                                 first_entries_.block.size};
     // By cast (0: plain, 1: cast), then by text.
     TextMemo<Template> templates_[2] = {TextMemo<Template>(&entries_),
                                         TextMemo<Template>(&entries_)};
