@@ -291,10 +291,10 @@ void append_unlisted(std::vector<Diagnostic>& diagnostics, std::span<const Diagn
     }
 }
 
-syntax::NodeList attributes_besides_class_name(syntax::Arena& arena,
-                                               const syntax::NodeList& attrs) {
+syntax::NodeList attributes_besides_class_name(syntax::Arena& arena, const syntax::NodeList& attrs,
+                                               std::uint32_t room) {
     syntax::NodeList others;
-    others.reserve(arena, attrs.size());
+    others.reserve(arena, attrs.size() + room);
     for (syntax::Node* attr : attrs) {
         if (!is_class_name_attr(attr)) {
             others.push_back(arena, attr);

@@ -9,6 +9,7 @@
 // what every element with a value that reads alike gets (`ClassNameStyle`), and the syntax the
 // element keeps is built apart. `lower_class_name` runs all three for one element.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -141,7 +142,9 @@ void attach_token_ranges(std::span<Diagnostic> diagnostics, const syntax::String
 void append_unlisted(std::vector<Diagnostic>& diagnostics, std::span<const Diagnostic> more);
 
 // Every attribute of `attrs` but the plain `className` ones, in order.
-syntax::NodeList attributes_besides_class_name(syntax::Arena& arena, const syntax::NodeList& attrs);
+// The list has room for `room` more, which the caller adds without growing it.
+syntax::NodeList attributes_besides_class_name(syntax::Arena& arena, const syntax::NodeList& attrs,
+                                               std::uint32_t room = 0);
 
 // The `className` attribute the run-time host keeps of `read`: the part of the expression left
 // to the run time (a reactive arrow again where it was one), or the attribute as written when

@@ -527,7 +527,9 @@ JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
     diagnostics.insert(diagnostics.end(), plan.element_diagnostics.begin(),
                        plan.element_diagnostics.end());
 
-    NodeList attrs = attributes_besides_class_name(arena_, element.attrs);
+    // With room for the attributes of the plan, the tests and the `className` kept.
+    NodeList attrs = attributes_besides_class_name(
+        arena_, element.attrs, static_cast<std::uint32_t>(plan.attrs.size()) + 2);
     if (plan.text) {
         rewrite_text(arena_, attrs, *plan.text);
     }
@@ -553,7 +555,6 @@ JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
         }
         helpers.push_back(arena_, create_helper_element(arena_, helper.tag, helper_attrs));
     }
-    attrs.reserve(arena_, attrs.size() + static_cast<std::uint32_t>(plan.attrs.size()) + 1);
     for (std::size_t i = 0; i < plan.attrs.size(); ++i) {
         if (plan.tests_at == i) {
             attrs.push_back(arena_, target->tests_attr(
