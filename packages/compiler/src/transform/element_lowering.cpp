@@ -540,9 +540,13 @@ JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
     if (JsxAttr* kept = kept_class_name(arena_, read)) {
         attrs.push_back(arena_, kept);
     }
-    // Helpers take the element's first rem call sites.
+    // Helpers take the element's first rem call sites. They go in front of the children, which
+    // the list has room for.
     NodeList helpers;
-    helpers.reserve(arena_, static_cast<std::uint32_t>(plan.helpers.size()));
+    if (!plan.helpers.empty()) {
+        helpers.reserve(arena_,
+                        static_cast<std::uint32_t>(plan.helpers.size()) + element.children.size());
+    }
     for (const PlannedHelper& helper : plan.helpers) {
         if (helper.shared != nullptr) {
             helpers.push_back(arena_, helper.shared);
@@ -577,7 +581,8 @@ JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
             element.closing_name = clone(arena_, element.name);
             element.children = helpers;
         } else {
-            element.children.insert(arena_, 0, helpers.items());
+            helpers.insert(arena_, helpers.size(), element.children.items());
+            element.children = helpers;
         }
     }
     return provide_component_opacity(plan.provider_opacity, &element);
