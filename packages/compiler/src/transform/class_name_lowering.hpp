@@ -95,8 +95,8 @@ void append_class_value_key(std::string& key, const ClassNameRead& read);
 
 // What a `className` value gives every element whose value reads alike.
 struct ClassNameStyle {
-    // Written out: with the implicit constructor, or a list of some of the members, a new record
-    // is first cleared as one block, and every class value makes one.
+    // Written out: built as an aggregate, even with every member listed, a new record is first
+    // cleared as one block, and every class value makes one.
     ClassNameStyle() {}
     // The style that `resolve` gives, resolved into its place rather than moved there, and the
     // problems the resolution appended to `reported`, taken after it.

@@ -498,11 +498,8 @@ void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
     // A kept plan is written in its place, with its key and lists in the memos' memory.
     auto* text = static_cast<char*>(values_.memory()->allocate(plan_key_.size(), 1));
     std::copy(plan_key_.begin(), plan_key_.end(), text);
-    return plan_into(
-        plans_
-            .try_emplace(PlanKey{std::string_view(text, plan_key_.size()), key.hash},
-                         values_.memory())
-            .first->second);
+    const PlanKey kept_key{std::string_view(text, plan_key_.size()), key.hash};
+    return plan_into(plans_.try_emplace(kept_key, values_.memory()).first->second);
 }
 
 JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {

@@ -9,7 +9,6 @@
 // sites are numbered through the module, and the syntax taken from the element itself) are
 // built for each element when the plan is applied.
 
-#include <array>
 #include <memory>
 #include <memory_resource>
 #include <optional>

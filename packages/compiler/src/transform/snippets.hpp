@@ -209,8 +209,7 @@ class ValueExpressions {
     // The first block is one the thread kept from its last call, and is kept again for the next
     // once the memos are gone.
     struct PooledBlock {
-        syntax::MemoryBlock block =
-            syntax::take_block(syntax::BlockUser::Memo, kFirstEntriesBlock);
+        syntax::MemoryBlock block = syntax::take_block(syntax::BlockUser::Memo, kFirstEntriesBlock);
         PooledBlock() = default;
         PooledBlock(const PooledBlock&) = delete;
         PooledBlock& operator=(const PooledBlock&) = delete;
