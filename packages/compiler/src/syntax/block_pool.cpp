@@ -53,7 +53,7 @@ class BlockPool {
         std::vector<MemoryBlock> blocks;
         std::size_t bytes = 0;
     };
-    std::array<Kept, 2> kept_;
+    std::array<Kept, 3> kept_;
 };
 
 thread_local BlockPool pool;

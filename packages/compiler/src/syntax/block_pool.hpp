@@ -16,8 +16,8 @@ struct MemoryBlock {
     std::size_t size = 0;
 };
 
-// Who takes a block: each kind keeps its own, so that neither takes the other's larger ones.
-enum class BlockUser { Arena, Writer };
+// Who takes a block: each kind keeps its own, so that none takes another's larger ones.
+enum class BlockUser { Arena, Writer, Memo };
 
 // A block of at least `size` bytes: one the thread kept for `user` when it has one, a new one
 // otherwise.

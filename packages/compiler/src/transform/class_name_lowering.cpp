@@ -110,11 +110,9 @@ ClassNameStyle string_style(std::string_view text, ClassListResolver& lists,
                             std::optional<std::string_view> host) {
     const ClassTokenViews tokens(text);
     std::vector<Diagnostic> diagnostics;
-    // The style is resolved into its place rather than moved there; the problems the resolution
-    // reports are taken after it (the members are initialised in order).
-    ClassNameStyle lowered{
-        .style = lists.resolve(tokens.tokens(), host, diagnostics, RefusedByHost::Skip),
-        .diagnostics = std::move(diagnostics)};
+    ClassNameStyle lowered(
+        [&] { return lists.resolve(tokens.tokens(), host, diagnostics, RefusedByHost::Skip); },
+        diagnostics);
     StyleIr& style = lowered.style;
     lowered.runtime = has_runtime_parts(style) || style.runtimeClassValue;
     if (!lowered.runtime && style.transition) {
@@ -155,8 +153,8 @@ ClassNameStyle expression_style(ClassNameRead& read, ClassResolutions& resolutio
                                 const ClassValueScopeStack& scopes, MarginBox margin_box) {
     ClassValueCollapse& collapse = read.collapse;
     std::vector<Diagnostic> diagnostics;
-    ClassNameStyle lowered{.style = resolve_static(collapse, resolutions, host, diagnostics),
-                           .diagnostics = std::move(diagnostics)};
+    ClassNameStyle lowered([&] { return resolve_static(collapse, resolutions, host, diagnostics); },
+                           diagnostics);
     StyleIr& style = lowered.style;
     // The hint is for a margin that the classes set and the style lost. Without branches every
     // class is static and keeps its margin; a lowered branch has the static classes' margin, and
@@ -293,10 +291,10 @@ void append_unlisted(std::vector<Diagnostic>& diagnostics, std::span<const Diagn
     }
 }
 
-syntax::NodeList attributes_besides_class_name(syntax::Arena& arena,
-                                               const syntax::NodeList& attrs) {
+syntax::NodeList attributes_besides_class_name(syntax::Arena& arena, const syntax::NodeList& attrs,
+                                               std::uint32_t room) {
     syntax::NodeList others;
-    others.reserve(arena, attrs.size());
+    others.reserve(arena, attrs.size() + room);
     for (syntax::Node* attr : attrs) {
         if (!is_class_name_attr(attr)) {
             others.push_back(arena, attr);

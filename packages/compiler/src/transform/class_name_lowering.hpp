@@ -9,10 +9,12 @@
 // what every element with a value that reads alike gets (`ClassNameStyle`), and the syntax the
 // element keeps is built apart. `lower_class_name` runs all three for one element.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <tolv/config.hpp>
@@ -67,6 +69,9 @@ struct CollapsedClassValue {
 // The first plain `className` attribute of an element and what its value is: a string, an
 // expression (collapsed), or anything else, which is left whole to the run time.
 struct ClassNameRead {
+    // Written out: with the implicit constructor a new read is first cleared as one block.
+    ClassNameRead() {}
+
     const syntax::JsxAttr* attr = nullptr;
     const syntax::StringLit* literal = nullptr;
     // The container of an expression value, and the expression read (the body of a reactive
@@ -90,6 +95,15 @@ void append_class_value_key(std::string& key, const ClassNameRead& read);
 
 // What a `className` value gives every element whose value reads alike.
 struct ClassNameStyle {
+    // Written out: built as an aggregate, even with every member listed, a new record is first
+    // cleared as one block, and every class value makes one.
+    ClassNameStyle() {}
+    // The style that `resolve` gives, resolved into its place rather than moved there, and the
+    // problems the resolution appended to `reported`, taken after it.
+    template <typename Resolve>
+    ClassNameStyle(Resolve resolve, std::vector<Diagnostic>& reported)
+        : style(resolve()), diagnostics(std::move(reported)) {}
+
     StyleIr style;
     // Problems of the classes that always apply; those of a string literal take the ranges of
     // its tokens (`attach_token_ranges`).
@@ -128,7 +142,9 @@ void attach_token_ranges(std::span<Diagnostic> diagnostics, const syntax::String
 void append_unlisted(std::vector<Diagnostic>& diagnostics, std::span<const Diagnostic> more);
 
 // Every attribute of `attrs` but the plain `className` ones, in order.
-syntax::NodeList attributes_besides_class_name(syntax::Arena& arena, const syntax::NodeList& attrs);
+// The list has room for `room` more, which the caller adds without growing it.
+syntax::NodeList attributes_besides_class_name(syntax::Arena& arena, const syntax::NodeList& attrs,
+                                               std::uint32_t room = 0);
 
 // The `className` attribute the run-time host keeps of `read`: the part of the expression left
 // to the run time (a reactive arrow again where it was one), or the attribute as written when

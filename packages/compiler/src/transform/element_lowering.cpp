@@ -388,16 +388,15 @@ Node* TolvTransformer::visit_jsx_element(JsxElement& element) {
 namespace {
 
 // What the lowering of the element's `className` reads of the element besides the value; the
-// names of its attributes are written into `names`, which has room for one per attribute.
+// names of its attributes are added to `names`, which has room for one per attribute.
 ElementContext element_context(const JsxElement& element, ElementClass element_class,
                                std::string_view name, double inherited_opacity, bool rem_pinned,
-                               std::span<std::string_view> names) {
+                               NameRoom& names) {
     ElementContext context;
     context.element_class = element_class;
     context.name = name;
     context.inherited_opacity = inherited_opacity;
     context.rem_pinned = rem_pinned;
-    std::size_t declared = 0;
     bool text_seen = false;
     for (const Node* node : element.attrs) {
         const auto* attr = dyn<JsxAttr>(node);
@@ -409,13 +408,13 @@ ElementContext element_context(const JsxElement& element, ElementClass element_c
         if (ident == nullptr || ident->name == "className") {
             continue;
         }
-        names[declared++] = ident->name;
+        names.add(ident->name);
         if (ident->name == "Text" && !text_seen) {
             text_seen = true;
             context.text_literal = attr->value != nullptr && attr->value->is<StringLit>();
         }
     }
-    context.declared = names.first(declared);
+    context.declared = names.names();
     return context;
 }
 
@@ -461,7 +460,7 @@ void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
     NameRoom names(element.attrs.size());
     const ElementContext context =
         element_context(element, element_class, component ? component_name : *host, saved_opacity,
-                        rem_pinned, names.names());
+                        rem_pinned, names);
     // Taken at this size with the first element, so that most keys and records of a call, and
     // the list of a small module's records, fit without growing piece by piece.
     constexpr std::size_t kKeyRoom = 512;
@@ -483,26 +482,24 @@ void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
     // A hash that collides keeps a plan one element early, which costs only memory.
     const bool shared = !style.reread && (plans_.size() < kPlansKeptAtFirstSight ||
                                           !planned_once_.insert(key.hash).second);
-    // A kept plan is written in its place, with its key and lists in the memos' memory; another
-    // in memory of its own, given back with it.
-    std::optional<ElementPlan> unshared;
-    ElementPlan* kept = nullptr;
-    if (shared) {
-        auto* text = static_cast<char*>(values_.memory()->allocate(plan_key_.size(), 1));
-        std::copy(plan_key_.begin(), plan_key_.end(), text);
-        kept = &plans_
-                    .try_emplace(PlanKey{std::string_view(text, plan_key_.size()), key.hash},
-                                 values_.memory())
-                    .first->second;
-    } else {
-        unshared.emplace(std::pmr::new_delete_resource());
-    }
-    ElementPlan& plan = shared ? *kept : *unshared;
     // Written into one buffer for the whole call, so each record is allocated once at its size.
-    plan_element(std::move(style), context, config, *target, values_, record_json_, plan);
-    plan.record = ir.size();
-    ir.push_back(record_json_);
-    return apply_plan(element, plan, *read, true);
+    const auto plan_into = [&](ElementPlan& plan) {
+        plan_element(std::move(style), context, config, *target, values_, record_json_, plan);
+        plan.record = ir.size();
+        ir.push_back(record_json_);
+        return apply_plan(element, plan, *read, true);
+    };
+    if (!shared) {
+        // In memory of its own, given back with it. Made only here: an optional plan would be
+        // cleared as one block for every element.
+        ElementPlan unshared(std::pmr::new_delete_resource());
+        return plan_into(unshared);
+    }
+    // A kept plan is written in its place, with its key and lists in the memos' memory.
+    auto* text = static_cast<char*>(values_.memory()->allocate(plan_key_.size(), 1));
+    std::copy(plan_key_.begin(), plan_key_.end(), text);
+    const PlanKey kept_key{std::string_view(text, plan_key_.size()), key.hash};
+    return plan_into(plans_.try_emplace(kept_key, values_.memory()).first->second);
 }
 
 JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
@@ -527,7 +524,9 @@ JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
     diagnostics.insert(diagnostics.end(), plan.element_diagnostics.begin(),
                        plan.element_diagnostics.end());
 
-    NodeList attrs = attributes_besides_class_name(arena_, element.attrs);
+    // With room for the attributes of the plan, the tests and the `className` kept.
+    NodeList attrs = attributes_besides_class_name(
+        arena_, element.attrs, static_cast<std::uint32_t>(plan.attrs.size()) + 2);
     if (plan.text) {
         rewrite_text(arena_, attrs, *plan.text);
     }
@@ -538,9 +537,13 @@ JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
     if (JsxAttr* kept = kept_class_name(arena_, read)) {
         attrs.push_back(arena_, kept);
     }
-    // Helpers take the element's first rem call sites.
+    // Helpers take the element's first rem call sites. They go in front of the children, which
+    // the list has room for.
     NodeList helpers;
-    helpers.reserve(arena_, static_cast<std::uint32_t>(plan.helpers.size()));
+    if (!plan.helpers.empty()) {
+        helpers.reserve(arena_,
+                        static_cast<std::uint32_t>(plan.helpers.size()) + element.children.size());
+    }
     for (const PlannedHelper& helper : plan.helpers) {
         if (helper.shared != nullptr) {
             helpers.push_back(arena_, helper.shared);
@@ -553,7 +556,6 @@ JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
         }
         helpers.push_back(arena_, create_helper_element(arena_, helper.tag, helper_attrs));
     }
-    attrs.reserve(arena_, attrs.size() + static_cast<std::uint32_t>(plan.attrs.size()) + 1);
     for (std::size_t i = 0; i < plan.attrs.size(); ++i) {
         if (plan.tests_at == i) {
             attrs.push_back(arena_, target->tests_attr(
@@ -576,7 +578,8 @@ JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
             element.closing_name = clone(arena_, element.name);
             element.children = helpers;
         } else {
-            element.children.insert(arena_, 0, helpers.items());
+            helpers.insert(arena_, helpers.size(), element.children.items());
+            element.children = helpers;
         }
     }
     return provide_component_opacity(plan.provider_opacity, &element);

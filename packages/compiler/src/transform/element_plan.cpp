@@ -128,14 +128,12 @@ void plan_runtime_payload(PlanBuilder& builder, ElementPlan& plan, const StyleIr
     if (scale) {
         // The properties whose values the scaler wraps.
         NameRoom room(style.base.props.size());
-        std::size_t count = 0;
         for (const PropEntry& prop : style.base.props) {
             if (is_scalable_prop(prop.name) && carries_offset(prop.value)) {
-                room.names()[count++] = prop.name;
+                room.add(prop.name);
             }
         }
-        if (count != 0) {
-            const std::span<const std::string_view> names = room.names().first(count);
+        if (const std::span<const std::string_view> names = room.names(); !names.empty()) {
             builder.json_payload("__tolvRem", json_array_of_names(names), names);
         }
     }

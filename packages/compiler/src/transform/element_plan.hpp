@@ -9,7 +9,7 @@
 // sites are numbered through the module, and the syntax taken from the element itself) are
 // built for each element when the plan is applied.
 
-#include <array>
+#include <memory>
 #include <memory_resource>
 #include <optional>
 #include <span>
@@ -46,25 +46,34 @@ struct ElementContext {
     bool rem_pinned = false;
 };
 
-// Room for up to `count` names, on the stack but for very many: every element takes some.
+// Room for up to `count` names, on the stack but for very many: every element takes some. The
+// room is left unset, so that an element pays only for the names it writes.
 class NameRoom {
   public:
     explicit NameRoom(std::size_t count) {
         if (count > kOnStack) {
             more_.resize(count);
-            names_ = more_;
+            at_ = more_.data();
         }
     }
     NameRoom(const NameRoom&) = delete;
     NameRoom& operator=(const NameRoom&) = delete;
 
-    std::span<std::string_view> names() { return names_; }
+    // Appends `name`, within the room asked for.
+    void add(std::string_view name) { std::construct_at(at_ + count_++, name); }
+    std::span<const std::string_view> names() const { return {at_, count_}; }
 
   private:
     static constexpr std::size_t kOnStack = 16;
-    std::array<std::string_view, kOnStack> on_stack_;
+    // A union, whose views are made only as they are added.
+    union Slots {
+        Slots() {}
+        std::string_view views[kOnStack];
+    };
+    Slots on_stack_;
     std::vector<std::string_view> more_;
-    std::span<std::string_view> names_{on_stack_};
+    std::string_view* at_ = on_stack_.views;
+    std::size_t count_ = 0;
 };
 
 // Appends `context` to `key`, which holds the class value's key already (see

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <tolv/style_ir.hpp>
@@ -25,6 +26,7 @@
 #include <tolv/text/utf8.hpp>
 
 #include "syntax/ast.hpp"
+#include "syntax/block_pool.hpp"
 #include "syntax/json_layout.hpp"
 #include "syntax/printer.hpp"
 
@@ -63,24 +65,20 @@ class ValueExpressions {
     syntax::Node* cast_any(std::string_view value) { return build(value, true); }
     // What `plain` gives for `json`, compact JSON that this library's writer wrote for a value
     // (a style record's payload), which `lay_out` writes again laid out into the
-    // `syntax::JsonLayout` it is given: the print is taken from that, without a read.
+    // `syntax::JsonLayout` it is given: the print is taken from that, without a read. Laid out
+    // for each use rather than looked up: the plans of elements share their payloads already,
+    // and hashing these long texts cost more than the few layouts a look-up spared.
     template <typename LayOut>
     syntax::Node* written_json(std::string_view json, LayOut lay_out) {
-        return find_or_make(values_[0], json,
-                            [&]() -> syntax::Node* {
-                                // Texts that are not ASCII may hold characters that the printer
-                                // writes otherwise.
-                                if (!json.empty() &&
-                                    text::ascii_prefix_length(json) == json.size()) {
-                                    syntax::JsonLayout layout(scratch_, json);
-                                    lay_out(layout);
-                                    if (syntax::JsxVerbatim* print = layout.finish(arena_)) {
-                                        return print;
-                                    }
-                                }
-                                return print_value(json, false);
-                            })
-            .value;
+        // Texts that are not ASCII may hold characters that the printer writes otherwise.
+        if (!json.empty() && text::ascii_prefix_length(json) == json.size()) {
+            syntax::JsonLayout layout(scratch_, json);
+            lay_out(layout);
+            if (syntax::JsxVerbatim* print = layout.finish(arena_)) {
+                return print;
+            }
+        }
+        return plain(json);
     }
 
   private:
@@ -208,7 +206,18 @@ class ValueExpressions {
     // The entries of the memos, which live as long as the memos: taken in blocks and given back
     // all at once. A small module's memos and plans fit the first block.
     static constexpr std::size_t kFirstEntriesBlock = 16384;
-    std::pmr::monotonic_buffer_resource entries_{kFirstEntriesBlock};
+    // The first block is one the thread kept from its last call, and is kept again for the next
+    // once the memos are gone.
+    struct PooledBlock {
+        syntax::MemoryBlock block = syntax::take_block(syntax::BlockUser::Memo, kFirstEntriesBlock);
+        PooledBlock() = default;
+        PooledBlock(const PooledBlock&) = delete;
+        PooledBlock& operator=(const PooledBlock&) = delete;
+        ~PooledBlock() { syntax::give_back_block(syntax::BlockUser::Memo, std::move(block)); }
+    };
+    PooledBlock first_entries_;
+    std::pmr::monotonic_buffer_resource entries_{first_entries_.block.bytes.get(),
+                                                 first_entries_.block.size};
     // By cast (0: plain, 1: cast), then by text.
     TextMemo<Template> templates_[2] = {TextMemo<Template>(&entries_),
                                         TextMemo<Template>(&entries_)};
