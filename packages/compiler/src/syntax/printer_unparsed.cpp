@@ -55,11 +55,7 @@ bool may_start_json(char c) {
 
 // Words that make an expression of another shape when they start one (an operator, a function
 // or class, a special name) or that the parser reads differently in some mode.
-bool is_special_word(std::string_view word) {
-    // All of them are lower case, which most names of values are not.
-    if (word.empty() || word[0] < 'a' || word[0] > 'z') {
-        return false;
-    }
+bool is_lower_case_special_word(std::string_view word) {
     static constexpr std::string_view kWords[] = {
         "async", "await", "class", "delete", "function", "import", "in",   "instanceof",
         "let",   "new",   "super", "this",   "typeof",   "void",   "yield"};
@@ -69,6 +65,11 @@ bool is_special_word(std::string_view word) {
         }
     }
     return false;
+}
+
+// Inline: all of them are lower case, which most names of values are not.
+[[gnu::always_inline]] inline bool is_special_word(std::string_view word) {
+    return !word.empty() && word[0] >= 'a' && word[0] <= 'z' && is_lower_case_special_word(word);
 }
 
 // Bytes that end a plain run inside a string literal: quotes, backslashes, controls, and the
