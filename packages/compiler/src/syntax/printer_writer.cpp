@@ -70,8 +70,12 @@ std::size_t Writer::indented_lines(std::string_view text,
             static_cast<std::size_t>(end - to) < size + width + sizeof kSpaces) {
             break; // an empty line, a start out of order, or no room: left to the caller
         }
+        // Lines of a laid-out value are mostly up to four blocks long: copied without a call.
         if (size > 16 && size <= 32) {
             copy_overlapping<Bytes16>(to, text.data() + at, size);
+        } else if (size > 32 && size <= 64) {
+            copy_overlapping<Bytes16>(to, text.data() + at, 32);
+            copy_overlapping<Bytes16>(to + size - 32, text.data() + start - 32, 32);
         } else {
             copy_bytes(to, text.data() + at, size);
         }
