@@ -167,10 +167,11 @@ class Printer {
     void jsx(const Node& node);
     void jsx_element(const JsxElement& node);
     void jsx_attr(const JsxAttr& node);
-    // ` name=value`, for the attribute nearly every element is made of: a name and a value
-    // printed before on one line, written in one piece. False, with nothing written, for any
-    // other attribute, and where the nesting would go past the limit.
-    bool printed_attr(const JsxAttr& node);
+    // ` name=value`, for the attributes nearly every element is made of: a name and a value
+    // printed before on one line, written in one piece, for each from `from` on in one call.
+    // Returns the index of the first other attribute (or the count), for which nothing is
+    // written, as for one where the nesting would go past the limit.
+    std::uint32_t printed_attrs(const NodeList& attrs, std::uint32_t from);
     // The name of an element or attribute: nearly always an identifier, written without
     // dispatching on its kind.
     void jsx_name(const Node* name) {

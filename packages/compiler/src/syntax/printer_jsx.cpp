@@ -67,16 +67,14 @@ void Printer::jsx_element(const JsxElement& node) {
     w_.token("<");
     jsx_name(node.name);
     type_args(node.type_args);
-    for (const Node* attr : node.attrs) {
-        const auto* plain = dyn<JsxAttr>(attr);
-        if (plain != nullptr && printed_attr(*plain)) {
-            continue;
-        }
+    const NodeList& attrs = node.attrs;
+    for (std::uint32_t i = printed_attrs(attrs, 0); i < attrs.size();
+         i = printed_attrs(attrs, i + 1)) {
         w_.space();
-        if (plain != nullptr) {
+        if (const auto* plain = dyn<JsxAttr>(attrs[i])) {
             known_node([&] { jsx_attr(*plain); });
         } else {
-            this->node(attr);
+            this->node(attrs[i]);
         }
     }
     if (node.self_closing && node.children.empty()) {
@@ -101,20 +99,23 @@ void Printer::jsx_element(const JsxElement& node) {
     w_.token(">");
 }
 
-bool Printer::printed_attr(const JsxAttr& node) {
-    const auto* name = dyn<Ident>(node.name);
-    const auto* value = dyn<JsxVerbatim>(node.value);
-    if (name == nullptr || value == nullptr || name->optional || name->type_ann != nullptr) {
-        return false;
+std::uint32_t Printer::printed_attrs(const NodeList& attrs, std::uint32_t from) {
+    for (std::uint32_t i = from; i < attrs.size(); ++i) {
+        const auto* attr = dyn<JsxAttr>(attrs[i]);
+        const auto* name = attr != nullptr ? dyn<Ident>(attr->name) : nullptr;
+        const auto* value = attr != nullptr ? dyn<JsxVerbatim>(attr->value) : nullptr;
+        if (name == nullptr || value == nullptr || name->optional || name->type_ann != nullptr) {
+            return i;
+        }
+        // What `known_node` and `jsx_verbatim` would test: the attribute and its name one and
+        // two levels deeper, and the value's own nesting from the name's level.
+        if (depth_ + 2 > depth_limit_ || depth_ + 1 + value->depth > options_.max_depth ||
+            !w_.attribute(name->name, value->text, value->line_starts)) {
+            return i;
+        }
+        deepest_ = std::max(deepest_, depth_ + 2);
     }
-    // What `known_node` and `jsx_verbatim` would test: the attribute and its name one and two
-    // levels deeper, and the value's own nesting from the name's level.
-    if (depth_ + 2 > depth_limit_ || depth_ + 1 + value->depth > options_.max_depth ||
-        !w_.attribute(name->name, value->text, value->line_starts)) {
-        return false;
-    }
-    deepest_ = std::max(deepest_, depth_ + 2);
-    return true;
+    return attrs.size();
 }
 
 void Printer::jsx_attr(const JsxAttr& node) {

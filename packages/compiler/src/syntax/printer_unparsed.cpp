@@ -55,11 +55,7 @@ bool may_start_json(char c) {
 
 // Words that make an expression of another shape when they start one (an operator, a function
 // or class, a special name) or that the parser reads differently in some mode.
-bool is_special_word(std::string_view word) {
-    // All of them are lower case, which most names of values are not.
-    if (word.empty() || word[0] < 'a' || word[0] > 'z') {
-        return false;
-    }
+bool is_lower_case_special_word(std::string_view word) {
     static constexpr std::string_view kWords[] = {
         "async", "await", "class", "delete", "function", "import", "in",   "instanceof",
         "let",   "new",   "super", "this",   "typeof",   "void",   "yield"};
@@ -69,6 +65,11 @@ bool is_special_word(std::string_view word) {
         }
     }
     return false;
+}
+
+// Inline: all of them are lower case, which most names of values are not.
+[[gnu::always_inline]] inline bool is_special_word(std::string_view word) {
+    return !word.empty() && word[0] >= 'a' && word[0] <= 'z' && is_lower_case_special_word(word);
 }
 
 // Bytes that end a plain run inside a string literal: quotes, backslashes, controls, and the
@@ -93,14 +94,18 @@ bool readable(std::string_view text) {
            text.find("\xE2\x80\xA9") == std::string_view::npos;
 }
 
-// Reads one text from the start, writing the print into `out`; every reader returns false on
-// anything it does not take, and the print is then discarded.
+// Reads one text from the start, writing the print into `out` when it `writes`; every reader
+// returns false on anything it does not take, and the print is then discarded. A reader that
+// only checks (simple expressions print as they are written) makes no call that could change
+// it, so that its cursor stays in a register.
+template <bool writes>
 class Reader {
   public:
     Reader(std::string_view text, std::string& out, std::vector<std::uint32_t>& line_starts)
-        : text_(text), out_(&out), line_starts_(&line_starts) {}
-    // A reader that only checks: simple expressions print as they are written.
-    explicit Reader(std::string_view text) : text_(text) {}
+        : text_(text), out_(&out), line_starts_(&line_starts) {
+        static_assert(writes);
+    }
+    explicit Reader(std::string_view text) : text_(text) { static_assert(!writes); }
 
     bool at_end() const { return pos_ == text_.size(); }
     std::uint32_t deepest() const { return deepest_; }
@@ -227,15 +232,23 @@ class Reader {
     }
     // The bytes from `start` as they were read, unless the reader only checks.
     void emit(std::size_t start, std::size_t count) {
-        if (out_ != nullptr) {
+        if constexpr (writes) {
             out_->append(text_, start, count);
         }
     }
     void note(std::uint32_t depth) { deepest_ = depth > deepest_ ? depth : deepest_; }
     void line(int level) {
-        *out_ += '\n';
-        line_starts_->push_back(static_cast<std::uint32_t>(out_->size()));
-        out_->append(static_cast<std::size_t>(level) * 4, ' ');
+        if constexpr (writes) {
+            *out_ += '\n';
+            line_starts_->push_back(static_cast<std::uint32_t>(out_->size()));
+            out_->append(static_cast<std::size_t>(level) * 4, ' ');
+        }
+    }
+    // A piece the layout adds.
+    void write(std::string_view piece) {
+        if constexpr (writes) {
+            out_->append(piece);
+        }
     }
 
     // JSON items up to `close`, each read by `item`, with `separator` written between them.
@@ -249,7 +262,7 @@ class Reader {
                 return peek() == close;
             }
             ++pos_;
-            *out_ += separator;
+            write(separator);
         }
     }
 
@@ -257,10 +270,10 @@ class Reader {
         ++pos_;
         if (peek() == '}') {
             ++pos_;
-            *out_ += "{}";
+            write("{}");
             return true;
         }
-        *out_ += '{';
+        write("{");
         // One property a line, its key and value one level further than the property.
         const bool read = json_items('}', ",", [&] {
             note(depth + 2);
@@ -269,7 +282,7 @@ class Reader {
                 return false;
             }
             ++pos_;
-            *out_ += ": ";
+            write(": ");
             return json_value(level + 1, depth + 2);
         });
         if (!read) {
@@ -277,7 +290,7 @@ class Reader {
         }
         ++pos_;
         line(level);
-        *out_ += '}';
+        write("}");
         return true;
     }
 
@@ -715,7 +728,7 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
     }
     if (!as_never && may_start_json(text[0]) && text[0] != '{' && text[0] != '[') {
         // A number, string or word is its own print: only checked.
-        Reader scalar(text);
+        Reader<false> scalar(text);
         if (scalar.json_value(0, 2) && scalar.at_end()) {
             return UnparsedPrint{one_line_print(arena, "{", text, "}", scalar.deepest()), false};
         }
@@ -727,7 +740,7 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
         out.reserve(print_room(text));
         out += '{';
         // The container is the node at depth 1, the value at 2.
-        Reader json(text, out, line_starts);
+        Reader<true> json(text, out, line_starts);
         if (json.json_value(0, 2) && json.at_end()) {
             out += '}';
             return UnparsedPrint{make_verbatim(arena, out, line_starts, json.deepest()), false};
@@ -735,8 +748,8 @@ std::optional<UnparsedPrint> print_unparsed(Arena& arena, std::string_view text,
     }
     // In a cast, the container is at 1, the cast at 2 and its type and operand at 3; a chain
     // operand continues the cast's own chain, its links being written at 3.
-    Reader simple(text);
-    const std::optional<Reader::Simple> read = simple.simple_expression(as_never ? 3 : 2);
+    Reader<false> simple(text);
+    const std::optional<Reader<false>::Simple> read = simple.simple_expression(as_never ? 3 : 2);
     if (!read || !simple.at_end()) {
         return std::nullopt;
     }
@@ -762,7 +775,7 @@ JsxVerbatim* print_unparsed_json(Arena& arena, std::string_view json) {
     std::vector<std::uint32_t> line_starts = {0};
     std::string out;
     out.reserve(print_room(json));
-    Reader reader(json, out, line_starts);
+    Reader<true> reader(json, out, line_starts);
     if (!reader.json_value(0, 1) || !reader.at_end()) {
         return nullptr;
     }

@@ -59,17 +59,23 @@ std::size_t Writer::indented_lines(std::string_view text,
                                    std::span<const std::uint32_t> line_starts, std::size_t next,
                                    std::size_t& done, std::size_t width) {
     using Bytes16 = std::uint64_t __attribute__((vector_size(16)));
+    // The end is read through a local: the stores below could alias the member.
     char* to = cursor_;
+    const char* const end = end_;
     std::size_t at = done;
     for (; next < line_starts.size(); ++next) {
         const std::size_t start = line_starts[next];
         const std::size_t size = start - at;
         if (start <= at || start > text.size() ||
-            static_cast<std::size_t>(end_ - to) < size + width + sizeof kSpaces) {
+            static_cast<std::size_t>(end - to) < size + width + sizeof kSpaces) {
             break; // an empty line, a start out of order, or no room: left to the caller
         }
+        // Lines of a laid-out value are mostly up to four blocks long: copied without a call.
         if (size > 16 && size <= 32) {
             copy_overlapping<Bytes16>(to, text.data() + at, size);
+        } else if (size > 32 && size <= 64) {
+            copy_overlapping<Bytes16>(to, text.data() + at, 32);
+            copy_overlapping<Bytes16>(to + size - 32, text.data() + start - 32, 32);
         } else {
             copy_bytes(to, text.data() + at, size);
         }
