@@ -142,6 +142,15 @@ test("texts come back whole across long ASCII runs, an unpaired surrogate as U+F
     }
 });
 
+test("texts of over a million units come back whole, an unpaired surrogate as U+FFFD", () => {
+    // Texts this long are converted by the host rather than through a copy in UTF-16.
+    const run = "x".repeat(1 << 20);
+    for (const tail of ["", "\u00e9\u{1F4AC}\uD800"]) {
+        const unchanged = `const s = "${run}${tail}";\n`;
+        assert.equal(addon.transform(unchanged).code, unchanged.toWellFormed(), JSON.stringify(tail));
+    }
+});
+
 test("worker threads get the same answers as the main thread", async () => {
     const expected = JSON.stringify([addon.transform(source), addon.getCompletions({ source, position: inside })]);
     const script = `

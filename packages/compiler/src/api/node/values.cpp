@@ -68,6 +68,32 @@ void expect_type(napi_env env, napi_value value, napi_valuetype wanted, napi_sta
     }
 }
 
+// Texts of up to this many UTF-16 units are converted here through a copy in UTF-16, which is
+// faster than the host's own UTF-8 conversion. Longer ones are left to the host: the copy would
+// take twice a long text's size beside it, and giving that much back to the allocator makes it
+// serve the call's later large blocks from its heap, which raised a 10 MB module's peak by a
+// seventh.
+constexpr std::size_t kWideCopyUnits = std::size_t{1} << 20;
+
+// A long text through the host's UTF-8 writer: into exactly its count of units when it is ASCII,
+// which nearly every text is, else again into room for three bytes a unit, which no unit passes.
+std::string read_long_string(napi_env env, napi_value value, std::size_t units) {
+    std::string text(units, '\0');
+    std::size_t length = 0;
+    check(napi_get_value_string_utf8(env, value, text.data(), units + 1, &length),
+          "Failed to read a string");
+    if (length == units && text::ascii_prefix_length(text) == units) {
+        return text;
+    }
+    text.assign(units * 3, '\0');
+    check(napi_get_value_string_utf8(env, value, text.data(), text.size() + 1, &length),
+          "Failed to read a string");
+    text.resize(length);
+    // The text lives through the whole call: it keeps no more room than it needs.
+    text.shrink_to_fit();
+    return text;
+}
+
 } // namespace
 
 std::string read_string(napi_env env, napi_value value) {
@@ -78,6 +104,9 @@ std::string read_string(napi_env env, napi_value value) {
     // host writes it.
     std::size_t units = 0;
     check(napi_get_value_string_utf16(env, value, nullptr, 0, &units), "Failed to read a string");
+    if (units > kWideCopyUnits) {
+        return read_long_string(env, value, units);
+    }
     const auto wide = std::make_unique_for_overwrite<char16_t[]>(units + 1);
     check(napi_get_value_string_utf16(env, value, wide.get(), units + 1, &units),
           "Failed to read a string");
@@ -147,11 +176,14 @@ std::uint32_t RecordReader::required_offset(std::string_view key) {
 napi_value make_string(napi_env env, std::string_view text) {
     napi_value value = nullptr;
     // ASCII, which nearly every text is, reads the same as Latin-1, which the host copies
-    // without decoding. Other text goes as UTF-16, which the host copies too.
+    // without decoding. Other text goes as UTF-16, which the host copies too, unless it is long
+    // (see kWideCopyUnits): that goes as UTF-8, which the host decodes itself.
     const std::size_t ascii = text::ascii_prefix_length(text);
     napi_status status = napi_ok;
     if (ascii == text.size()) {
         status = napi_create_string_latin1(env, text.data(), text.size(), &value);
+    } else if (text.size() > kWideCopyUnits) {
+        status = napi_create_string_utf8(env, text.data(), text.size(), &value);
     } else if (const auto wide = std::make_unique_for_overwrite<char16_t[]>(text.size());
                const auto units = utf16_of_utf8(text, ascii, wide.get())) {
         status = napi_create_string_utf16(env, wide.get(), *units, &value);
