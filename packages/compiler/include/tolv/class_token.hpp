@@ -50,11 +50,10 @@ class FewInPlace {
 
     std::size_t size() const { return count_; }
     std::span<const T> values() const {
-        return count_ <= N ? std::span<const T>(room_.values, count_) : std::span<const T>(spilled_);
+        return count_ <= N ? std::span<const T>(room_.values, count_)
+                           : std::span<const T>(spilled_);
     }
-    T& operator[](std::size_t index) {
-        return count_ <= N ? room_.values[index] : spilled_[index];
-    }
+    T& operator[](std::size_t index) { return count_ <= N ? room_.values[index] : spilled_[index]; }
     void push_back(T value) {
         if (count_ < N) {
             room_.values[count_] = value;

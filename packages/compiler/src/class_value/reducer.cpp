@@ -67,8 +67,8 @@ void append_gated_tokens(std::string_view value, BranchCondition condition,
         value,
         [&](std::size_t count) {
             if (count != 0) {
-                branch = segments.emplace_back(ClassValueSegment::branch({{condition}, {}}))
-                             .as_branch();
+                branch =
+                    segments.emplace_back(ClassValueSegment::branch({{condition}, {}})).as_branch();
                 branch->tokens.reserve(count);
             }
         },
