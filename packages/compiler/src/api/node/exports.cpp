@@ -185,8 +185,10 @@ napi_value transform_export(napi_env env, napi_callback_info info) {
             .required("code", make_string(env, result.code))
             .required("diagnostics", make_array(env, result.diagnostics, write_diagnostic))
             .required("changed", make_boolean(env, result.changed))
-            .required_list("ir", result.ir,
-                           [](napi_env e, const std::string& text) { return make_string(e, text); })
+            .required("ir", make_array(env, result.ir,
+                                       [](napi_env e, const std::string& text) {
+                                           return make_string(e, text);
+                                       }))
             .required("needsRuntimeHost", make_boolean(env, result.needsRuntimeHost))
             .finish();
     });

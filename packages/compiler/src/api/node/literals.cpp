@@ -13,7 +13,6 @@ namespace {
 
 struct ObjectMaker {
     std::vector<std::string> keys;
-    std::optional<std::size_t> list;
     napi_ref function = nullptr;
 };
 
@@ -50,42 +49,28 @@ napi_ref compile(napi_env env, const std::string& script) {
     return reference;
 }
 
-// `(v0, v2, ...v1) => ({"start": v0, "items": v1, "end": v2})`, the list at 1.
-std::string object_script(std::span<const std::string_view> keys, std::optional<std::size_t> list) {
-    std::vector<std::string> parameters;
+// `(v0, v1) => ({"start": v0, "end": v1})`.
+std::string object_script(std::span<const std::string_view> keys) {
+    std::string parameters;
     std::string members;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::string value = "v" + std::to_string(i);
-        if (i != list) {
-            parameters.push_back(value);
-        }
-        members.append(i == 0 ? "" : ", ")
-            .append("\"")
-            .append(keys[i])
-            .append("\": ")
-            .append(value);
+        const std::string_view comma = i == 0 ? "" : ", ";
+        parameters.append(comma).append(value);
+        members.append(comma).append("\"").append(keys[i]).append("\": ").append(value);
     }
-    if (list) {
-        parameters.push_back("...v" + std::to_string(*list));
-    }
-    std::string script = "(";
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        script.append(i == 0 ? "" : ", ").append(parameters[i]);
-    }
-    return script + ") => ({" + members + "})";
+    return "(" + parameters + ") => ({" + members + "})";
 }
 
-napi_ref object_maker(napi_env env, std::span<const std::string_view> keys,
-                      std::optional<std::size_t> list) {
+napi_ref object_maker(napi_env env, std::span<const std::string_view> keys) {
     Makers& all = makers(env);
     for (const ObjectMaker& maker : all.objects) {
-        if (maker.list == list &&
-            std::equal(maker.keys.begin(), maker.keys.end(), keys.begin(), keys.end())) {
+        if (std::equal(maker.keys.begin(), maker.keys.end(), keys.begin(), keys.end())) {
             return maker.function;
         }
     }
-    const napi_ref function = compile(env, object_script(keys, list));
-    all.objects.push_back({{keys.begin(), keys.end()}, list, function});
+    const napi_ref function = compile(env, object_script(keys));
+    all.objects.push_back({{keys.begin(), keys.end()}, function});
     return function;
 }
 
@@ -111,8 +96,8 @@ napi_value call(napi_env env, napi_ref function, std::span<const napi_value> arg
 } // namespace
 
 napi_value object_literal(napi_env env, std::span<const std::string_view> keys,
-                          std::span<const napi_value> values, std::optional<std::size_t> list) {
-    return call(env, object_maker(env, keys, list), values);
+                          std::span<const napi_value> values) {
+    return call(env, object_maker(env, keys), values);
 }
 
 napi_value array_literal(napi_env env, std::span<const napi_value> values) {

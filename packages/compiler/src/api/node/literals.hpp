@@ -6,7 +6,6 @@
 // same plain value in one step, at a fraction of the cost. The functions are compiled on first
 // use in each host environment (one for each list of keys) and released with it.
 
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -14,11 +13,10 @@
 
 namespace tolv::node {
 
-// A plain object with one own property a key, in order. `values` holds the value of each key but
-// the one at `list`, if there is one, and after them the elements of the array that is that
-// key's value. Keys are the add-on's own names, plain identifiers.
+// A plain object with one own property a key, in order, each set to the value at its place in
+// `values`. Keys are the add-on's own names, plain identifiers.
 napi_value object_literal(napi_env env, std::span<const std::string_view> keys,
-                          std::span<const napi_value> values, std::optional<std::size_t> list);
+                          std::span<const napi_value> values);
 
 // A plain array of `values`. Each value is an argument of one call: the caller keeps the count
 // small, as the host's stack holds them.

@@ -1,6 +1,5 @@
 #include "api/node/values.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -227,16 +226,7 @@ ObjectWriter& ObjectWriter::optional(std::string_view key, std::optional<napi_va
 }
 
 napi_value ObjectWriter::finish() {
-    const std::span keys(keys_.data(), count_);
-    if (!list_) {
-        return object_literal(env_, keys, std::span(values_.data(), count_), std::nullopt);
-    }
-    // The other fields' values in order, then the array's elements.
-    std::array<napi_value, kCapacity + kArrayLiteralLimit> arguments{};
-    auto end = std::copy_n(values_.begin(), *list_, arguments.begin());
-    end = std::copy(values_.begin() + *list_ + 1, values_.begin() + count_, end);
-    end = std::copy_n(list_items_.begin(), list_count_, end);
-    return object_literal(env_, keys, std::span(arguments.begin(), end), list_);
+    return object_literal(env_, std::span(keys_.data(), count_), std::span(values_.data(), count_));
 }
 
 } // namespace tolv::node

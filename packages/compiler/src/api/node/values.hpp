@@ -98,21 +98,6 @@ class ObjectWriter {
     ObjectWriter& required(std::string_view key, napi_value value);
     ObjectWriter& optional(std::string_view key, std::optional<napi_value> value);
 
-    // A field whose value is an array of `items`. The first short one is made in the same call
-    // into the host as the object, which saves a call of its own.
-    template <typename Item, typename Write>
-    ObjectWriter& required_list(std::string_view key, const std::vector<Item>& items, Write write) {
-        if (list_ || items.empty() || items.size() > kArrayLiteralLimit) {
-            return required(key, make_array(env_, items, write));
-        }
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            list_items_[i] = write(env_, items[i]);
-        }
-        list_count_ = items.size();
-        list_ = count_;
-        return required(key, nullptr);
-    }
-
     napi_value finish();
 
   private:
@@ -123,10 +108,6 @@ class ObjectWriter {
     std::array<std::string_view, kCapacity> keys_{};
     std::array<napi_value, kCapacity> values_{};
     std::size_t count_ = 0;
-    // The field made with its array, and the array's elements.
-    std::optional<std::size_t> list_;
-    std::array<napi_value, kArrayLiteralLimit> list_items_{};
-    std::size_t list_count_ = 0;
 };
 
 } // namespace tolv::node
