@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include <tolv/text/utf16.hpp>
 #include <tolv/text/utf8.hpp>
 
 namespace tolv::lsp {
@@ -37,14 +38,6 @@ std::optional<std::uint16_t> escaped_unit(std::string_view text, std::size_t at)
         unit = static_cast<std::uint16_t>(unit * 16 + digit);
     }
     return unit;
-}
-
-bool is_high_surrogate(std::uint16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool is_low_surrogate(std::uint16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 bool is_number_character(char c) {
@@ -82,15 +75,15 @@ std::string repair_json_text(std::string_view body) {
             continue;
         } else if (in_string && c == '\\') {
             const std::optional<std::uint16_t> unit = escaped_unit(valid, at);
-            if (unit && is_high_surrogate(*unit)) {
+            if (unit && text::is_high_surrogate(*unit)) {
                 const std::optional<std::uint16_t> next = escaped_unit(valid, at + kEscapeLength);
-                if (next && is_low_surrogate(*next)) {
+                if (next && text::is_low_surrogate(*next)) {
                     out.append(valid, at, 2 * kEscapeLength);
                     at += 2 * kEscapeLength;
                     continue;
                 }
             }
-            if (unit && (is_high_surrogate(*unit) || is_low_surrogate(*unit))) {
+            if (unit && (text::is_high_surrogate(*unit) || text::is_low_surrogate(*unit))) {
                 out += kReplacementEscape;
                 at += kEscapeLength;
                 continue;

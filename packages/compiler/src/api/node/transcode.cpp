@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include <tolv/text/utf16.hpp>
 #include <tolv/text/utf8.hpp>
 
 namespace tolv::node {
@@ -49,13 +50,6 @@ std::size_t narrow_ascii(std::u16string_view units, char* to) {
     return i;
 }
 
-bool is_high_surrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool is_low_surrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 } // namespace
 
 std::optional<std::size_t> utf16_of_utf8(std::string_view text, std::size_t ascii,
@@ -98,11 +92,10 @@ std::string utf8_of_utf16(std::u16string_view units) {
     char* out = std::copy_n(ascii_text.data(), at, room.get());
     while (at < units.size()) {
         char32_t code = units[at++];
-        if (is_high_surrogate(static_cast<char16_t>(code)) && at < units.size() &&
-            is_low_surrogate(units[at])) {
+        if (text::is_high_surrogate(code) && at < units.size() &&
+            text::is_low_surrogate(units[at])) {
             code = 0x10000 + ((code - 0xD800) << 10) + (units[at++] - 0xDC00);
-        } else if (is_high_surrogate(static_cast<char16_t>(code)) ||
-                   is_low_surrogate(static_cast<char16_t>(code))) {
+        } else if (text::is_high_surrogate(code) || text::is_low_surrogate(code)) {
             code = text::kReplacementCharacter;
         }
         std::string piece;

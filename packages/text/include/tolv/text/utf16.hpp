@@ -13,6 +13,14 @@
 
 namespace tolv::text {
 
+// The halves of a surrogate pair: a high (leading) unit, then a low (trailing) one.
+inline bool is_high_surrogate(std::uint32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+inline bool is_low_surrogate(std::uint32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
 // Walks the characters of `text` from byte `at` (a character boundary) while they start before
 // `limit` and returns their UTF-16 length. `at` is left on the first boundary at or after
 // `limit`, past it when a character straddles `limit`. Inline: callers count many short pieces.
