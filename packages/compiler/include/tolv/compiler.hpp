@@ -19,6 +19,7 @@
 #include <tolv/document_colors.hpp>
 #include <tolv/editor_diagnostics.hpp>
 #include <tolv/family_dispatch.hpp>
+#include <tolv/few_in_place.hpp>
 #include <tolv/font_resolvers.hpp>
 #include <tolv/host_elements.hpp>
 #include <tolv/hover.hpp>

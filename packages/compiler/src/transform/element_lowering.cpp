@@ -388,10 +388,10 @@ Node* TolvTransformer::visit_jsx_element(JsxElement& element) {
 namespace {
 
 // What the lowering of the element's `className` reads of the element besides the value; the
-// names of its attributes are added to `names`, which has room for one per attribute.
+// names of its attributes are added to `names`.
 ElementContext element_context(const JsxElement& element, ElementClass element_class,
                                std::string_view name, double inherited_opacity, bool rem_pinned,
-                               NameRoom& names) {
+                               NameList& names) {
     ElementContext context;
     context.element_class = element_class;
     context.name = name;
@@ -408,13 +408,13 @@ ElementContext element_context(const JsxElement& element, ElementClass element_c
         if (ident == nullptr || ident->name == "className") {
             continue;
         }
-        names.add(ident->name);
+        names.push_back(ident->name);
         if (ident->name == "Text" && !text_seen) {
             text_seen = true;
             context.text_literal = attr->value != nullptr && attr->value->is<StringLit>();
         }
     }
-    context.declared = names.names();
+    context.declared = names.values();
     return context;
 }
 
@@ -457,7 +457,7 @@ void rewrite_text(Arena& arena, const NodeList& attrs, const TextSpec& text) {
     }
     const std::string component_name = component ? element_name_text(*element.name) : "";
     // The names of the element's attributes.
-    NameRoom names(element.attrs.size());
+    NameList names;
     const ElementContext context =
         element_context(element, element_class, component ? component_name : *host, saved_opacity,
                         rem_pinned, names);

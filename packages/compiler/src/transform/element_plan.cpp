@@ -127,13 +127,13 @@ void plan_runtime_payload(PlanBuilder& builder, ElementPlan& plan, const StyleIr
     }
     if (scale) {
         // The properties whose values the scaler wraps.
-        NameRoom room(style.base.props.size());
+        NameList scaled;
         for (const PropEntry& prop : style.base.props) {
             if (is_scalable_prop(prop.name) && carries_offset(prop.value)) {
-                room.add(prop.name);
+                scaled.push_back(prop.name);
             }
         }
-        if (const std::span<const std::string_view> names = room.names(); !names.empty()) {
+        if (const std::span<const std::string_view> names = scaled.values(); !names.empty()) {
             builder.json_payload("__tolvRem", json_array_of_names(names), names);
         }
     }

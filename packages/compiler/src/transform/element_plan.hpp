@@ -19,6 +19,7 @@
 
 #include <tolv/config.hpp>
 #include <tolv/diagnostic.hpp>
+#include <tolv/few_in_place.hpp>
 #include <tolv/style_ir.hpp>
 
 #include "syntax/ast.hpp"
@@ -46,35 +47,8 @@ struct ElementContext {
     bool rem_pinned = false;
 };
 
-// Room for up to `count` names, on the stack but for very many: every element takes some. The
-// room is left unset, so that an element pays only for the names it writes.
-class NameRoom {
-  public:
-    explicit NameRoom(std::size_t count) {
-        if (count > kOnStack) {
-            more_.resize(count);
-            at_ = more_.data();
-        }
-    }
-    NameRoom(const NameRoom&) = delete;
-    NameRoom& operator=(const NameRoom&) = delete;
-
-    // Appends `name`, within the room asked for.
-    void add(std::string_view name) { std::construct_at(at_ + count_++, name); }
-    std::span<const std::string_view> names() const { return {at_, count_}; }
-
-  private:
-    static constexpr std::size_t kOnStack = 16;
-    // A union, whose views are made only as they are added.
-    union Slots {
-        Slots() {}
-        std::string_view views[kOnStack];
-    };
-    Slots on_stack_;
-    std::vector<std::string_view> more_;
-    std::string_view* at_ = on_stack_.views;
-    std::size_t count_ = 0;
-};
+// The names of an element's attributes, or of its scaled properties: a few, kept on the stack.
+using NameList = FewInPlace<std::string_view, 16>;
 
 // Appends `context` to `key`, which holds the class value's key already (see
 // `append_class_value_key`).
