@@ -109,14 +109,7 @@ std::optional<TailwindConfigInput> TailwindConfigInput::deserialize(json::Reader
 }
 
 JsonResult<TailwindConfigInput> TailwindConfigInput::deserialize(std::string_view text) {
-    // Read in place, into the result itself: every configuration text of a call is read here, and
-    // the record is large.
-    json::Reader in(text);
-    JsonResult<TailwindConfigInput> result(std::in_place);
-    if (!config_json::read_config_input(in, *result) || !in.finish()) {
-        result = in.error();
-    }
-    return result;
+    return json::read_document_into<TailwindConfigInput>(text, config_json::read_config_input);
 }
 
 } // namespace tolv

@@ -71,9 +71,7 @@ std::optional<TailwindConfig> TailwindConfig::deserialize(json::Reader& in) {
 }
 
 JsonResult<TailwindConfig> TailwindConfig::deserialize(std::string_view text) {
-    return json::read_document<TailwindConfig>(text, [](json::Reader& in) {
-        return read_value<TailwindConfig, config_json::read_config>(in);
-    });
+    return json::read_document_into<TailwindConfig>(text, config_json::read_config);
 }
 
 } // namespace tolv

@@ -161,4 +161,16 @@ JsonResult<T> read_document(std::string_view text, Read read) {
     return in.error();
 }
 
+// The same for a reader that fills a value in place, `read(in, value)`: the value is made in the
+// result itself, so that a large record is neither moved nor copied on its way out.
+template <typename T, typename Read>
+JsonResult<T> read_document_into(std::string_view text, Read read) {
+    Reader in(text);
+    JsonResult<T> result(std::in_place);
+    if (!read(in, *result) || !in.finish()) {
+        result = in.error();
+    }
+    return result;
+}
+
 } // namespace tolv::json
