@@ -9,6 +9,7 @@
 
 #include <tolv/json/json_writer.hpp>
 #include <tolv/text/byte_words.hpp>
+#include <tolv/text/hex_digits.hpp>
 #include <tolv/text/utf8.hpp>
 
 namespace tolv::json {
@@ -189,13 +190,9 @@ char* write_escape(char* to, unsigned char byte) {
     case '\r':
         *to++ = 'r';
         break;
-    default: {
-        constexpr char kDigits[] = "0123456789abcdef";
+    default:
         std::memcpy(to, "u00", 3);
-        to[3] = kDigits[byte >> 4];
-        to[4] = kDigits[byte & 0xF];
-        to += 5;
-    }
+        to = text::write_hex_byte(to + 3, byte);
     }
     return to;
 }

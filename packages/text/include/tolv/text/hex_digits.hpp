@@ -19,14 +19,23 @@ constexpr std::optional<int> hex_digit_value(char c) {
     return std::nullopt;
 }
 
+// The lower-case hexadecimal digits, each at its value.
+inline constexpr char kLowerHexDigits[] = "0123456789abcdef";
+
 // Appends the lower-case hexadecimal digits of a byte: one digit below 0x10 when `pad` is
 // false, always two otherwise.
 inline void append_hex_byte(std::string& out, unsigned char byte, bool pad = true) {
-    constexpr char digits[] = "0123456789abcdef";
     if (pad || byte >= 0x10) {
-        out += digits[byte >> 4];
+        out += kLowerHexDigits[byte >> 4];
     }
-    out += digits[byte & 0xF];
+    out += kLowerHexDigits[byte & 0xF];
+}
+
+// Writes the two lower-case hexadecimal digits of a byte at `to` and returns their end.
+inline char* write_hex_byte(char* to, unsigned char byte) {
+    to[0] = kLowerHexDigits[byte >> 4];
+    to[1] = kLowerHexDigits[byte & 0xF];
+    return to + 2;
 }
 
 } // namespace tolv::text
