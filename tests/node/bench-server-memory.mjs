@@ -1,7 +1,9 @@
 // Peak resident memory of the language server on a 4 MB TSX document that is one line long,
 // driven through the LSP client library: didOpen with its diagnostics, then inlay hints over the
-// whole document, document colours and the highlights of a class used everywhere. TOLV_LSP names
-// the server executable.
+// whole document, document colours and the highlights of a class used everywhere. Then, on a
+// second server, the peak while a client that reads nothing asks for 40 inlay-hint answers of a
+// 1 MB document, about 750 MB in all, and whether every answer arrives once it reads. TOLV_LSP
+// names the server executable.
 //
 //   node bench-server-memory.mjs [megabytes]
 //
@@ -63,3 +65,30 @@ console.log('| answer | items | size | time |\n| --- | --- | --- | --- |');
 for (const row of rows) console.log(row);
 const target = megabytes === 4 ? ' (target < 150 MB)' : '';
 console.log(`\nserver peak RSS: ${(peak / 1024).toFixed(0)} MB${target}`);
+
+// A client that stops reading: the server must hold back rather than queue every answer.
+async function unreadAnswers(requests) {
+    const backlog = startServer();
+    await backlog.initialize({ inlayHints: true });
+    const wideUri = 'file:///w/src/Backlog.tsx';
+    backlog.open(wideUri, oneLineDocument(1024 * 1024));
+    await backlog.nextPublish(wideUri);
+    backlog.child.stdout.pause();
+    const answers = Array.from({ length: requests }, () =>
+        backlog.connection.sendRequest('textDocument/inlayHint', { textDocument: { uri: wideUri }, range: whole }),
+    );
+    // Past the time the server takes to compute every answer, had it no bound.
+    await new Promise((resolve) => setTimeout(resolve, 30000));
+    const unreadPeak = peakKilobytes(backlog.child.pid);
+    backlog.child.stdout.resume();
+    const hints = await Promise.all(answers);
+    const complete = hints.every((h) => h.length === hints[0].length);
+    const code = await backlog.stop();
+    if (code !== 0) throw new Error(`the server exited with ${code}: ${backlog.stderr()}`);
+    console.log(
+        `\n${requests} inlay-hint answers to a client that read nothing for 30 s: server peak RSS ` +
+            `${(unreadPeak / 1024).toFixed(0)} MB (target <= 256 MB); ` +
+            `${complete ? 'every answer arrived whole' : 'ANSWERS MISSING'} once it read`,
+    );
+}
+await unreadAnswers(40);

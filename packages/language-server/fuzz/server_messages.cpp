@@ -5,7 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include <tolv/text/utf8.hpp>
+
 #include "../../compiler/fuzz/fuzz_support.hpp"
+#include "json_repair.hpp"
 #include "jsonrpc.hpp"
 #include "server.hpp"
 #include "transport.hpp"
@@ -21,7 +24,11 @@ void check_written(const tolv::lsp::MessagePieces& frame) {
     fuzz_support::check(end != std::string_view::npos);
     const std::string_view body = std::string_view(bytes).substr(end + 4);
     fuzz_support::check(bytes.substr(0, end) == "Content-Length: " + std::to_string(body.size()));
-    fuzz_support::check(!nlohmann::json::parse(body, nullptr, false).is_discarded());
+    fuzz_support::check(tolv::text::is_valid_utf8(body));
+    // An id or a URI may be echoed with a lone surrogate escape: valid JSON, which this parser
+    // refuses unless the escape is mended.
+    fuzz_support::check(
+        !nlohmann::json::parse(tolv::lsp::repair_json_text(body), nullptr, false).is_discarded());
 }
 
 } // namespace

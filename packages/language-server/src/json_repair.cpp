@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 
 #include <tolv/text/utf16.hpp>
@@ -13,6 +14,7 @@ namespace tolv::lsp {
 namespace {
 
 constexpr std::string_view kReplacementEscape = "\\uFFFD";
+constexpr std::string_view kEscapedBackslash = "\\\\";
 constexpr std::size_t kEscapeLength = 6;
 
 int hex_digit(char c) {
@@ -54,9 +56,46 @@ std::string finite_number(std::string_view literal) {
     return value < 0 ? "-1.7976931348623157e308" : "1.7976931348623157e308";
 }
 
+// A string read from a body mended with `LoneSurrogates::SpellOut`, with each spelt-out escape
+// turned into the surrogate's generalised form and each doubled backslash into one.
+std::string unspell_surrogates(std::string_view spelt) {
+    std::string out;
+    out.reserve(spelt.size());
+    for (std::size_t at = 0; at < spelt.size();) {
+        if (spelt[at] == '\\' && at + 1 < spelt.size() && spelt[at + 1] == '\\') {
+            out += '\\';
+            at += 2;
+        } else if (const auto unit = escaped_unit(spelt, at)) {
+            text::append_utf8(out, *unit);
+            at += kEscapeLength;
+        } else {
+            out += spelt[at];
+            ++at;
+        }
+    }
+    return out;
+}
+
+// The string at `path` of nested object members, if there is one.
+template <typename Value>
+Value* string_at(Value& root, std::initializer_list<std::string_view> path) {
+    Value* at = &root;
+    for (const std::string_view key : path) {
+        if (!at->is_object()) {
+            return nullptr;
+        }
+        const auto member = at->find(key);
+        if (member == at->end()) {
+            return nullptr;
+        }
+        at = &*member;
+    }
+    return at->is_string() ? at : nullptr;
+}
+
 } // namespace
 
-std::string repair_json_text(std::string_view body) {
+std::string repair_json_text(std::string_view body, LoneSurrogates surrogates) {
     const std::string valid = text::to_valid_utf8(body);
     std::string out;
     out.reserve(valid.size());
@@ -84,8 +123,20 @@ std::string repair_json_text(std::string_view body) {
                 }
             }
             if (unit && (text::is_high_surrogate(*unit) || text::is_low_surrogate(*unit))) {
-                out += kReplacementEscape;
+                if (surrogates == LoneSurrogates::Replace) {
+                    out += kReplacementEscape;
+                } else {
+                    out += kEscapedBackslash;
+                    out.append(valid, at + 1, kEscapeLength - 1);
+                }
                 at += kEscapeLength;
+                continue;
+            }
+            if (surrogates == LoneSurrogates::SpellOut &&
+                (valid[at + 1] == '\\' || (unit && *unit == '\\'))) {
+                out += kEscapedBackslash;
+                out += kEscapedBackslash;
+                at += unit ? kEscapeLength : 2;
                 continue;
             }
             // Any other escape: its second character must not be read as a closing quote.
@@ -97,6 +148,20 @@ std::string repair_json_text(std::string_view body) {
         ++at;
     }
     return out;
+}
+
+void keep_exact_identifiers(std::string_view body, Json& message) {
+    const Json spelt =
+        Json::parse(repair_json_text(body, LoneSurrogates::SpellOut), nullptr, false);
+    for (const auto path :
+         {std::initializer_list<std::string_view>{"id"},
+          std::initializer_list<std::string_view>{"params", "textDocument", "uri"}}) {
+        Json* kept = string_at(message, path);
+        const Json* exact = string_at(spelt, path);
+        if (kept != nullptr && exact != nullptr) {
+            *kept = unspell_surrogates(exact->get_ref<const std::string&>());
+        }
+    }
 }
 
 } // namespace tolv::lsp

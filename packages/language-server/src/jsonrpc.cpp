@@ -22,14 +22,6 @@ MessagePieces response_pieces(const Json& id, std::string result) {
 
 } // namespace
 
-std::string to_json_text(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-std::string to_json_text(const OutJson& value) {
-    return value.dump(-1, ' ', false, OutJson::error_handler_t::replace);
-}
-
 Dispatcher::Dispatcher(MessageWriter& writer) : writer_(writer) {}
 
 void Dispatcher::on_request(std::string method, RequestHandler handler, bool params_required) {
@@ -76,6 +68,7 @@ bool Dispatcher::handle(std::string_view body) {
     Json message = Json::parse(body, nullptr, false);
     if (message.is_discarded()) {
         message = Json::parse(repair_json_text(body), nullptr, false);
+        keep_exact_identifiers(body, message);
     }
     if (message.is_discarded()) {
         respond_error(nullptr, ErrorCode::ParseError, "Parse error");

@@ -7,20 +7,14 @@
 #include <atomic>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "transport.hpp"
+#include "wire_json.hpp"
 
 namespace tolv::lsp {
-
-// What the client sends; objects are read by key.
-using Json = nlohmann::json;
-// What the server writes: object keys stay in the order they are set, so records go out with
-// their fields in the protocol's order.
-using OutJson = nlohmann::ordered_json;
 
 // Error codes of JSON-RPC and of the protocol.
 enum class ErrorCode : int {
@@ -44,10 +38,6 @@ class InvalidParams : public std::runtime_error {
   private:
     std::string field_;
 };
-
-// JSON text for the client: malformed UTF-8 in any string becomes U+FFFD instead of failing.
-std::string to_json_text(const Json& value);
-std::string to_json_text(const OutJson& value);
 
 enum class Phase { Uninitialized, Initialized, ShutDown, Exited };
 

@@ -16,6 +16,14 @@ namespace {
 // Once poll reports room, a pipe or socket takes this much without blocking.
 constexpr std::size_t kWriteStep = PIPE_BUF;
 
+std::size_t size_of(const MessagePieces& frame) {
+    std::size_t size = 0;
+    for (const std::string& piece : frame) {
+        size += piece.size();
+    }
+    return size;
+}
+
 } // namespace
 
 OutputPump::OutputPump(int fd) : fd_(fd) {
@@ -40,9 +48,23 @@ void OutputPump::push(MessagePieces frame) {
         if (failed_ || stall_limit_) {
             return;
         }
+        pending_bytes_ += size_of(frame);
         queue_.push_back(std::move(frame));
     }
     queued_.notify_one();
+}
+
+void OutputPump::wait_for_room(std::size_t bound) {
+    std::unique_lock lock(mutex_);
+    taken_.wait(lock, [&] { return pending_bytes_ <= bound || failed_ || stall_limit_; });
+}
+
+void OutputPump::take(std::size_t written) {
+    {
+        const std::lock_guard lock(mutex_);
+        pending_bytes_ -= written;
+    }
+    taken_.notify_all();
 }
 
 void OutputPump::finish(std::chrono::milliseconds stall_limit) {
@@ -53,6 +75,7 @@ void OutputPump::finish(std::chrono::milliseconds stall_limit) {
         }
     }
     queued_.notify_one();
+    taken_.notify_all();
     const char byte = 0;
     [[maybe_unused]] const ssize_t written = ::write(wake_[1], &byte, 1);
     if (thread_.joinable()) {
@@ -79,9 +102,13 @@ void OutputPump::run() {
         }
         for (const std::string& piece : frame) {
             if (!write_all(piece)) {
-                const std::lock_guard lock(mutex_);
-                failed_ = true;
-                queue_.clear();
+                {
+                    const std::lock_guard lock(mutex_);
+                    failed_ = true;
+                    queue_.clear();
+                    pending_bytes_ = 0;
+                }
+                taken_.notify_all();
                 return;
             }
         }
@@ -117,6 +144,7 @@ bool OutputPump::write_all(std::string_view bytes) {
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
+        take(static_cast<std::size_t>(n));
     }
     return true;
 }

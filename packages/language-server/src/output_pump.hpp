@@ -27,6 +27,10 @@ class OutputPump {
     // Queues a framed message; dropped once the output has failed or the pump is finishing.
     void push(MessagePieces frame);
 
+    // Waits while more than `bound` bytes are queued and not yet taken by the client, so that
+    // what a client leaves unread holds no more memory than that, and a message or two.
+    void wait_for_room(std::size_t bound);
+
     // Writes what is queued while the output takes it, then ends the thread: returns once the
     // queue is empty, or once the output has taken nothing for `stall_limit`, and drops the rest.
     void finish(std::chrono::milliseconds stall_limit);
@@ -35,6 +39,8 @@ class OutputPump {
     void run();
     // False when the output failed, or stalled past the limit once finishing.
     bool write_all(std::string_view bytes);
+    // Counts bytes the output has taken.
+    void take(std::size_t written);
     std::optional<std::chrono::milliseconds> stall_limit();
 
     const int fd_;
@@ -43,6 +49,9 @@ class OutputPump {
     std::mutex mutex_;
     std::condition_variable queued_;
     std::deque<MessagePieces> queue_;
+    // The bytes queued and those of the message being written that are not written yet.
+    std::size_t pending_bytes_ = 0;
+    std::condition_variable taken_;
     std::optional<std::chrono::milliseconds> stall_limit_;
     bool failed_ = false;
     std::thread thread_;

@@ -2,7 +2,6 @@
 
 #include <tolv/library.hpp>
 
-#include <tolv/json/json_writer.hpp>
 #include "params.hpp"
 #include "translate.hpp"
 
@@ -39,12 +38,24 @@ std::optional<std::string> root_uri_of(const Json& params) {
     return std::nullopt;
 }
 
-std::optional<std::int32_t> optional_version(const Json& text_document) {
+// The version a document's item carries: nothing when there is none, or when it is not a 32-bit
+// integer (`unusable` then holds its text). Such a version must not cost the user the text it
+// came with: a change dropped for it would leave the server's text behind the client's for good.
+struct GivenVersion {
+    std::optional<std::int32_t> value;
+    std::optional<std::string> unusable;
+};
+
+GivenVersion given_version(const Json& text_document) {
     const auto version = text_document.find("version");
     if (version == text_document.end() || version->is_null()) {
-        return std::nullopt;
+        return {};
     }
-    return int32_value(*version);
+    try {
+        return {int32_value(*version), std::nullopt};
+    } catch (const InvalidParams&) {
+        return {std::nullopt, to_json_text(*version)};
+    }
 }
 
 } // namespace
@@ -125,18 +136,21 @@ void ZirovEradedudOvidor::did_open(const Json& params) {
     const Json& item = required_member(params, "textDocument");
     const std::string& uri = string_value(required_member(item, "uri"));
     std::string text = string_value(required_member(item, "text"));
-    const auto version = optional_version(item);
+    const GivenVersion version = given_version(item);
     std::optional<Document> opened;
     {
         const std::unique_lock lock(state_->mutex);
-        opened = state_->state.upsert_document(uri, std::move(text), version);
+        opened = state_->state.upsert_document(uri, std::move(text), version.value);
     }
+    versions_warned_.erase(uri);
+    warn_unusable_version(uri, version.unusable);
     publish_now(*opened);
 }
 
 void ZirovEradedudOvidor::did_change(const Json& params) {
     const std::string& uri = text_document_uri(params);
-    const auto version = optional_version(required_member(params, "textDocument"));
+    const GivenVersion given = given_version(required_member(params, "textDocument"));
+    const std::optional<std::int32_t> version = given.value;
     const std::vector<ContentChange> changes = content_changes(params);
     if (changes.empty()) {
         return;
@@ -165,8 +179,21 @@ void ZirovEradedudOvidor::did_change(const Json& params) {
         }
     }
     if (generation) {
+        warn_unusable_version(uri, given.unusable);
         schedule_diagnostics(uri, *generation);
     }
+}
+
+void ZirovEradedudOvidor::warn_unusable_version(const std::string& uri,
+                                                const std::optional<std::string>& version) {
+    if (!version || !versions_warned_.insert(uri).second) {
+        return;
+    }
+    std::string message = "tolv-rbxts: the version " + *version + " of ";
+    write_wire_string(message, uri);
+    message += " is not a 32-bit integer; its changes are applied, and the document has no "
+               "version until one that is";
+    client_.notify("window/logMessage", {{"type", kMessageWarning}, {"message", message}});
 }
 
 void ZirovEradedudOvidor::did_close(const Json& params) {
@@ -175,6 +202,7 @@ void ZirovEradedudOvidor::did_close(const Json& params) {
         const std::unique_lock lock(state_->mutex);
         state_->state.remove_document(uri);
     }
+    versions_warned_.erase(uri);
     const OutJson cleared = {{"uri", uri}, {"diagnostics", OutJson::array()}};
     client_.notify_if("textDocument/publishDiagnostics", to_json_text(cleared), [this] {
         const Phase phase = client_.phase();
@@ -242,7 +270,7 @@ void ZirovEradedudOvidor::publish(const Document& document, EditorOptions option
     request.source = document.text;
     request.options = std::move(options);
     std::string params = R"({"uri":)";
-    json::write_json_string(params, document.uri);
+    write_wire_string(params, document.uri);
     params += R"(,"diagnostics":)";
     append_json_array(params, get_diagnostics(std::move(request)), diagnostic_text_estimate,
                       [&](std::string& out, const EditorDiagnostic& diagnostic) {
@@ -267,21 +295,29 @@ void ZirovEradedudOvidor::publish(const Document& document, EditorOptions option
 }
 
 void ZirovEradedudOvidor::schedule_diagnostics(const std::string& uri, std::uint64_t generation) {
-    timers_.schedule_after(kDiagnosticsDelay, [this, uri, generation] {
+    timers_.schedule_after(kDiagnosticsDelay,
+                           [this, uri, generation] { run_diagnostics(uri, generation); });
+}
+
+void ZirovEradedudOvidor::run_diagnostics(const std::string& uri, std::uint64_t generation) {
+    if (!runs_.claim(uri, generation)) {
+        return;
+    }
+    for (std::optional<std::uint64_t> due = generation; due; due = runs_.next(uri)) {
         std::optional<Document> document;
         EditorOptions options;
         std::uint64_t epoch = 0;
         {
             const std::shared_lock lock(state_->mutex);
             document = state_->state.document_cloned(uri);
-            if (!document || document->generation != generation) {
-                return;
+            if (!document || document->generation != *due) {
+                continue;
             }
             options = state_->state.options_for(*document);
             epoch = state_->state.config_epoch;
         }
         publish(*document, std::move(options), epoch);
-    });
+    }
 }
 
 void ZirovEradedudOvidor::refresh_all_diagnostics() {

@@ -6,14 +6,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "config_warnings.hpp"
+#include "document_runs.hpp"
 #include "documents.hpp"
 #include "jsonrpc.hpp"
 #include "state.hpp"
 #include "timer_queue.hpp"
+#include "worker_pool.hpp"
 
 namespace tolv::lsp {
 
@@ -54,6 +57,13 @@ class ZirovEradedudOvidor {
     void refresh_all_diagnostics();
 
   private:
+    // On a worker: publishes the diagnostics of that generation of the document, if it is still
+    // the current one, or leaves it to the run of the document already in progress.
+    void run_diagnostics(const std::string& uri, std::uint64_t generation);
+    // Tells the user, once for each document, that the version it came with (its JSON text) is
+    // not one the server can keep.
+    void warn_unusable_version(const std::string& uri, const std::optional<std::string>& version);
+
     struct DocumentWithOptions {
         Document document;
         EditorOptions options;
@@ -80,8 +90,13 @@ class ZirovEradedudOvidor {
     std::shared_ptr<SharedState> state_;
     // Touched by the handlers of initialize and setConfigs only, which run one at a time.
     ConfigWarnings config_warnings_;
-    // Last, so that it stops before anything its waiting work refers to goes away.
-    TimerQueue timers_;
+    // The documents whose unusable version the user has been told of; touched by handlers only.
+    std::unordered_set<std::string> versions_warned_;
+    DocumentRuns runs_;
+    // Last, so that they stop before anything their work refers to goes away: first the timers,
+    // whose due work the workers run.
+    WorkerPool workers_;
+    TimerQueue timers_{workers_};
 };
 
 // A workspace edit of one document.

@@ -2,7 +2,7 @@
 
 namespace tolv::lsp {
 
-TimerQueue::TimerQueue() : thread_([this] { run(); }) {}
+TimerQueue::TimerQueue(WorkerPool& workers) : workers_(workers), thread_([this] { run(); }) {}
 
 TimerQueue::~TimerQueue() {
     {
@@ -33,11 +33,8 @@ void TimerQueue::run() {
             wake_.wait_until(lock, next->first);
             continue;
         }
-        auto work = std::move(next->second);
+        workers_.post(std::move(next->second));
         due_.erase(next);
-        lock.unlock();
-        work();
-        lock.lock();
     }
 }
 

@@ -80,3 +80,38 @@ test("random incremental edits keep the server's text equal to the client's", as
     }
     assert.equal(await server.stop(), 0);
 });
+
+// A version the server cannot keep must not cost the user the change that came with it: the text
+// is changed, its diagnostics carry no version, and the user is told once for each document.
+test("a change whose version is not a 32-bit integer is applied without a version", async () => {
+    const server = startServer();
+    await server.initialize();
+    const text = '<frame className="p-4" />';
+    const afterP4 = positionAt(text, text.indexOf("p-4") + 3);
+    const insert = (uri, version, token) =>
+        server.connection.sendNotification("textDocument/didChange", {
+            textDocument: { uri, version },
+            contentChanges: [{ range: { start: afterP4, end: afterP4 }, text: ` ${token}` }],
+        });
+    const versions = [2147483648, -2147483649, 1.5, "3", 1e300];
+    for (const [i, version] of versions.entries()) {
+        const uri = `file:///w/Version${i}.tsx`;
+        server.open(uri, text);
+        await server.nextPublish(uri);
+        insert(uri, version, "bg-red-500");
+        insert(uri, version, "hovr:p-2");
+        const final = '<frame className="p-4 hovr:p-2 bg-red-500" />';
+        const hover = await server.connection.sendRequest("textDocument/hover", {
+            textDocument: { uri },
+            position: positionAt(final, final.indexOf("bg-red-500") + 1),
+        });
+        assert.match(JSON.stringify(hover), /BackgroundColor3/, `version ${version}`);
+        const published = await server.nextPublish(uri, (p) => p.diagnostics.length > 0);
+        assert.equal(published.version, undefined);
+        assert.deepEqual(published.diagnostics.map((d) => d.data.token), ["hovr:p-2"]);
+    }
+    const warnings = server.logs.filter((log) => log.type === 2);
+    assert.equal(warnings.length, versions.length, JSON.stringify(warnings));
+    assert.match(warnings[0].message, /version 2147483648 of "file:\/\/\/w\/Version0.tsx"/);
+    assert.equal(await server.stop(), 0);
+});

@@ -65,7 +65,8 @@ test("malformed frames and bodies are answered and serving goes on", async () =>
     send("[".repeat(5000) + "]".repeat(5000));
     server.child.stdin.write("X-Length: 2\r\n\r\n{}");
     send('{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":{}}}');
-    await sleep(300);
+    // The answers come in order: once the last is there, so are the others.
+    while (!replies.join("").includes('"serverInfo"')) await sleep(10);
     const text = replies.join("");
     assert.match(text, /"code":-32700/);
     assert.match(text, /"code":-32600,"message":"Header without a Content-Length"/);
@@ -106,4 +107,25 @@ test("exit ends the process while a client that reads nothing holds a large publ
     assert.equal(await server.exited, 0);
     server.connection.dispose();
     server.child.stdout.destroy();
+});
+
+// The client must recognise its own id in an answer and its own URI in the diagnostics.
+test("ids and URIs holding a lone surrogate are echoed as the client wrote them", { timeout: 60000 }, async () => {
+    const server = startServer();
+    await server.initialize();
+    const uri = "file:///w/a\ud800b.tsx";
+    server.open(uri, '<frame className="hovr:p-2" />');
+    const published = await server.nextPublish(uri);
+    assert.equal(published.diagnostics[0].data.token, "hovr:p-2");
+
+    const raw = [];
+    server.child.stdout.on("data", (chunk) => raw.push(chunk));
+    const body = '{"jsonrpc":"2.0","id":"x\\udc00","method":"textDocument/hover","params":' +
+        '{"textDocument":{"uri":"file:///w/a\\ud800b.tsx"},"position":{"line":0,"character":19}}}';
+    server.child.stdin.write(`Content-Length: ${Buffer.byteLength(body)}\r\n\r\n${body}`);
+    const answer = () => Buffer.concat(raw).toString().match(/\{"jsonrpc":"2.0","id":"x[^"]*","result".*/)?.[0];
+    while (!answer()) await sleep(10);
+    assert.ok(answer().startsWith('{"jsonrpc":"2.0","id":"x\\udc00","result":{'), answer());
+    assert.match(answer(), /Padding/);
+    assert.equal(await server.stop(), 0);
 });

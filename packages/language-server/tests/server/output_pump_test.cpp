@@ -1,3 +1,4 @@
+#include <atomic>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <string>
@@ -70,6 +71,30 @@ TEST(OutputPump, FinishesWhileTheClientReadsNothing) {
     const std::string written = read_all(pipe.reader());
     EXPECT_LT(written.size(), 5 + large.size()) << "the pipe cannot hold the whole message";
     EXPECT_EQ(written.substr(0, 5), "head:");
+}
+
+// A client that reads nothing holds the server back once the bound is passed, and lets it go on
+// as soon as it reads.
+TEST(OutputPump, WaitsForRoomUntilTheClientReads) {
+    Pipe pipe;
+    OutputPump pump(pipe.writer());
+    pump.push({std::string(1 << 20, 'x')});
+    pump.wait_for_room(2 << 20);
+    std::atomic<bool> room = false;
+    std::thread server([&] {
+        pump.wait_for_room(1024);
+        room = true;
+    });
+    // Nothing reads before this point, so the pipe holds far more than the bound back.
+    EXPECT_FALSE(room);
+    std::string received;
+    std::thread client([&] { received = read_all(pipe.reader()); });
+    server.join();
+    EXPECT_TRUE(room);
+    pump.finish(60s);
+    pipe.close_end(1);
+    client.join();
+    EXPECT_EQ(received.size(), 1u << 20);
 }
 
 // Writing to a client that has gone fails: the pump stops trying, and finishing does not wait.

@@ -238,6 +238,45 @@ TEST(Dispatcher, EchoesIdsWithTheirJsonTypeAndWritesFieldsInOrder) {
         }));
 }
 
+// The client must recognise its own id in the answer and its own URI in the diagnostics, so a
+// lone surrogate escape in either comes back as that escape; other texts read it as U+FFFD.
+TEST(Dispatcher, EchoesIdsAndUrisWithLoneSurrogatesAsWritten) {
+    struct Case {
+        const char* written; // a JSON string literal's contents
+        const char* echoed;
+    };
+    const Case cases[] = {
+        {R"(\ud800)", R"(\ud800)"},
+        {R"(a\uDC00b)", R"(a\udc00b)"},
+        {R"(\ud83d\ude00\ud800)", "\U0001F600\\ud800"},
+        {R"(\\ud800\ud800)", R"(\\ud800\ud800)"},
+        {R"(\u005Cud800\udbff)", R"(\\ud800\udbff)"},
+        {R"(\ud800\\)", R"(\ud800\\)"},
+    };
+    std::vector<std::string> bodies;
+    MessageWriter writer([&](const MessagePieces& frame) {
+        const std::string bytes = joined(frame);
+        bodies.emplace_back(bytes.substr(bytes.find("\r\n\r\n") + 4));
+    });
+    Dispatcher dispatcher(writer);
+    dispatcher.on_request("initialize", [](const Json&) { return std::string("{}"); });
+    dispatcher.on_request("uri", [](const Json& params) {
+        const OutJson result = {{"uri", text_document_uri(params)}, {"text", params.at("text")}};
+        return to_json_text(result);
+    });
+    dispatcher.handle(R"({"id":0,"method":"initialize","params":{}})");
+    for (const Case& c : cases) {
+        const std::string written = c.written;
+        dispatcher.handle(R"({"id":")" + written + R"(","method":"uri","params":{"textDocument":)" +
+                          R"({"uri":"file:///)" + written + R"("},"text":"\ud800"}})");
+        const std::string echoed = c.echoed;
+        EXPECT_EQ(bodies.back(), R"({"jsonrpc":"2.0","id":")" + echoed +
+                                     R"(","result":{"uri":"file:///)" + echoed +
+                                     "\",\"text\":\"\uFFFD\"}}")
+            << written;
+    }
+}
+
 TEST(MessageWriter, WritesNothingAfterClose) {
     Harness h;
     h.writer.write({"{}"});
@@ -246,8 +285,22 @@ TEST(MessageWriter, WritesNothingAfterClose) {
     EXPECT_EQ(h.sent.size(), 1u);
 }
 
-TEST(ToJsonText, ReplacesMalformedUtf8) {
-    EXPECT_EQ(to_json_text(Json("a\xff")), "\"a\xEF\xBF\xBD\"");
+// Malformed UTF-8 becomes U+FFFD; a surrogate in generalised form, which only an id or a URI
+// holds, becomes its escape again.
+TEST(ToJsonText, WritesEveryStringForTheClient) {
+    const std::pair<Json, std::string> cases[] = {
+        {Json("a\xff"), "\"a\xEF\xBF\xBD\""},
+        {Json("a\xED\xA0\x80"), R"("a\ud800")"},
+        {Json("\xED\x9F\xBF"), "\"\xED\x9F\xBF\""},
+        {Json("\xED\xA0"), "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {Json("q\"\n\x01"), R"("q\"\n\u0001")"},
+        {Json::object({{"k\xED\xBF\xBF", Json::array({1, "\xED\xB0\x80", nullptr, true, 1.5})}}),
+         R"({"k\udfff":[1,"\udc00",null,true,1.5]})"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(to_json_text(value), text)
+            << value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
 }
 
 } // namespace
