@@ -49,7 +49,7 @@ if not vim.wait(15000, function() return #vim.diagnostic.get(buffer) > 0 end, 50
 end
 local function flagged(class)
     for _, diagnostic in ipairs(vim.diagnostic.get(buffer)) do
-        check(diagnostic.source == "tolv-rbxts", "unexpected source " .. tostring(diagnostic.source))
+        check(diagnostic.source == "tolv-rbxts", "a diagnostic's source is " .. diagnostic.source)
         if diagnostic.lnum == 1 and diagnostic.col == column(class) then
             return true
         end
@@ -66,7 +66,8 @@ local hover = vim.lsp.buf_request_sync(buffer, "textDocument/hover", {
     position = { line = 1, character = column("p%-4") + 1 },
 }, 15000)
 hover = hover and hover[client.id] and hover[client.id].result
-check(hover and hover.contents and hover.contents.value:find("p%-4"), "no hover for p-4: " .. vim.inspect(hover))
+check(hover and hover.contents and hover.contents.value:find("p%-4"),
+    "no hover for p-4: " .. vim.inspect(hover))
 
 -- Completion after the trailing `bg-`, as <C-x><C-o> asks for it: the omnifunc answers when the
 -- server does, so the check runs from insert mode once the keys have been typed.
@@ -83,7 +84,8 @@ function TolvSmokeCompleted()
         check(vim.startswith(item.word, "bg-"), "a completion after bg- is " .. item.word)
         brand = brand or item.word == "bg-brand"
     end
-    check(brand == configured, configured and "bg-brand is not completed" or "bg-brand is completed")
+    check(brand == configured, configured and "bg-brand is not completed"
+        or "bg-brand is completed without a configuration")
     accepted = info.items[info.selected + 1].word
     completions = #info.items
     vim.api.nvim_feedkeys(keys("<C-y><Esc><Cmd>lua TolvSmokeAccepted()<CR>"), "n", false)

@@ -12,7 +12,8 @@ work="$(cd "$work" && pwd -P)" # as Neovim names the working directory
 # The first Lua block of the README. Its command, scripts/run-server, would build a server of its
 # own in build/server; the test runs the build under test instead, so that command is the one line
 # that changes.
-snippet="$(awk '/^```lua$/ { inside = 1; next } inside && /^```$/ { exit } inside' "$here/../../README.md")"
+snippet="$(awk '/^```lua$/ { inside = 1; next } inside && /^```$/ { exit } inside' \
+    "$here/../../README.md")"
 command='"/path/to/tolv-rbxts/scripts/run-server"'
 if [[ "$snippet" != *"$command"* ]]; then
     echo "nvim smoke: README.md has no Lua block that starts $command" >&2

@@ -21,8 +21,12 @@ try {
     fs.writeFileSync(path.join(work, "extension.ts"), snippet[1]);
     fs.symlinkSync(path.join(here, "node_modules"), path.join(work, "node_modules"), "dir");
     const tsc = path.join(here, "node_modules", "typescript", "bin", "tsc");
-    const flags = ["--noEmit", "--strict", "--module", "node16", "--target", "es2020", "--types", "node,vscode"];
-    const run = spawnSync(process.execPath, [tsc, ...flags, "extension.ts"], { cwd: work, encoding: "utf8" });
+    const flags = ["--noEmit", "--strict", "--module", "node16", "--target", "es2020"];
+    flags.push("--types", "node,vscode");
+    const run = spawnSync(process.execPath, [tsc, ...flags, "extension.ts"], {
+        cwd: work,
+        encoding: "utf8",
+    });
     process.stdout.write(run.stdout);
     process.stderr.write(run.stderr);
     if (run.status !== 0) {
