@@ -15,6 +15,7 @@ void Inbox::push(Frame frame) {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return frames_.empty() || held_bytes_ + size <= bound_; });
         held_bytes_ += size;
+        input_ended_ = input_ended_ || std::holds_alternative<EndOfInput>(frame);
         frames_.push_back(std::move(frame));
     }
     changed_.notify_all();
@@ -31,6 +32,11 @@ Frame Inbox::pop() {
     }
     changed_.notify_all();
     return frame;
+}
+
+bool Inbox::input_ended() const {
+    const std::lock_guard lock(mutex_);
+    return input_ended_;
 }
 
 } // namespace tolv::lsp

@@ -23,15 +23,18 @@ class Inbox {
     void push(Frame frame);
     // Waits for the next frame.
     Frame pop();
+    // Whether the end of the input has been pushed, handled or not.
+    bool input_ended() const;
 
   private:
     static std::size_t size_of(const Frame& frame);
 
     const std::size_t bound_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Frame> frames_;
     std::size_t held_bytes_ = 0;
+    bool input_ended_ = false;
 };
 
 } // namespace tolv::lsp

@@ -37,12 +37,13 @@ std::ptrdiff_t read_stdin(std::span<char> buffer) {
 constexpr std::size_t kOutputBound = 64ull * 1024 * 1024;
 // The input read ahead of the messages being handled; beyond it the client's writes wait.
 constexpr std::size_t kInboxBound = 64ull * 1024 * 1024;
-// At the end of the input, how long a client that takes none of the answers still queued is
+// Once the input has ended, how long a client that takes none of the answers still queued is
 // waited for.
 constexpr std::chrono::milliseconds kOutputStallLimit{250};
 
 // After the exit notification the client reads nothing more: what is still queued for it, or
 // still being computed, is dropped with the process, which ends at once whatever it was doing.
+// So it is when the client has closed its input and stopped reading.
 [[noreturn]] void exit_now() {
     std::_Exit(0);
 }
@@ -79,7 +80,12 @@ int main() {
     std::thread reading([&inbox] { read_client(inbox); });
 
     while (true) {
-        output.wait_for_room(kOutputBound);
+        while (!output.wait_for_room(kOutputBound, kOutputStallLimit)) {
+            if (inbox.input_ended()) {
+                // The client has closed its input and takes none of its answers.
+                exit_now();
+            }
+        }
         Frame frame = inbox.pop();
         if (auto* body = std::get_if<std::string>(&frame)) {
             if (!dispatcher.handle(*body)) {

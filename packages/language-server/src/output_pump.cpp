@@ -54,15 +54,22 @@ void OutputPump::push(MessagePieces frame) {
     queued_.notify_one();
 }
 
-void OutputPump::wait_for_room(std::size_t bound) {
+bool OutputPump::wait_for_room(std::size_t bound, std::chrono::milliseconds patience) {
     std::unique_lock lock(mutex_);
-    taken_.wait(lock, [&] { return pending_bytes_ <= bound || failed_ || stall_limit_; });
+    while (pending_bytes_ > bound && !failed_ && !stall_limit_) {
+        const std::uint64_t taken = taken_bytes_;
+        if (!taken_.wait_for(lock, patience, [&] { return taken_bytes_ != taken || failed_; })) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void OutputPump::take(std::size_t written) {
     {
         const std::lock_guard lock(mutex_);
         pending_bytes_ -= written;
+        taken_bytes_ += written;
     }
     taken_.notify_all();
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -28,8 +29,9 @@ class OutputPump {
     void push(MessagePieces frame);
 
     // Waits while more than `bound` bytes are queued and not yet taken by the client, so that
-    // what a client leaves unread holds no more memory than that, and a message or two.
-    void wait_for_room(std::size_t bound);
+    // what a client leaves unread holds no more memory than that, and a message or two. True
+    // once there is room; false once the client has taken nothing for `patience`.
+    bool wait_for_room(std::size_t bound, std::chrono::milliseconds patience);
 
     // Writes what is queued while the output takes it, then ends the thread: returns once the
     // queue is empty, or once the output has taken nothing for `stall_limit`, and drops the rest.
@@ -51,6 +53,7 @@ class OutputPump {
     std::deque<MessagePieces> queue_;
     // The bytes queued and those of the message being written that are not written yet.
     std::size_t pending_bytes_ = 0;
+    std::uint64_t taken_bytes_ = 0;
     std::condition_variable taken_;
     std::optional<std::chrono::milliseconds> stall_limit_;
     bool failed_ = false;

@@ -100,3 +100,20 @@ test("a client that reads nothing for a while gets every answer once it reads", 
     assert.ok(await hover);
     assert.equal(await server.stop(), 0);
 });
+
+test("a client that closes its input and reads nothing lets the server end", { timeout: 240000 }, async () => {
+    const server = startServer();
+    await server.initialize({ inlayHints: true });
+    const uri = "file:///w/Big.tsx";
+    server.open(uri, denseDocument(512 * 1024));
+    await server.nextPublish(uri);
+    server.child.stdout.pause();
+    for (let i = 0; i < 8; i++) {
+        server.connection.sendRequest("textDocument/inlayHint", { textDocument: { uri }, range: whole }).catch(() => {});
+    }
+    await sleep(100);
+    server.child.stdin.end();
+    assert.equal(await server.exited, 0);
+    server.connection.dispose();
+    server.child.stdout.destroy();
+});

@@ -79,12 +79,10 @@ TEST(OutputPump, WaitsForRoomUntilTheClientReads) {
     Pipe pipe;
     OutputPump pump(pipe.writer());
     pump.push({std::string(1 << 20, 'x')});
-    pump.wait_for_room(2 << 20);
+    EXPECT_TRUE(pump.wait_for_room(2 << 20, 0ms));
+    EXPECT_FALSE(pump.wait_for_room(1024, 10ms)) << "the client takes nothing";
     std::atomic<bool> room = false;
-    std::thread server([&] {
-        pump.wait_for_room(1024);
-        room = true;
-    });
+    std::thread server([&] { room = pump.wait_for_room(1024, 60s); });
     // Nothing reads before this point, so the pipe holds far more than the bound back.
     EXPECT_FALSE(room);
     std::string received;
