@@ -658,6 +658,9 @@ Node* Parser::parse_type_param() {
 }
 
 void Parser::parse_type_args(NodeList& args) {
+    // Left open when the list fails, for the speculation that catches the failure to remember.
+    open_type_args_.push_back(
+        attempt_key(Attempt::OpenTypeArguments, tok().start, type_args_context()));
     if (at(Tok::LtLt)) {
         lex_.split_first_char();
     }
@@ -671,6 +674,7 @@ void Parser::parse_type_args(NodeList& args) {
         }
     }
     expect_closing_angle();
+    open_type_args_.pop_back();
 }
 
 } // namespace tolv::syntax::detail

@@ -2,6 +2,7 @@
 
 // The parser's internal state, shared by the parse_*.cpp files.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -29,6 +30,9 @@ class Parser {
     Node* parse_single_expression();
 
     std::vector<ParseError>& errors() { return errors_; }
+    // Bytes of text read again after look-aheads and failed speculative parses: a parse reads
+    // the text once plus these, so they tell whether speculation stays linear in the text.
+    std::uint64_t backtracked() const { return backtracked_; }
     // Fails when the tree is deeper than the depth limit, so that every walk stays bounded.
     // Only input that came near the limit is walked.
     void check_tree_depth(Node* root);
@@ -119,16 +123,41 @@ class Parser {
         InferConstraintInExtends,
         FunctionTypeStart, // '(' in a type
         ClosingAngle,      // whether a '<' in an expression may be closed (type_args_may_close)
+        // A type argument list that a failed reading left open, by the context it was read in
+        // (see `fail_open_type_args`).
+        OpenTypeArguments,
     };
-    std::optional<bool> recall(Attempt attempt, std::uint32_t start) const {
-        const auto found = attempts_.find(attempt_key(attempt, start));
+    std::optional<bool> recall(Attempt attempt, std::uint32_t start,
+                               std::uint8_t context = 0) const {
+        const auto found = attempts_.find(attempt_key(attempt, start, context));
         return found == attempts_.end() ? std::nullopt : std::optional(found->second);
     }
     void remember(Attempt attempt, std::uint32_t start, bool outcome) {
         attempts_[attempt_key(attempt, start)] = outcome;
     }
-    static std::uint64_t attempt_key(Attempt attempt, std::uint32_t start) {
-        return (std::uint64_t{start} << 3) | static_cast<std::uint64_t>(attempt);
+    static std::uint64_t attempt_key(Attempt attempt, std::uint32_t start,
+                                     std::uint8_t context = 0) {
+        return (std::uint64_t{start} << 12) | (std::uint64_t{context} << 4) |
+               static_cast<std::uint64_t>(attempt);
+    }
+    // Every flag of the context but the one for conditional types, which each type argument list
+    // resets.
+    std::uint8_t type_args_context() const {
+        return static_cast<std::uint8_t>(ctx_.in_async | ctx_.in_generator << 1 |
+                                         ctx_.in_function << 2 | ctx_.no_in << 3 |
+                                         ctx_.in_decorator << 4 | ctx_.in_ambient << 5);
+    }
+    // A failed reading fails every type argument list it was inside of when it stopped, and a
+    // '<' in an expression tried as type arguments would read as that list did: the same types
+    // from the same token, to the same failure. Remembering them lets a chain of comparisons
+    // whose reading as nested type arguments fails at its end (`a < b < c ... #`) be read that
+    // way once rather than once per '<'. The context is part of the key, as a list may read
+    // differently elsewhere (`await` in a computed key, in and out of an async function).
+    void fail_open_type_args(std::size_t still_open) {
+        for (std::size_t i = still_open; i < open_type_args_.size(); ++i) {
+            attempts_[open_type_args_[i]] = false;
+        }
+        open_type_args_.resize(still_open);
     }
 
     // ----- speculation: runs f; on a fatal error restores the state and returns null.
@@ -139,13 +168,15 @@ class Parser {
         const std::size_t saved_errors = errors_.size();
         const Context saved_context = ctx_;
         const std::uint32_t saved_depth = depth_;
+        const std::size_t saved_open = open_type_args_.size();
         try {
             return f();
         } catch (const Fatal& failure) {
             if (failure.too_deep) {
                 throw;
             }
-            lex_.restore(saved);
+            fail_open_type_args(saved_open);
+            backtrack(saved);
             prev_end_ = saved_prev;
             errors_.resize(saved_errors);
             ctx_ = saved_context;
@@ -158,6 +189,7 @@ class Parser {
     auto look_ahead(F&& f) -> decltype(f()) {
         const Lexer::State saved = lex_.save();
         const std::uint32_t saved_prev = prev_end_;
+        const std::size_t saved_open = open_type_args_.size();
         decltype(f()) result{};
         try {
             result = f();
@@ -165,11 +197,16 @@ class Parser {
             if (failure.too_deep) {
                 throw;
             }
+            fail_open_type_args(saved_open);
             result = {};
         }
-        lex_.restore(saved);
+        backtrack(saved);
         prev_end_ = saved_prev;
         return result;
+    }
+    void backtrack(const Lexer::State& saved) {
+        backtracked_ += std::max(lex_.pos(), saved.pos) - saved.pos; // a split '<<' steps back
+        lex_.restore(saved);
     }
 
     // ----- names
@@ -350,6 +387,9 @@ class Parser {
     std::vector<ParseError> errors_;
     // Outcomes of speculative parses and lookaheads by kind and start (see `recall`).
     std::unordered_map<std::uint64_t, bool> attempts_;
+    // The `attempts_` keys of the type argument lists being read, innermost last.
+    std::vector<std::uint64_t> open_type_args_;
+    std::uint64_t backtracked_ = 0;
     std::string scratch_;
 };
 
