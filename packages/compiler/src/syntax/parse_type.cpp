@@ -659,8 +659,7 @@ Node* Parser::parse_type_param() {
 
 void Parser::parse_type_args(NodeList& args) {
     // Left open when the list fails, for the speculation that catches the failure to remember.
-    open_type_args_.push_back(
-        attempt_key(Attempt::OpenTypeArguments, tok().start, type_args_context()));
+    open_type_args_.push_back({type_args_key(tok().start), depth_});
     if (at(Tok::LtLt)) {
         lex_.split_first_char();
     }

@@ -123,39 +123,45 @@ class Parser {
         InferConstraintInExtends,
         FunctionTypeStart, // '(' in a type
         ClosingAngle,      // whether a '<' in an expression may be closed (type_args_may_close)
-        // A type argument list that a failed reading left open, by the context it was read in
-        // (see `fail_open_type_args`).
-        OpenTypeArguments,
     };
-    std::optional<bool> recall(Attempt attempt, std::uint32_t start,
-                               std::uint8_t context = 0) const {
-        const auto found = attempts_.find(attempt_key(attempt, start, context));
+    std::optional<bool> recall(Attempt attempt, std::uint32_t start) const {
+        const auto found = attempts_.find(attempt_key(attempt, start));
         return found == attempts_.end() ? std::nullopt : std::optional(found->second);
     }
     void remember(Attempt attempt, std::uint32_t start, bool outcome) {
         attempts_[attempt_key(attempt, start)] = outcome;
     }
-    static std::uint64_t attempt_key(Attempt attempt, std::uint32_t start,
-                                     std::uint8_t context = 0) {
-        return (std::uint64_t{start} << 12) | (std::uint64_t{context} << 4) |
-               static_cast<std::uint64_t>(attempt);
+    static std::uint64_t attempt_key(Attempt attempt, std::uint32_t start) {
+        return (std::uint64_t{start} << 3) | static_cast<std::uint64_t>(attempt);
     }
-    // Every flag of the context but the one for conditional types, which each type argument list
-    // resets.
-    std::uint8_t type_args_context() const {
-        return static_cast<std::uint8_t>(ctx_.in_async | ctx_.in_generator << 1 |
-                                         ctx_.in_function << 2 | ctx_.no_in << 3 |
-                                         ctx_.in_decorator << 4 | ctx_.in_ambient << 5);
+
+    // ----- type argument lists that failed. A failed reading fails every type argument list it
+    // was inside of when it stopped, and a '<' in an expression tried as type arguments reads as
+    // such a list did: the same types from the same token, to the same failure. Remembering them
+    // lets a chain of comparisons whose reading as nested type arguments fails at its end
+    // (`a < b < c ... #`) be read that way once rather than once per '<'. A list counts as failed
+    // only in the context it was read in (it may read differently elsewhere: `await` in a
+    // computed key, in and out of an async function) and no deeper than it was read, where the
+    // depth limit could stop a new reading first.
+    struct OpenTypeArgs {
+        std::uint64_t key; // see `type_args_key`
+        std::uint32_t depth;
+    };
+    std::uint64_t type_args_key(std::uint32_t start) const {
+        // Every flag of the context but the one for conditional types, which each list resets.
+        const unsigned context = ctx_.in_async | ctx_.in_generator << 1 | ctx_.in_function << 2 |
+                                 ctx_.no_in << 3 | ctx_.in_decorator << 4 | ctx_.in_ambient << 5;
+        return (std::uint64_t{start} << 8) | context;
     }
-    // A failed reading fails every type argument list it was inside of when it stopped, and a
-    // '<' in an expression tried as type arguments would read as that list did: the same types
-    // from the same token, to the same failure. Remembering them lets a chain of comparisons
-    // whose reading as nested type arguments fails at its end (`a < b < c ... #`) be read that
-    // way once rather than once per '<'. The context is part of the key, as a list may read
-    // differently elsewhere (`await` in a computed key, in and out of an async function).
+    bool type_args_failed(std::uint32_t start) const {
+        const auto found = failed_type_args_.find(type_args_key(start));
+        return found != failed_type_args_.end() && depth_ <= found->second;
+    }
     void fail_open_type_args(std::size_t still_open) {
         for (std::size_t i = still_open; i < open_type_args_.size(); ++i) {
-            attempts_[open_type_args_[i]] = false;
+            const OpenTypeArgs& list = open_type_args_[i];
+            std::uint32_t& depth = failed_type_args_[list.key];
+            depth = std::max(depth, list.depth);
         }
         open_type_args_.resize(still_open);
     }
@@ -387,8 +393,10 @@ class Parser {
     std::vector<ParseError> errors_;
     // Outcomes of speculative parses and lookaheads by kind and start (see `recall`).
     std::unordered_map<std::uint64_t, bool> attempts_;
-    // The `attempts_` keys of the type argument lists being read, innermost last.
-    std::vector<std::uint64_t> open_type_args_;
+    // The type argument lists being read, innermost last, and those that failed with the
+    // deepest nesting each failed at (see `fail_open_type_args`).
+    std::vector<OpenTypeArgs> open_type_args_;
+    std::unordered_map<std::uint64_t, std::uint32_t> failed_type_args_;
     std::uint64_t backtracked_ = 0;
     std::string scratch_;
 };
