@@ -916,8 +916,8 @@ bool Parser::type_args_may_close() {
 
 bool Parser::try_parse_type_args_in_expression(NodeList& out) {
     const std::uint32_t start = tok().start;
-    if (recall(Attempt::TypeArguments, start) == false || !type_args_may_follow() ||
-        !type_args_may_close()) {
+    if (recall(Attempt::TypeArguments, start) == false || type_args_failed(start) ||
+        !type_args_may_follow() || !type_args_may_close()) {
         return false;
     }
     const bool parsed = speculate([&] {

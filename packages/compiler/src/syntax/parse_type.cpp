@@ -658,6 +658,8 @@ Node* Parser::parse_type_param() {
 }
 
 void Parser::parse_type_args(NodeList& args) {
+    // Left open when the list fails, for the speculation that catches the failure to remember.
+    open_type_args_.push_back({type_args_key(tok().start), depth_});
     if (at(Tok::LtLt)) {
         lex_.split_first_char();
     }
@@ -671,6 +673,7 @@ void Parser::parse_type_args(NodeList& args) {
         }
     }
     expect_closing_angle();
+    open_type_args_.pop_back();
 }
 
 } // namespace tolv::syntax::detail

@@ -2,6 +2,7 @@
 
 // The parser's internal state, shared by the parse_*.cpp files.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -29,6 +30,9 @@ class Parser {
     Node* parse_single_expression();
 
     std::vector<ParseError>& errors() { return errors_; }
+    // Bytes of text read again after look-aheads and failed speculative parses: a parse reads
+    // the text once plus these, so they tell whether speculation stays linear in the text.
+    std::uint64_t backtracked() const { return backtracked_; }
     // Fails when the tree is deeper than the depth limit, so that every walk stays bounded.
     // Only input that came near the limit is walked.
     void check_tree_depth(Node* root);
@@ -131,6 +135,37 @@ class Parser {
         return (std::uint64_t{start} << 3) | static_cast<std::uint64_t>(attempt);
     }
 
+    // ----- type argument lists that failed. A failed reading fails every type argument list it
+    // was inside of when it stopped, and a '<' in an expression tried as type arguments reads as
+    // such a list did: the same types from the same token, to the same failure. Remembering them
+    // lets a chain of comparisons whose reading as nested type arguments fails at its end
+    // (`a < b < c ... #`) be read that way once rather than once per '<'. A list counts as failed
+    // only in the context it was read in (it may read differently elsewhere: `await` in a
+    // computed key, in and out of an async function) and no deeper than it was read, where the
+    // depth limit could stop a new reading first.
+    struct OpenTypeArgs {
+        std::uint64_t key; // see `type_args_key`
+        std::uint32_t depth;
+    };
+    std::uint64_t type_args_key(std::uint32_t start) const {
+        // Every flag of the context but the one for conditional types, which each list resets.
+        const unsigned context = ctx_.in_async | ctx_.in_generator << 1 | ctx_.in_function << 2 |
+                                 ctx_.no_in << 3 | ctx_.in_decorator << 4 | ctx_.in_ambient << 5;
+        return (std::uint64_t{start} << 8) | context;
+    }
+    bool type_args_failed(std::uint32_t start) const {
+        const auto found = failed_type_args_.find(type_args_key(start));
+        return found != failed_type_args_.end() && depth_ <= found->second;
+    }
+    void fail_open_type_args(std::size_t still_open) {
+        for (std::size_t i = still_open; i < open_type_args_.size(); ++i) {
+            const OpenTypeArgs& list = open_type_args_[i];
+            std::uint32_t& depth = failed_type_args_[list.key];
+            depth = std::max(depth, list.depth);
+        }
+        open_type_args_.resize(still_open);
+    }
+
     // ----- speculation: runs f; on a fatal error restores the state and returns null.
     template <class F>
     auto speculate(F&& f) -> decltype(f()) {
@@ -139,13 +174,15 @@ class Parser {
         const std::size_t saved_errors = errors_.size();
         const Context saved_context = ctx_;
         const std::uint32_t saved_depth = depth_;
+        const std::size_t saved_open = open_type_args_.size();
         try {
             return f();
         } catch (const Fatal& failure) {
             if (failure.too_deep) {
                 throw;
             }
-            lex_.restore(saved);
+            fail_open_type_args(saved_open);
+            backtrack(saved);
             prev_end_ = saved_prev;
             errors_.resize(saved_errors);
             ctx_ = saved_context;
@@ -158,6 +195,7 @@ class Parser {
     auto look_ahead(F&& f) -> decltype(f()) {
         const Lexer::State saved = lex_.save();
         const std::uint32_t saved_prev = prev_end_;
+        const std::size_t saved_open = open_type_args_.size();
         decltype(f()) result{};
         try {
             result = f();
@@ -165,11 +203,16 @@ class Parser {
             if (failure.too_deep) {
                 throw;
             }
+            fail_open_type_args(saved_open);
             result = {};
         }
-        lex_.restore(saved);
+        backtrack(saved);
         prev_end_ = saved_prev;
         return result;
+    }
+    void backtrack(const Lexer::State& saved) {
+        backtracked_ += std::max(lex_.pos(), saved.pos) - saved.pos; // a split '<<' steps back
+        lex_.restore(saved);
     }
 
     // ----- names
@@ -350,6 +393,11 @@ class Parser {
     std::vector<ParseError> errors_;
     // Outcomes of speculative parses and lookaheads by kind and start (see `recall`).
     std::unordered_map<std::uint64_t, bool> attempts_;
+    // The type argument lists being read, innermost last, and those that failed with the
+    // deepest nesting each failed at (see `fail_open_type_args`).
+    std::vector<OpenTypeArgs> open_type_args_;
+    std::unordered_map<std::uint64_t, std::uint32_t> failed_type_args_;
+    std::uint64_t backtracked_ = 0;
     std::string scratch_;
 };
 

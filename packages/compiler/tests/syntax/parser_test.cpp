@@ -106,6 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "f(a < b, g<T>(c)); a < [f<T>(b)];",
                   "ExprStmt(Call(f, Binary(a, b), Call(g, TsTypeRef(T), c))); "
                   "ExprStmt(Binary(a, ArrayLit(Call(f, TsTypeRef(T), b))))"},
+        ShapeCase{"comparisons whose reading as nested type arguments fails at the end",
+                  Dialect::Tsx, "a < b < c `${d}`; e < f < g(h / 2); x < y.z < w ? <a /> : 1;",
+                  "ExprStmt(Binary(Binary(a, b), TaggedTemplate(c, TemplateLit(TemplateElement, "
+                  "d, TemplateElement)))); ExprStmt(Binary(Binary(e, f), Call(g, Binary(h, 2)))); "
+                  "ExprStmt(Cond(Binary(Binary(x, Member(y, z)), w), JsxElement(a), 1))"},
+        // Read as type arguments from `a <`, the list `c<...>` fails inside the async function,
+        // where `await` needs an operand; in the arrow it is a name, and the list closes.
+        ShapeCase{"type arguments that failed inside another reading, tried in another context",
+                  Dialect::Tsx, "async function f() { a < {x: () => c<{[await]: T}>(z)} > (1); }",
+                  "FunctionDecl(f, Block(ExprStmt(Binary(Binary(a, ObjectLit(Property(x, "
+                  "ArrowFn(Call(c, TsTypeLit(TsPropertySignature(ComputedKey(await), "
+                  "TsTypeRef(T))), z))))), 1^))))"},
         ShapeCase{"a '<' closes only at its own bracket level", Dialect::Tsx,
                   "a < (b > c); e < (f) > (g);",
                   "ExprStmt(Binary(a, Binary^(b, c))); ExprStmt(Call(e, TsTypeRef^(f), g))"},
