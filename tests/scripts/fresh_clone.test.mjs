@@ -19,19 +19,27 @@ const clone = path.join(work, "repo");
 const environment = { ...process.env, CXX: "g++", CXXFLAGS: "-Werror" };
 delete environment.TOLV_ADDON;
 
-// Every script started here leads a process group of its own, so that what it started (a build
-// still running when a step failed) ends with it.
+// Every script started here leads a process group of its own, stopped at the end with what it
+// started: a build still running when a step failed. Ninja stops its compilers, which run in
+// process groups of their own, when it is terminated, not when it is killed.
 const children = [];
-after(() => {
-    for (const child of children) {
-        if (child.exitCode !== null || child.signalCode !== null) continue;
+const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+async function stop(child) {
+    const signal = (name) => {
         try {
-            process.kill(-child.pid, "SIGKILL");
+            process.kill(-child.pid, name);
+            return true;
         } catch {
-            // It ended meanwhile.
+            return false; // the group has ended
         }
-    }
-    fs.rmSync(work, { recursive: true, force: true });
+    };
+    signal("SIGTERM");
+    for (let waited = 0; waited < 30_000 && signal(0); waited += 100) await sleep(100);
+    signal("SIGKILL");
+}
+after(async () => {
+    await Promise.all(children.map(stop));
+    fs.rmSync(work, { recursive: true, force: true, maxRetries: 10, retryDelay: 500 });
 });
 
 const minutes = 60_000;
@@ -150,9 +158,12 @@ test("a fresh clone of the committed repository", () => {
 
 test("two first starts 0.3 s apart: one builds, the other waits, both serve", async () => {
     const first = new Server();
-    await new Promise((resolve) => setTimeout(resolve, 300));
+    await sleep(300);
     const second = new Server();
-    await Promise.all([first.session(15 * minutes), second.session(15 * minutes)]);
+    // Both sessions end, or time out, before the test does: a failed start leaves the other's
+    // build to finish rather than to run on into the next test.
+    const sessions = await Promise.allSettled([first.session(15 * minutes), second.session(15 * minutes)]);
+    for (const session of sessions) if (session.status === "rejected") throw session.reason;
     assertQuiet(first.stderr, "the first start");
     assertQuiet(second.stderr, "the second start");
 });
