@@ -1,11 +1,16 @@
-# The Debian packages this repository needs, and their installation; sourced by scripts/bootstrap
-# and scripts/run-server.
+# The Debian packages this repository needs, and their installation; sourced by scripts/bootstrap,
+# scripts/run-server and scripts/build-addon.
 
 # What building the compiler library and the language server takes.
 build_packages=(g++ cmake ninja-build libicu-dev nlohmann-json3-dev)
 # What the tests, the benchmarks, the fuzz targets and the editor smoke test take beside.
 test_packages=(pkg-config git clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
     neovim)
+# Node.js and npm, for the add-on and the Node.js tests, where the commands are missing (they may
+# come from elsewhere than Debian).
+node_packages=()
+command -v node >/dev/null 2>&1 || node_packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || node_packages+=(npm)
 
 # Installs those of the given packages that are missing. The first argument says whether sudo may
 # ask for a password: "prompt" where a person runs the script, "no-prompt" where no terminal
