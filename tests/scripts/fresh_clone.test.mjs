@@ -191,18 +191,11 @@ test("build-addon builds the add-on beside the server, and the README's example 
     assert.doesNotMatch(again.stderr, /^(-- |added )/m, "configured or installed again");
     assert.match(again.stderr, /^ninja: no work to do\.$/m);
 
-    const example = `
-        const tolv = require("./packages/compiler/node");
-        const code = \`export function Badge() {
-            return <frame className="bg-brand rounded-md p-4" />;
-        }
-        \`;
-        const configJson = JSON.stringify({
-            theme: { extend: { colors: { brand: "Color3.fromRGB(79, 70, 229)" } } },
-        });
-        console.log(tolv.transform(code, { configJson }).code);
-    `;
+    // The README's own example, as the clone's README.md holds it.
+    const readme = fs.readFileSync(path.join(clone, "README.md"), "utf8");
+    const example = /^```js\n([\s\S]*?)^```$/m.exec(readme)?.[1];
+    assert.ok(example, "README.md has no js example");
     const output = execFileSync(process.execPath, ["-e", example], { cwd: clone, env: environment, encoding: "utf8" });
-    assert.match(output, /<frame BackgroundColor3=\{Color3\.fromRGB\(79, 70, 229\)\}/);
+    assert.match(output, /<frame BackgroundColor3=\{Color3\.fromRGB\(1, 2, 3\)\}/);
     assert.match(output, /<uicorner /);
 });
