@@ -165,6 +165,7 @@ Node* Parser::parse_assignment_no_in() {
 }
 
 Node* Parser::parse_assignment(bool allow_return_type) {
+    ReadScope read(*this, allow_return_type ? Read::Assignment : Read::AssignmentBeforeColon);
     DepthGuard guard(*this);
     const std::uint32_t start = tok().start;
     if (at_kw(Kw::Yield) && ctx_.in_generator) {

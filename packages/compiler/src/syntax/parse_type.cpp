@@ -29,6 +29,7 @@ Node* Parser::parse_type_annotation() {
 Node* Parser::parse_type_no_conditional() {
     ContextScope scope(ctx_);
     ctx_.disallow_conditional_types = true;
+    ReadScope read(*this, Read::ExtendsType);
     return parse_type();
 }
 
@@ -99,6 +100,7 @@ bool Parser::at_function_type_start() {
     if (const auto known = recall(Attempt::FunctionTypeStart, start)) {
         return *known;
     }
+    const std::size_t errors = errors_.size();
     const bool is_function_type = look_ahead([&] {
         next();
         if (at(Tok::RParen) || at(Tok::Ellipsis)) {
@@ -130,6 +132,9 @@ bool Parser::at_function_type_start() {
         return false;
     });
     remember(Attempt::FunctionTypeStart, start, is_function_type);
+    if (errors_.size() != errors) {
+        read_unrepeatable(); // the errors of a binding pattern read ahead stay
+    }
     return is_function_type;
 }
 

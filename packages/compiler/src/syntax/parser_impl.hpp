@@ -3,6 +3,9 @@
 // The parser's internal state, shared by the parse_*.cpp files.
 
 #include <algorithm>
+#include <cassert>
+#include <exception>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -51,6 +54,7 @@ class Parser {
 
   private:
     friend class DepthGuard;
+    friend class ReadScope;
 
     // ----- tokens
     const Token& tok() const { return lex_.token(); }
@@ -149,13 +153,17 @@ class Parser {
     };
     std::uint64_t type_args_key(std::uint32_t start) const {
         // Every flag of the context but the one for conditional types, which each list resets.
-        const unsigned context = ctx_.in_async | ctx_.in_generator << 1 | ctx_.in_function << 2 |
-                                 ctx_.no_in << 3 | ctx_.in_decorator << 4 | ctx_.in_ambient << 5;
-        return (std::uint64_t{start} << 8) | context;
+        return (std::uint64_t{start} << 8) | (context_bits() & ~kConditionalTypesBit);
     }
-    bool type_args_failed(std::uint32_t start) const {
+    bool type_args_failed(std::uint32_t start) {
         const auto found = failed_type_args_.find(type_args_key(start));
-        return found != failed_type_args_.end() && depth_ <= found->second;
+        if (found == failed_type_args_.end() || depth_ > found->second) {
+            return false;
+        }
+        // Were the reads around this one read again deeper than the list failed at, the list
+        // would be read anew there (see `relied_`).
+        relied_ = std::max(relied_, depth_ + options_.max_depth - found->second);
+        return true;
     }
     void fail_open_type_args(std::size_t still_open) {
         for (std::size_t i = still_open; i < open_type_args_.size(); ++i) {
@@ -166,6 +174,73 @@ class Parser {
         open_type_args_.resize(still_open);
     }
 
+    // ----- reads that failed. A speculative reading that fails is followed by another reading of
+    // the same tokens (a parenthesised expression after arrow parameters, a conditional type
+    // after an `infer` constraint), and that reading meets the expressions and types inside them
+    // again. Where one of those failed the first time it fails again, the same way: from the
+    // same token in the same context a read goes through the same steps. Remembering each failed
+    // read with its fatal error and the errors it made before that lets the second reading stop
+    // at its start rather than read to the failure again; otherwise each level of nested
+    // speculation (`f((a = (a = ... x`) reads all that it holds again, and input that the editor
+    // parses on every keystroke takes quadratic time. A read is replayed only where a new reading
+    // would not reach the depth limit: its nesting below its start is remembered with it.
+    enum class Read : std::uint8_t {
+        Assignment,            // parse_assignment(true)
+        AssignmentBeforeColon, // parse_assignment(false)
+        ExtendsType,           // parse_type_no_conditional
+    };
+    // Starts a read at the current token (see `ReadScope`): replays its failure if it failed
+    // before, and keeps it open while a speculation could catch its failure. True when open.
+    bool open_read(Read read);
+    void close_read();
+    void enter_speculation() {
+        ++speculating_;
+        marked_before_ = std::numeric_limits<std::uint32_t>::max();
+    }
+    void leave_speculation() {
+        --speculating_;
+        mark_reads();
+    }
+    void mark_reads() {
+        marked_before_ =
+            speculating_ != 0 ? std::numeric_limits<std::uint32_t>::max() : failed_before_;
+    }
+    std::uint64_t read_key(Read read) const {
+        return (std::uint64_t{tok().start} << 16) | (context_bits() << 8) |
+               static_cast<std::uint64_t>(read);
+    }
+    // A read that a new reading would not repeat: a look-ahead inside it left errors, and a new
+    // reading recalls the look-ahead's answer without them. It is never replayed.
+    void read_unrepeatable() { relied_ = kUnrepeatable; }
+    static constexpr std::uint32_t kUnrepeatable = std::numeric_limits<std::uint32_t>::max() / 2;
+    // Throws the failure remembered for the read `key` at the current token, if any.
+    void replay_failed_read(std::uint64_t key);
+    // Remembers the reads and type argument lists that `failure` left open since the marks.
+    void fail_open(const Fatal& failure, std::size_t reads_open, std::size_t type_args_open);
+    struct OpenRead {
+        std::uint64_t key; // see `read_key`
+        Lexer::State lexer;
+        std::uint32_t prev_end;
+        std::uint32_t depth;
+        // `deepest_` and `relied_` when it started: while it is open they count from its start.
+        std::uint32_t deepest;
+        std::uint32_t relied;
+        std::uint32_t errors;    // errors_.size() when it started
+        std::uint32_t type_args; // open_type_args_.size() when it started
+    };
+    struct FailedRead {
+        Lexer::State lexer;
+        std::uint32_t prev_end;
+        std::uint32_t depth;   // where it was read, for the depths of its type argument lists
+        std::uint32_t deepest; // the deepest nesting below its start that it reached
+        std::uint32_t reach;   // the same, or more where a new reading deeper could differ
+        std::uint32_t failure; // in failures_
+        // Its errors in failed_read_errors_ and its open type argument lists in
+        // failed_read_type_args_, from [begin, end).
+        std::uint32_t errors_begin, errors_end;
+        std::uint32_t type_args_begin, type_args_end;
+    };
+
     // ----- speculation: runs f; on a fatal error restores the state and returns null.
     template <class F>
     auto speculate(F&& f) -> decltype(f()) {
@@ -174,14 +249,19 @@ class Parser {
         const std::size_t saved_errors = errors_.size();
         const Context saved_context = ctx_;
         const std::uint32_t saved_depth = depth_;
+        const std::size_t saved_reads = open_reads_.size();
         const std::size_t saved_open = open_type_args_.size();
+        enter_speculation();
         try {
-            return f();
+            auto result = f();
+            leave_speculation();
+            return result;
         } catch (const Fatal& failure) {
+            leave_speculation();
             if (failure.too_deep) {
                 throw;
             }
-            fail_open_type_args(saved_open);
+            fail_open(failure, saved_reads, saved_open);
             backtrack(saved);
             prev_end_ = saved_prev;
             errors_.resize(saved_errors);
@@ -190,11 +270,14 @@ class Parser {
             return {};
         }
     }
-    // Runs f on a copy of the lexer state and restores it afterwards (lookahead).
+    // Runs f on a copy of the lexer state and restores it afterwards (lookahead). A look-ahead
+    // reads tokens; one that reads further does so in a speculation of its own, which keeps
+    // what its failure leaves (see `Read`).
     template <class F>
     auto look_ahead(F&& f) -> decltype(f()) {
         const Lexer::State saved = lex_.save();
         const std::uint32_t saved_prev = prev_end_;
+        [[maybe_unused]] const std::size_t saved_reads = open_reads_.size();
         const std::size_t saved_open = open_type_args_.size();
         decltype(f()) result{};
         try {
@@ -203,6 +286,7 @@ class Parser {
             if (failure.too_deep) {
                 throw;
             }
+            assert(open_reads_.size() == saved_reads);
             fail_open_type_args(saved_open);
             result = {};
         }
@@ -381,6 +465,11 @@ class Parser {
         bool in_decorator = false;
         bool in_ambient = false; // inside `declare` or a declaration file
     };
+    static constexpr unsigned kConditionalTypesBit = 1U << 4;
+    unsigned context_bits() const {
+        return ctx_.in_async | ctx_.in_generator << 1 | ctx_.in_function << 2 | ctx_.no_in << 3 |
+               ctx_.disallow_conditional_types << 4 | ctx_.in_decorator << 5 | ctx_.in_ambient << 6;
+    }
 
     std::string_view text_;
     Arena& arena_;
@@ -388,7 +477,9 @@ class Parser {
     Lexer lex_;
     std::uint32_t prev_end_ = 0;
     std::uint32_t depth_ = 0;
-    std::uint32_t deepest_ = 0; // deepest nesting (recursion or chain length) met so far
+    // Deepest nesting (recursion or chain length) met so far, or since the innermost open read
+    // started (see `open_read`).
+    std::uint32_t deepest_ = 0;
     Context ctx_;
     std::vector<ParseError> errors_;
     // Outcomes of speculative parses and lookaheads by kind and start (see `recall`).
@@ -397,6 +488,24 @@ class Parser {
     // deepest nesting each failed at (see `fail_open_type_args`).
     std::vector<OpenTypeArgs> open_type_args_;
     std::unordered_map<std::uint64_t, std::uint32_t> failed_type_args_;
+    // The reads being read, innermost last, and those that failed (see `Read`), with the
+    // errors and type argument lists each left (ranges of these lists).
+    std::vector<OpenRead> open_reads_;
+    std::uint32_t speculating_ = 0; // speculations under way
+    // Reads that start before this are marked (see `ReadScope`): all while speculating, else
+    // those that may have failed before.
+    std::uint32_t marked_before_ = 0;
+    std::unordered_map<std::uint64_t, FailedRead> failed_reads_;
+    std::vector<ParseError> failures_;
+    std::vector<ParseError> failed_read_errors_;
+    std::vector<OpenTypeArgs> failed_read_type_args_;
+    // The nesting that the open reads rely on besides what they reached, counted as
+    // `deepest_` is: a failed type argument list skipped at a depth counts as reaching as far
+    // below the limit as that depth is above the list's (see `type_args_failed`).
+    std::uint32_t relied_ = 0;
+    // The end of the furthest failure of a remembered read: only a read that starts before it
+    // may have failed before.
+    std::uint32_t failed_before_ = 0;
     std::uint64_t backtracked_ = 0;
     std::string scratch_;
 };
@@ -417,6 +526,31 @@ class DepthGuard {
 
   private:
     Parser& parser_;
+};
+
+// Marks a read (see `Parser::Read`) while alive. Most reads are neither read again nor inside a
+// speculation, and cost two comparisons.
+class ReadScope {
+  public:
+    ReadScope(Parser& parser, Parser::Read read) : parser_(parser) {
+        if (parser.tok().start < parser.marked_before_) {
+            exceptions_ = std::uncaught_exceptions();
+            open_ = parser.open_read(read);
+        }
+    }
+    // A read that fails stays open, for the speculation that catches the failure to remember.
+    ~ReadScope() {
+        if (open_ && std::uncaught_exceptions() == exceptions_) {
+            parser_.close_read();
+        }
+    }
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+  private:
+    Parser& parser_;
+    bool open_ = false;
+    int exceptions_ = 0;
 };
 
 // Saves the context flags and restores them on scope exit.

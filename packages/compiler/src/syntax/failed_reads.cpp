@@ -1,0 +1,110 @@
+// What a failed speculative reading leaves for the readings after it: the reads and type
+// argument lists it failed inside of (see `Parser::Read` and `fail_open_type_args`).
+#include "syntax/parser_impl.hpp"
+
+namespace tolv::syntax::detail {
+
+namespace {
+
+bool same_state(const Lexer::State& a, const Lexer::State& b) {
+    return a.pos == b.pos && a.token.start == b.token.start && a.token.end == b.token.end &&
+           a.token.kind == b.token.kind && a.token.kw == b.token.kw &&
+           a.token.newline_before == b.token.newline_before && a.token.escaped == b.token.escaped;
+}
+
+} // namespace
+
+void Parser::fail_open(const Fatal& failure, std::size_t reads_open, std::size_t type_args_open) {
+    if (open_reads_.size() > reads_open) {
+        // An error past the limit was dropped, and a replay could not tell which.
+        const bool complete = errors_.size() < kMaxParseErrors;
+        const OpenRead& outermost = open_reads_[reads_open];
+        const auto errors_base = static_cast<std::uint32_t>(failed_read_errors_.size());
+        const auto type_args_base = static_cast<std::uint32_t>(failed_read_type_args_.size());
+        if (complete) {
+            failed_before_ = std::max(failed_before_, lex_.pos());
+            mark_reads();
+            failures_.push_back(failure.error);
+            failed_read_errors_.insert(failed_read_errors_.end(),
+                                       errors_.begin() + outermost.errors, errors_.end());
+            failed_read_type_args_.insert(failed_read_type_args_.end(),
+                                          open_type_args_.begin() + outermost.type_args,
+                                          open_type_args_.end());
+        }
+        // Innermost first: each read reached what the reads inside it reached.
+        std::uint32_t deepest = deepest_;
+        std::uint32_t relied = relied_;
+        for (std::size_t i = open_reads_.size(); i-- > reads_open;) {
+            const OpenRead& read = open_reads_[i];
+            if (complete) {
+                failed_reads_[read.key] = FailedRead{
+                    .lexer = read.lexer,
+                    .prev_end = read.prev_end,
+                    .depth = read.depth,
+                    .deepest = deepest - read.depth,
+                    .reach = std::max(deepest, relied) - read.depth,
+                    .failure = static_cast<std::uint32_t>(failures_.size() - 1),
+                    .errors_begin = errors_base + read.errors - outermost.errors,
+                    .errors_end = static_cast<std::uint32_t>(failed_read_errors_.size()),
+                    .type_args_begin = type_args_base + read.type_args - outermost.type_args,
+                    .type_args_end = static_cast<std::uint32_t>(failed_read_type_args_.size()),
+                };
+            }
+            deepest = std::max(deepest, read.deepest);
+            relied = std::max(relied, read.relied);
+        }
+        deepest_ = deepest;
+        relied_ = relied;
+        open_reads_.resize(reads_open);
+    }
+    fail_open_type_args(type_args_open);
+}
+
+bool Parser::open_read(Read read) {
+    const std::uint64_t key = read_key(read);
+    if (tok().start < failed_before_) {
+        replay_failed_read(key);
+    }
+    // Only a failure that a speculation catches is followed by another reading.
+    if (speculating_ == 0) {
+        return false;
+    }
+    open_reads_.push_back({key, lex_.save(), prev_end_, depth_, deepest_, relied_,
+                           static_cast<std::uint32_t>(errors_.size()),
+                           static_cast<std::uint32_t>(open_type_args_.size())});
+    deepest_ = depth_;
+    relied_ = 0;
+    return true;
+}
+
+void Parser::close_read() {
+    const OpenRead& read = open_reads_.back();
+    deepest_ = std::max(deepest_, read.deepest);
+    relied_ = std::max(relied_, read.relied);
+    open_reads_.pop_back();
+}
+
+void Parser::replay_failed_read(std::uint64_t key) {
+    const auto found = failed_reads_.find(key);
+    if (found == failed_reads_.end()) {
+        return;
+    }
+    const FailedRead& read = found->second;
+    if (!same_state(read.lexer, lex_.save()) || read.prev_end != prev_end_ ||
+        depth_ + read.reach > options_.max_depth) {
+        return;
+    }
+    // What a new reading would leave: its nesting, its errors, its open type argument lists.
+    deepest_ = std::max(deepest_, depth_ + read.deepest);
+    relied_ = std::max(relied_, depth_ + read.reach);
+    for (std::uint32_t i = read.errors_begin; i < read.errors_end; ++i) {
+        error(failed_read_errors_[i].message, failed_read_errors_[i].span);
+    }
+    for (std::uint32_t i = read.type_args_begin; i < read.type_args_end; ++i) {
+        const OpenTypeArgs& list = failed_read_type_args_[i];
+        open_type_args_.push_back({list.key, list.depth - read.depth + depth_});
+    }
+    throw Fatal{failures_[read.failure]};
+}
+
+} // namespace tolv::syntax::detail
