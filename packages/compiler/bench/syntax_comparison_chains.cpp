@@ -1,7 +1,9 @@
-// The parse of a chain of comparisons whose reading as nested type arguments fails only at its
-// end, as an editor meets one on every keystroke while such a line is typed. Every '<' may start
-// type arguments: the time per length shows whether that reading is done once for the chain or
-// again from each '<'. The lengths stay within the depth limit, where the reading stops early.
+// The parse of chains whose speculative reading fails only at their end, as an editor meets one
+// on every keystroke while such a line is typed: comparisons, where every '<' may start type
+// arguments, and nested arrow heads or `infer` constraints, where every level is read as one
+// first and read again another way after. The time per length shows whether each such reading
+// is done once for the chain or again from each link. The lengths stay within the depth limit,
+// where the reading stops early.
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <string>
@@ -18,7 +20,7 @@ struct Chain {
     const char* tail;
 };
 
-void BM_ParseComparisonChain(benchmark::State& state, Chain chain) {
+void BM_ParseChain(benchmark::State& state, Chain chain) {
     std::string text = chain.head;
     for (std::int64_t i = 0; i < state.range(0); ++i) {
         text += chain.link;
@@ -37,13 +39,26 @@ void lengths(benchmark::internal::Benchmark* bench) {
     bench->Arg(60)->Arg(120)->Arg(240)->Arg(480)->Unit(benchmark::kMillisecond)->Complexity();
 }
 
-BENCHMARK_CAPTURE(BM_ParseComparisonChain, before_an_invalid_character, Chain{"b", " < b", " #\n"})
+// For chains that nest twice as deep per link.
+void short_lengths(benchmark::internal::Benchmark* bench) {
+    bench->Arg(30)->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
+BENCHMARK_CAPTURE(BM_ParseChain, before_an_invalid_character, Chain{"b", " < b", " #\n"})
     ->Apply(lengths);
-BENCHMARK_CAPTURE(BM_ParseComparisonChain, in_an_arrow_before_a_jsx_branch,
+BENCHMARK_CAPTURE(BM_ParseChain, in_an_arrow_before_a_jsx_branch,
                   Chain{"const f = (x) => x", " < x", " ? <frame className='p-4' />\n"})
     ->Apply(lengths);
-BENCHMARK_CAPTURE(BM_ParseComparisonChain, before_a_tagged_template,
-                  Chain{"x", " < x", " `${y}`;\n"})
+BENCHMARK_CAPTURE(BM_ParseChain, before_a_tagged_template, Chain{"x", " < x", " `${y}`;\n"})
     ->Apply(lengths);
+
+BENCHMARK_CAPTURE(BM_ParseChain, arrow_heads_in_true_branches,
+                  Chain{"x = a", " ? (b): T => a", " ? d\n"})
+    ->Apply(lengths);
+BENCHMARK_CAPTURE(BM_ParseChain, arrow_heads_with_defaults, Chain{"f(", "(a = ", "x\n"})
+    ->Apply(short_lengths);
+BENCHMARK_CAPTURE(BM_ParseChain, infer_constraints,
+                  Chain{"type A = B extends ", "(infer U extends ", "X\n"})
+    ->Apply(short_lengths);
 
 } // namespace
