@@ -101,6 +101,7 @@ bool Parser::at_function_type_start() {
         return *known;
     }
     const std::size_t errors = errors_.size();
+    const std::uint32_t deepest = deepest_;
     const bool is_function_type = look_ahead([&] {
         next();
         if (at(Tok::RParen) || at(Tok::Ellipsis)) {
@@ -132,6 +133,8 @@ bool Parser::at_function_type_start() {
         return false;
     });
     remember(Attempt::FunctionTypeStart, start, is_function_type);
+    // A new reading of the reads around it recalls the answer and goes no deeper.
+    deepest_ = deepest;
     if (errors_.size() != errors) {
         read_unrepeatable(); // the errors of a binding pattern read ahead stay
     }

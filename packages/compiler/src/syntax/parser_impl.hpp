@@ -249,6 +249,8 @@ class Parser {
         const std::size_t saved_errors = errors_.size();
         const Context saved_context = ctx_;
         const std::uint32_t saved_depth = depth_;
+        const std::uint32_t saved_deepest = deepest_;
+        const std::uint32_t saved_relied = relied_;
         const std::size_t saved_reads = open_reads_.size();
         const std::size_t saved_open = open_type_args_.size();
         enter_speculation();
@@ -267,6 +269,9 @@ class Parser {
             errors_.resize(saved_errors);
             ctx_ = saved_context;
             depth_ = saved_depth;
+            // A new reading of the reads around it recalls that it failed and goes no deeper.
+            deepest_ = saved_deepest;
+            relied_ = saved_relied;
             return {};
         }
     }
