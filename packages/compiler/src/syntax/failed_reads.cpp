@@ -60,10 +60,14 @@ void Parser::fail_open(const Fatal& failure, std::size_t reads_open, std::size_t
     fail_open_type_args(type_args_open);
 }
 
-bool Parser::open_read(Read read) {
+bool Parser::open_read(Read read, Node*& reused) {
     const std::uint64_t key = read_key(read);
     if (tok().start < failed_before_) {
         replay_failed_read(key);
+        reused = take_kept_body(key);
+        if (reused != nullptr) {
+            return false;
+        }
     }
     // Only a failure that a speculation catches is followed by another reading.
     if (speculating_ == 0) {
@@ -95,6 +99,7 @@ void Parser::replay_failed_read(std::uint64_t key) {
         return;
     }
     // What a new reading would leave: its nesting, its errors, its open type argument lists.
+    read_depends_on_async_ = true; // remembered by context
     deepest_ = std::max(deepest_, depth_ + read.deepest);
     relied_ = std::max(relied_, depth_ + read.reach);
     for (std::uint32_t i = read.errors_begin; i < read.errors_end; ++i) {
@@ -105,6 +110,77 @@ void Parser::replay_failed_read(std::uint64_t key) {
         open_type_args_.push_back({list.key, list.depth - read.depth + depth_});
     }
     throw Fatal{failures_[read.failure]};
+}
+
+void Parser::parse_kept_arrow_body(ArrowFn* arrow, BodyStart& body) {
+    ContextScope scope(ctx_);
+    enter_arrow_body(*arrow);
+    body.key = read_key(Read::AssignmentBeforeColon);
+    const bool depends_on_async = read_depends_on_async_;
+    read_depends_on_async_ = false;
+    body.kept.lexer = lex_.save();
+    body.kept.prev_end = prev_end_;
+    body.errors = static_cast<std::uint32_t>(errors_.size());
+    // What the body reaches, counted from its start as for an open read.
+    const std::uint32_t depth = depth_;
+    const std::uint32_t deepest = deepest_;
+    const std::uint32_t relied = relied_;
+    deepest_ = depth_;
+    relied_ = 0;
+    arrow->body = parse_assignment(false);
+    body.kept.deepest = deepest_ - depth;
+    body.kept.reach = std::max(deepest_, relied_) - depth;
+    deepest_ = std::max(deepest_, deepest);
+    relied_ = std::max(relied_, relied);
+    body.kept.end_lexer = lex_.save();
+    body.kept.end_prev_end = prev_end_;
+    body.kept.node = arrow->body;
+    body.kept.depends_on_async = read_depends_on_async_;
+    read_depends_on_async_ = read_depends_on_async_ || depends_on_async;
+    finish(arrow);
+}
+
+void Parser::keep_body(const BodyStart& body) {
+    if (errors_.size() >= kMaxParseErrors) {
+        return; // an error past the limit was dropped, and a reuse could not tell which
+    }
+    KeptBody kept = body.kept;
+    kept.errors_begin = static_cast<std::uint32_t>(failed_read_errors_.size());
+    failed_read_errors_.insert(failed_read_errors_.end(), errors_.begin() + body.errors,
+                               errors_.end());
+    kept.errors_end = static_cast<std::uint32_t>(failed_read_errors_.size());
+    // A body that does not depend on the context's in_async serves a reading either way.
+    kept_bodies_[kept.depends_on_async ? body.key : body.key & ~kAsyncKeyBit] = kept;
+    failed_before_ = std::max(failed_before_, lex_.pos());
+    mark_reads();
+}
+
+Node* Parser::take_kept_body(std::uint64_t key) {
+    auto found = kept_bodies_.find(key);
+    if (found == kept_bodies_.end() && (key & kAsyncKeyBit) != 0) {
+        found = kept_bodies_.find(key & ~kAsyncKeyBit);
+    }
+    if (found == kept_bodies_.end()) {
+        return nullptr;
+    }
+    const KeptBody kept = found->second;
+    if ((kept.depends_on_async && found->first != key) || !same_state(kept.lexer, lex_.save()) ||
+        kept.prev_end != prev_end_ || depth_ + kept.reach > options_.max_depth) {
+        return nullptr;
+    }
+    read_depends_on_async_ = read_depends_on_async_ || kept.depends_on_async;
+    // Once: its nodes then belong to the tree that takes them.
+    kept_bodies_.erase(found);
+    deepest_ = std::max(deepest_, depth_ + kept.deepest);
+    relied_ = std::max(relied_, depth_ + kept.reach);
+    for (std::uint32_t i = kept.errors_begin; i < kept.errors_end; ++i) {
+        error(failed_read_errors_[i].message, failed_read_errors_[i].span);
+    }
+    // What it steps over is not read again.
+    backtracked_ -= kept.end_lexer.pos - kept.lexer.pos;
+    lex_.restore(kept.end_lexer);
+    prev_end_ = kept.end_prev_end;
+    return kept.node;
 }
 
 } // namespace tolv::syntax::detail

@@ -166,6 +166,9 @@ Node* Parser::parse_assignment_no_in() {
 
 Node* Parser::parse_assignment(bool allow_return_type) {
     ReadScope read(*this, allow_return_type ? Read::Assignment : Read::AssignmentBeforeColon);
+    if (read.reused() != nullptr) {
+        return read.reused();
+    }
     DepthGuard guard(*this);
     const std::uint32_t start = tok().start;
     if (at_kw(Kw::Yield) && ctx_.in_generator) {
@@ -472,7 +475,15 @@ Node* Parser::try_parse_arrow(bool allow_return_type) {
         }
         // `a ? (b): c => d : e` is the arrow `(b): c => d` only because a ':' follows it; in
         // `a ? (b) : c => d` the branch is `(b)` and the alternative `c => d`.
-        parse_arrow_body(head, false);
+        if (at(Tok::LBrace)) {
+            parse_arrow_body(head, false);
+        } else {
+            BodyStart body;
+            parse_kept_arrow_body(head, body);
+            if (!at(Tok::Colon)) {
+                keep_body(body);
+            }
+        }
         if (!at(Tok::Colon)) {
             fatal_here("':' expected.");
         }
@@ -485,11 +496,15 @@ Node* Parser::try_parse_arrow(bool allow_return_type) {
     return arrow->body != nullptr ? arrow : parse_arrow_body(arrow, allow_return_type);
 }
 
-Node* Parser::parse_arrow_body(ArrowFn* arrow, bool allow_return_type) {
-    ContextScope scope(ctx_);
-    ctx_.in_async = arrow->is_async;
+void Parser::enter_arrow_body(const ArrowFn& arrow) {
+    ctx_.in_async = arrow.is_async;
     ctx_.in_generator = false;
     ctx_.in_function = true;
+}
+
+Node* Parser::parse_arrow_body(ArrowFn* arrow, bool allow_return_type) {
+    ContextScope scope(ctx_);
+    enter_arrow_body(*arrow);
     if (at(Tok::LBrace)) {
         ctx_.no_in = false;
         arrow->body = parse_function_body();
@@ -612,6 +627,7 @@ void Parser::check_binary_operands(const Binary& binary) {
 }
 
 bool Parser::await_is_expression() {
+    read_depends_on_async_ = true;
     if (ctx_.in_async) {
         return true;
     }

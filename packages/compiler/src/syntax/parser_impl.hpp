@@ -163,6 +163,7 @@ class Parser {
         // Were the reads around this one read again deeper than the list failed at, the list
         // would be read anew there (see `relied_`).
         relied_ = std::max(relied_, depth_ + options_.max_depth - found->second);
+        read_depends_on_async_ = true; // the list is remembered by context
         return true;
     }
     void fail_open_type_args(std::size_t still_open) {
@@ -190,8 +191,9 @@ class Parser {
         ExtendsType,           // parse_type_no_conditional
     };
     // Starts a read at the current token (see `ReadScope`): replays its failure if it failed
-    // before, and keeps it open while a speculation could catch its failure. True when open.
-    bool open_read(Read read);
+    // before, or gives the node of a body kept for it in `reused` (see `KeptBody`); keeps it open
+    // while a speculation could catch its failure. True when open.
+    bool open_read(Read read, Node*& reused);
     void close_read();
     void enter_speculation() {
         ++speculating_;
@@ -240,6 +242,42 @@ class Parser {
         std::uint32_t errors_begin, errors_end;
         std::uint32_t type_args_begin, type_args_end;
     };
+
+    // ----- bodies kept for another reading. In the true branch of a conditional an arrow
+    // function with a return type (`a ? (b): T => c : d`) is read to the end of its body only to
+    // see whether a ':' follows it; where none does, the reading after it meets the body again,
+    // as that of `T => c` in the alternative, and a chain of such branches would read each body
+    // once per level around it. The first reading's body is kept for one more reading of it in
+    // the same context, where the depth limit lets that through as for a failed read; its nodes
+    // belong to nothing else, the arrow function it was read for having failed.
+    struct KeptBody {
+        // Whether it may read otherwise in or out of an async function: an `await` decided it,
+        // or something remembered by context. An arrow function's body read first as that of
+        // `async (b): T => c` is met again as that of `T => c`.
+        bool depends_on_async;
+        Lexer::State lexer; // at its start, and at its end for the reading that takes it
+        std::uint32_t prev_end;
+        Lexer::State end_lexer;
+        std::uint32_t end_prev_end;
+        std::uint32_t deepest; // as in FailedRead
+        std::uint32_t reach;
+        std::uint32_t errors_begin, errors_end; // in failed_read_errors_
+        Node* node;
+    };
+    // A body read, to be kept if the arrow function it was read for fails.
+    struct BodyStart {
+        std::uint64_t key; // see `read_key`
+        KeptBody kept;
+        std::uint32_t errors; // errors_.size() when it started
+    };
+    // Reads an arrow function's expression body as parse_arrow_body does, noting in `body` what
+    // keeping it takes.
+    void parse_kept_arrow_body(ArrowFn* arrow, BodyStart& body);
+    void keep_body(const BodyStart& body);
+    // The node of the body kept for the read `key` at the current token, if any, with the lexer
+    // past it; null where none may serve.
+    Node* take_kept_body(std::uint64_t key);
+    static constexpr std::uint64_t kAsyncKeyBit = 1U << 8; // in_async in `read_key`
 
     // ----- speculation: runs f; on a fatal error restores the state and returns null.
     template <class F>
@@ -378,6 +416,7 @@ class Parser {
     bool try_parse_type_args_in_expression(NodeList& out);
     Node* try_parse_arrow(bool allow_return_type);
     Node* parse_arrow_body(ArrowFn* arrow, bool allow_return_type);
+    void enter_arrow_body(const ArrowFn& arrow); // the context of its body
     // Inline, as every assignment expression asks; only `async` needs a look-ahead.
     bool arrow_may_start() {
         return at(Tok::LParen) || at(Tok::Lt) || (at_kw(Kw::Async) && async_arrow_may_start());
@@ -501,6 +540,7 @@ class Parser {
     // those that may have failed before.
     std::uint32_t marked_before_ = 0;
     std::unordered_map<std::uint64_t, FailedRead> failed_reads_;
+    std::unordered_map<std::uint64_t, KeptBody> kept_bodies_;
     std::vector<ParseError> failures_;
     std::vector<ParseError> failed_read_errors_;
     std::vector<OpenTypeArgs> failed_read_type_args_;
@@ -508,6 +548,8 @@ class Parser {
     // `deepest_` is: a failed type argument list skipped at a depth counts as reaching as far
     // below the limit as that depth is above the list's (see `type_args_failed`).
     std::uint32_t relied_ = 0;
+    // Set where a read went by the context's in_async: see `KeptBody::depends_on_async`.
+    bool read_depends_on_async_ = false;
     // The end of the furthest failure of a remembered read: only a read that starts before it
     // may have failed before.
     std::uint32_t failed_before_ = 0;
@@ -540,9 +582,11 @@ class ReadScope {
     ReadScope(Parser& parser, Parser::Read read) : parser_(parser) {
         if (parser.tok().start < parser.marked_before_) {
             exceptions_ = std::uncaught_exceptions();
-            open_ = parser.open_read(read);
+            open_ = parser.open_read(read, reused_);
         }
     }
+    // The node of a body kept for this read, which the read returns as its own.
+    Node* reused() const { return reused_; }
     // A read that fails stays open, for the speculation that catches the failure to remember.
     ~ReadScope() {
         if (open_ && std::uncaught_exceptions() == exceptions_) {
@@ -554,6 +598,7 @@ class ReadScope {
 
   private:
     Parser& parser_;
+    Node* reused_ = nullptr;
     bool open_ = false;
     int exceptions_ = 0;
 };

@@ -89,6 +89,11 @@ const std::vector<ChainCase>& chains() {
          "')' expected.", 249},
         {"infer constraints in parameter types", "x = ", "(a: infer U extends (", "X",
          "')' expected.", 166},
+        {"arrow heads with a return type as true branches", "", "a ? (b): T => ", "x", "", 497},
+        {"async arrow heads with a return type as true branches", "", "a ? async (b): T => ", "x",
+         "", 498},
+        {"generic arrow heads in true branches before false branches", "a ? ",
+         "a ? <T,>(b): T => a ? b : (c): T => ", "x }", "':' expected.", 248},
     };
     return cases;
 }
@@ -138,6 +143,18 @@ TEST_P(ReplayDepthTest, ChainsStopAtTheDepthLimitAsWithoutReplays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parser, ReplayDepthTest, ::testing::ValuesIn(replayed_chains()));
+
+// The body of an arrow function read in a true branch before no ':' is kept for the reading
+// that meets it again as the body of the alternative's `T => ...`, with its errors; but not
+// where that reading is out of the async function the first was in, and `await (y)` is a call.
+TEST(KeptArrowBodies, ServeTheSecondReadingWithTheirErrorsWhereItReadsAlike) {
+    const Reading kept = read_module("x ? a ? (b): T => 07");
+    EXPECT_EQ(kept.outcome, "':' expected.");
+    EXPECT_EQ(kept.errors, 1U); // the octal literal, once
+    const Reading async = read_module("x ? a ? async (b): T => await (y) ** 2");
+    EXPECT_EQ(async.outcome, "':' expected.");
+    EXPECT_EQ(async.errors, 0U) << "`await (y) ** 2` read as in an async function";
+}
 
 } // namespace
 } // namespace tolv::syntax
