@@ -1,5 +1,6 @@
 // What a failed speculative reading leaves for the readings after it: the reads and type
-// argument lists it failed inside of (see `Parser::Read` and `fail_open_type_args`).
+// argument lists it failed inside of (see `Parser::Read` and `fail_open_type_args`), and the
+// body of an arrow function read in a true branch (see `Parser::KeptBody`).
 #include "syntax/parser_impl.hpp"
 
 namespace tolv::syntax::detail {

@@ -576,7 +576,7 @@ class DepthGuard {
 };
 
 // Marks a read (see `Parser::Read`) while alive. Most reads are neither read again nor inside a
-// speculation, and cost two comparisons.
+// speculation, and cost a comparison.
 class ReadScope {
   public:
     ReadScope(Parser& parser, Parser::Read read) : parser_(parser) {
