@@ -17,6 +17,15 @@ constexpr std::string_view kReplacementEscape = "\\uFFFD";
 constexpr std::string_view kEscapedBackslash = "\\\\";
 constexpr std::size_t kEscapeLength = 6;
 
+// How `mend` writes the escape of an unpaired surrogate.
+enum class LoneSurrogates {
+    // As U+FFFD.
+    Replace,
+    // Spelt out: the string read holds the escape's own six characters, and every backslash it
+    // holds besides is doubled, so that no other text reads as such an escape.
+    SpellOut,
+};
+
 int hex_digit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -93,9 +102,9 @@ Value* string_at(Value& root, std::initializer_list<std::string_view> path) {
     return at->is_string() ? at : nullptr;
 }
 
-} // namespace
-
-std::string repair_json_text(std::string_view body, LoneSurrogates surrogates) {
+// `repair_json_text` with unpaired surrogates mended as `surrogates` says; `lone_surrogates`
+// tells whether there were any.
+std::string mend(std::string_view body, LoneSurrogates surrogates, bool& lone_surrogates) {
     const std::string valid = text::to_valid_utf8(body);
     std::string out;
     out.reserve(valid.size());
@@ -123,6 +132,7 @@ std::string repair_json_text(std::string_view body, LoneSurrogates surrogates) {
                 }
             }
             if (unit && (text::is_high_surrogate(*unit) || text::is_low_surrogate(*unit))) {
+                lone_surrogates = true;
                 if (surrogates == LoneSurrogates::Replace) {
                     out += kReplacementEscape;
                 } else {
@@ -150,9 +160,22 @@ std::string repair_json_text(std::string_view body, LoneSurrogates surrogates) {
     return out;
 }
 
-void keep_exact_identifiers(std::string_view body, Json& message) {
+} // namespace
+
+std::string repair_json_text(std::string_view body) {
+    bool lone_surrogates = false;
+    return mend(body, LoneSurrogates::Replace, lone_surrogates);
+}
+
+Json read_mended_message(std::string_view body) {
+    bool lone_surrogates = false;
+    Json message =
+        Json::parse(mend(body, LoneSurrogates::Replace, lone_surrogates), nullptr, false);
+    if (!lone_surrogates || message.is_discarded()) {
+        return message;
+    }
     const Json spelt =
-        Json::parse(repair_json_text(body, LoneSurrogates::SpellOut), nullptr, false);
+        Json::parse(mend(body, LoneSurrogates::SpellOut, lone_surrogates), nullptr, false);
     for (const auto path :
          {std::initializer_list<std::string_view>{"id"},
           std::initializer_list<std::string_view>{"params", "textDocument", "uri"}}) {
@@ -162,6 +185,7 @@ void keep_exact_identifiers(std::string_view body, Json& message) {
             *kept = unspell_surrogates(exact->get_ref<const std::string&>());
         }
     }
+    return message;
 }
 
 } // namespace tolv::lsp

@@ -13,24 +13,16 @@
 
 namespace tolv::lsp {
 
-// How `repair_json_text` mends the escape of an unpaired surrogate.
-enum class LoneSurrogates {
-    // As U+FFFD, which keeps the UTF-16 length of a text the client counts positions in.
-    Replace,
-    // Spelt out: the string read holds the escape's own six characters, and every backslash it
-    // holds besides is doubled, so that no other text reads as such an escape.
-    SpellOut,
-};
+// `body` with malformed UTF-8 and every unpaired surrogate escape inside string literals replaced
+// by U+FFFD, which keeps the UTF-16 length of the text the client counts positions in, and every
+// number too large for a double replaced by the largest double of its sign, which the readers of
+// integers refuse as they refuse any fraction.
+std::string repair_json_text(std::string_view body);
 
-// `body` with malformed UTF-8 replaced by U+FFFD, every unpaired surrogate escape inside string
-// literals mended as `surrogates` says, and every number too large for a double replaced by the
-// largest double of its sign, which the readers of integers refuse as they refuse any fraction.
-std::string repair_json_text(std::string_view body,
-                             LoneSurrogates surrogates = LoneSurrogates::Replace);
-
-// Gives `message`, read from the mended `body`, the id and the document URI (params.textDocument
-// .uri) that the client wrote: an unpaired surrogate in either is kept in generalised form, so
-// that the answer and the document's diagnostics name them as the client does.
-void keep_exact_identifiers(std::string_view body, Json& message);
+// The message of a body that needs mending, read from `repair_json_text` of it (discarded where
+// even that is not JSON), but for its id and its document URI (params.textDocument.uri): those
+// keep an unpaired surrogate in generalised form, so that the answer and the document's
+// diagnostics name them as the client does.
+Json read_mended_message(std::string_view body);
 
 } // namespace tolv::lsp

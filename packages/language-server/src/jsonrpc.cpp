@@ -67,8 +67,7 @@ bool Dispatcher::handle(std::string_view body) {
     }
     Json message = Json::parse(body, nullptr, false);
     if (message.is_discarded()) {
-        message = Json::parse(repair_json_text(body), nullptr, false);
-        keep_exact_identifiers(body, message);
+        message = read_mended_message(body);
     }
     if (message.is_discarded()) {
         respond_error(nullptr, ErrorCode::ParseError, "Parse error");

@@ -16,14 +16,6 @@ namespace {
 // Once poll reports room, a pipe or socket takes this much without blocking.
 constexpr std::size_t kWriteStep = PIPE_BUF;
 
-std::size_t size_of(const MessagePieces& frame) {
-    std::size_t size = 0;
-    for (const std::string& piece : frame) {
-        size += piece.size();
-    }
-    return size;
-}
-
 } // namespace
 
 OutputPump::OutputPump(int fd) : fd_(fd) {
@@ -48,7 +40,7 @@ void OutputPump::push(MessagePieces frame) {
         if (failed_ || stall_limit_) {
             return;
         }
-        pending_bytes_ += size_of(frame);
+        pending_bytes_ += byte_count(frame);
         queue_.push_back(std::move(frame));
     }
     queued_.notify_one();

@@ -32,6 +32,14 @@ std::size_t find_length_name(std::string_view text, std::size_t from) {
 
 } // namespace
 
+std::size_t byte_count(const MessagePieces& pieces) {
+    std::size_t count = 0;
+    for (const std::string& piece : pieces) {
+        count += piece.size();
+    }
+    return count;
+}
+
 MessageReader::MessageReader(ByteReader input) : input_(std::move(input)) {}
 
 bool MessageReader::fill(std::size_t count) {
@@ -157,11 +165,7 @@ void MessageWriter::write_if(MessagePieces body, const std::function<bool()>& st
     if (closed_ || (still_due && !still_due())) {
         return;
     }
-    std::size_t length = 0;
-    for (const std::string& piece : body) {
-        length += piece.size();
-    }
-    body.insert(body.begin(), "Content-Length: " + std::to_string(length) + "\r\n\r\n");
+    body.insert(body.begin(), "Content-Length: " + std::to_string(byte_count(body)) + "\r\n\r\n");
     sink_(std::move(body));
 }
 

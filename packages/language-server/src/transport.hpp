@@ -54,6 +54,8 @@ class MessageReader {
 // copied into one frame.
 using MessagePieces = std::vector<std::string>;
 
+std::size_t byte_count(const MessagePieces& pieces);
+
 // Frames whole messages for the output, one at a time; after `close` it passes on nothing.
 class MessageWriter {
   public:

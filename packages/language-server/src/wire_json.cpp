@@ -60,10 +60,14 @@ void write_value(std::string& out, const Value& value) {
 } // namespace
 
 void write_wire_string(std::string& out, std::string_view text) {
+    std::size_t at = text.find(kSurrogateLead);
+    if (at == std::string_view::npos) {
+        json::write_json_string(out, text);
+        return;
+    }
     out += '"';
     std::size_t written = 0;
-    for (std::size_t at = text.find(kSurrogateLead); at != std::string_view::npos;
-         at = text.find(kSurrogateLead, at + 1)) {
+    for (; at != std::string_view::npos; at = text.find(kSurrogateLead, at + 1)) {
         const std::uint16_t unit = text::generalized_surrogate_at(text, at);
         if (unit == 0) {
             continue;

@@ -17,19 +17,34 @@ function denseDocument(bytes) {
 }
 
 const whole = { start: { line: 0, character: 0 }, end: { line: 1, character: 0 } };
+const bigUri = "file:///w/Big.tsx";
+
+// A server with inlay hints on and a dense document of `bytes` open, whose client has stopped
+// reading; `inlayHints(count)` asks for that many answers over the whole document.
+async function readingStopped(bytes) {
+    const server = startServer();
+    await server.initialize({ inlayHints: true });
+    server.open(bigUri, denseDocument(bytes));
+    await server.nextPublish(bigUri);
+    server.child.stdout.pause();
+    const inlayHints = (count) =>
+        Array.from({ length: count }, () =>
+            server.connection.sendRequest("textDocument/inlayHint", { textDocument: { uri: bigUri }, range: whole }),
+        );
+    return { server, inlayHints };
+}
 const atStart = { start: { line: 0, character: 0 }, end: { line: 0, character: 0 } };
 
 test("a slow document's diagnostics hold back no other document's", { timeout: 240000 }, async () => {
     const server = startServer();
     await server.initialize();
-    const big = "file:///w/Big.tsx";
     const small = "file:///w/Small.tsx";
-    server.open(big, denseDocument(1 << 20));
+    server.open(bigUri, denseDocument(1 << 20));
     server.open(small, "const a = 1;");
-    await server.nextPublish(big);
+    await server.nextPublish(bigUri);
     await server.nextPublish(small);
     server.connection.sendNotification("textDocument/didChange", {
-        textDocument: { uri: big, version: 2 },
+        textDocument: { uri: bigUri, version: 2 },
         contentChanges: [{ range: atStart, text: " " }],
     });
     await sleep(50);
@@ -38,10 +53,10 @@ test("a slow document's diagnostics hold back no other document's", { timeout: 2
         contentChanges: [{ text: 'const a = <frame className="yy:p-2" />;' }],
     });
     const smallSecond = await server.nextPublish(small, (p) => p.version === 2);
-    await server.nextPublish(big, (p) => p.version === 2);
+    await server.nextPublish(bigUri, (p) => p.version === 2);
     assert.deepEqual(
         server.published.filter((p) => p.version === 2).map((p) => p.uri),
-        [small, big],
+        [small, bigUri],
     );
     assert.equal(smallSecond.diagnostics[0].data.token, "yy:p-2");
     assert.equal(await server.stop(), 0);
@@ -49,12 +64,7 @@ test("a slow document's diagnostics hold back no other document's", { timeout: 2
 
 // Before, the answers queued for a client that read slowly kept the process alive for minutes.
 test("exit ends the process at once while a slow reader has answers queued", { timeout: 120000 }, async () => {
-    const server = startServer();
-    await server.initialize({ inlayHints: true });
-    const uri = "file:///w/Big.tsx";
-    server.open(uri, denseDocument(1 << 20));
-    await server.nextPublish(uri);
-    server.child.stdout.pause();
+    const { server, inlayHints } = await readingStopped(1 << 20);
     // The client library takes every byte it is given: feed it 64 KB every 100 ms.
     server.child.stdout.removeAllListeners("data");
     let read = 0;
@@ -62,9 +72,7 @@ test("exit ends the process at once while a slow reader has answers queued", { t
         const chunk = server.child.stdout.read(65536) ?? server.child.stdout.read();
         if (chunk) read += chunk.length;
     }, 100);
-    for (let i = 0; i < 4; i++) {
-        server.connection.sendRequest("textDocument/inlayHint", { textDocument: { uri }, range: whole }).catch(() => {});
-    }
+    for (const answer of inlayHints(4)) answer.catch(() => {});
     while (read < 256 * 1024) await sleep(50);
     const sent = performance.now();
     server.connection.sendNotification("exit");
@@ -78,18 +86,11 @@ test("exit ends the process at once while a slow reader has answers queued", { t
 });
 
 test("a client that reads nothing for a while gets every answer once it reads", { timeout: 240000 }, async () => {
-    const server = startServer();
-    await server.initialize({ inlayHints: true });
-    const uri = "file:///w/Big.tsx";
-    server.open(uri, denseDocument(512 * 1024));
-    await server.nextPublish(uri);
-    server.child.stdout.pause();
+    const { server, inlayHints } = await readingStopped(512 * 1024);
     // About 75 MB of answers: past what the server holds for a client before it waits.
-    const answers = Array.from({ length: 8 }, () =>
-        server.connection.sendRequest("textDocument/inlayHint", { textDocument: { uri }, range: whole }),
-    );
+    const answers = inlayHints(8);
     const hover = server.connection.sendRequest("textDocument/hover", {
-        textDocument: { uri },
+        textDocument: { uri: bigUri },
         position: { line: 0, character: 40 },
     });
     await sleep(3000);
@@ -102,15 +103,8 @@ test("a client that reads nothing for a while gets every answer once it reads", 
 });
 
 test("a client that closes its input and reads nothing lets the server end", { timeout: 240000 }, async () => {
-    const server = startServer();
-    await server.initialize({ inlayHints: true });
-    const uri = "file:///w/Big.tsx";
-    server.open(uri, denseDocument(512 * 1024));
-    await server.nextPublish(uri);
-    server.child.stdout.pause();
-    for (let i = 0; i < 8; i++) {
-        server.connection.sendRequest("textDocument/inlayHint", { textDocument: { uri }, range: whole }).catch(() => {});
-    }
+    const { server, inlayHints } = await readingStopped(512 * 1024);
+    for (const answer of inlayHints(8)) answer.catch(() => {});
     await sleep(100);
     server.child.stdin.end();
     assert.equal(await server.exited, 0);

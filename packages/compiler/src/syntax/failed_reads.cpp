@@ -103,14 +103,18 @@ void Parser::replay_failed_read(std::uint64_t key) {
     read_depends_on_async_ = true; // remembered by context
     deepest_ = std::max(deepest_, depth_ + read.deepest);
     relied_ = std::max(relied_, depth_ + read.reach);
-    for (std::uint32_t i = read.errors_begin; i < read.errors_end; ++i) {
-        error(failed_read_errors_[i].message, failed_read_errors_[i].span);
-    }
+    replay_errors(read.errors_begin, read.errors_end);
     for (std::uint32_t i = read.type_args_begin; i < read.type_args_end; ++i) {
         const OpenTypeArgs& list = failed_read_type_args_[i];
         open_type_args_.push_back({list.key, list.depth - read.depth + depth_});
     }
     throw Fatal{failures_[read.failure]};
+}
+
+void Parser::replay_errors(std::uint32_t begin, std::uint32_t end) {
+    for (std::uint32_t i = begin; i < end; ++i) {
+        error(failed_read_errors_[i].message, failed_read_errors_[i].span);
+    }
 }
 
 void Parser::parse_kept_arrow_body(ArrowFn* arrow, BodyStart& body) {
@@ -174,9 +178,7 @@ Node* Parser::take_kept_body(std::uint64_t key) {
     kept_bodies_.erase(found);
     deepest_ = std::max(deepest_, depth_ + kept.deepest);
     relied_ = std::max(relied_, depth_ + kept.reach);
-    for (std::uint32_t i = kept.errors_begin; i < kept.errors_end; ++i) {
-        error(failed_read_errors_[i].message, failed_read_errors_[i].span);
-    }
+    replay_errors(kept.errors_begin, kept.errors_end);
     // What it steps over is not read again.
     backtracked_ -= kept.end_lexer.pos - kept.lexer.pos;
     lex_.restore(kept.end_lexer);

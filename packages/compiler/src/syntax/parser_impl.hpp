@@ -217,6 +217,8 @@ class Parser {
     static constexpr std::uint32_t kUnrepeatable = std::numeric_limits<std::uint32_t>::max() / 2;
     // Throws the failure remembered for the read `key` at the current token, if any.
     void replay_failed_read(std::uint64_t key);
+    // Makes again the errors kept in failed_read_errors_ from [begin, end).
+    void replay_errors(std::uint32_t begin, std::uint32_t end);
     // Remembers the reads and type argument lists that `failure` left open since the marks.
     void fail_open(const Fatal& failure, std::size_t reads_open, std::size_t type_args_open);
     struct OpenRead {

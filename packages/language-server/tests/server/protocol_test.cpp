@@ -215,20 +215,29 @@ TEST(Dispatcher, AnswersARequestWithAnUnrepresentableNumberByItsId) {
     }
 }
 
-TEST(Dispatcher, EchoesIdsWithTheirJsonTypeAndWritesFieldsInOrder) {
+// A dispatcher with an initialize handler whose output is collected as the message bodies' text,
+// for the bytes that a parse would not show.
+struct RawBodies {
     std::vector<std::string> bodies;
-    MessageWriter writer([&](const MessagePieces& frame) {
+    MessageWriter writer{[this](const MessagePieces& frame) {
         const std::string bytes = joined(frame);
         bodies.emplace_back(bytes.substr(bytes.find("\r\n\r\n") + 4));
-    });
-    Dispatcher dispatcher(writer);
-    dispatcher.on_request("initialize", [](const Json&) { return std::string("{}"); });
-    dispatcher.handle(R"({"jsonrpc":"2.0","id":"7","method":"initialize","params":{}})");
-    dispatcher.handle(R"({"jsonrpc":"2.0","id":18446744073709551615,"method":"nope"})");
-    dispatcher.handle(R"({"jsonrpc":"2.0","id":-3,"method":"nope"})");
-    dispatcher.notify("window/logMessage", {{"type", 3}, {"message", "m\xff"}});
+    }};
+    Dispatcher dispatcher{writer};
+
+    RawBodies() {
+        dispatcher.on_request("initialize", [](const Json&) { return std::string("{}"); });
+    }
+};
+
+TEST(Dispatcher, EchoesIdsWithTheirJsonTypeAndWritesFieldsInOrder) {
+    RawBodies raw;
+    raw.dispatcher.handle(R"({"jsonrpc":"2.0","id":"7","method":"initialize","params":{}})");
+    raw.dispatcher.handle(R"({"jsonrpc":"2.0","id":18446744073709551615,"method":"nope"})");
+    raw.dispatcher.handle(R"({"jsonrpc":"2.0","id":-3,"method":"nope"})");
+    raw.dispatcher.notify("window/logMessage", {{"type", 3}, {"message", "m\xff"}});
     EXPECT_EQ(
-        bodies,
+        raw.bodies,
         (std::vector<std::string>{
             R"({"jsonrpc":"2.0","id":"7","result":{}})",
             R"({"jsonrpc":"2.0","id":18446744073709551615,"error":{"code":-32601,"message":"Method not found"}})",
@@ -253,26 +262,21 @@ TEST(Dispatcher, EchoesIdsAndUrisWithLoneSurrogatesAsWritten) {
         {R"(\u005Cud800\udbff)", R"(\\ud800\udbff)"},
         {R"(\ud800\\)", R"(\ud800\\)"},
     };
-    std::vector<std::string> bodies;
-    MessageWriter writer([&](const MessagePieces& frame) {
-        const std::string bytes = joined(frame);
-        bodies.emplace_back(bytes.substr(bytes.find("\r\n\r\n") + 4));
-    });
-    Dispatcher dispatcher(writer);
-    dispatcher.on_request("initialize", [](const Json&) { return std::string("{}"); });
-    dispatcher.on_request("uri", [](const Json& params) {
+    RawBodies raw;
+    raw.dispatcher.on_request("uri", [](const Json& params) {
         const OutJson result = {{"uri", text_document_uri(params)}, {"text", params.at("text")}};
         return to_json_text(result);
     });
-    dispatcher.handle(R"({"id":0,"method":"initialize","params":{}})");
+    raw.dispatcher.handle(R"({"id":0,"method":"initialize","params":{}})");
     for (const Case& c : cases) {
         const std::string written = c.written;
-        dispatcher.handle(R"({"id":")" + written + R"(","method":"uri","params":{"textDocument":)" +
-                          R"({"uri":"file:///)" + written + R"("},"text":"\ud800"}})");
+        raw.dispatcher.handle(R"({"id":")" + written +
+                              R"(","method":"uri","params":{"textDocument":)" +
+                              R"({"uri":"file:///)" + written + R"("},"text":"\ud800"}})");
         const std::string echoed = c.echoed;
-        EXPECT_EQ(bodies.back(), R"({"jsonrpc":"2.0","id":")" + echoed +
-                                     R"(","result":{"uri":"file:///)" + echoed +
-                                     "\",\"text\":\"\uFFFD\"}}")
+        EXPECT_EQ(raw.bodies.back(), R"({"jsonrpc":"2.0","id":")" + echoed +
+                                         R"(","result":{"uri":"file:///)" + echoed +
+                                         "\",\"text\":\"\uFFFD\"}}")
             << written;
     }
 }

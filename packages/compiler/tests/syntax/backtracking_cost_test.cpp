@@ -108,11 +108,11 @@ std::vector<ChainCase> replayed_chains() {
     return replayed;
 }
 
-class SpeculationCostTest : public ::testing::TestWithParam<ChainCase> {};
+class BacktrackingCostTest : public ::testing::TestWithParam<ChainCase> {};
 
 // Four times the links read at most four times as much again (plus the short chain's text, for
 // what a look-ahead reads at its end); read once per '<' or per level, it would be sixteen times.
-TEST_P(SpeculationCostTest, TextReadAgainGrowsWithTheChain) {
+TEST_P(BacktrackingCostTest, TextReadAgainGrowsWithTheChain) {
     const ChainCase& c = GetParam();
     constexpr std::size_t kShort = 30;
     const std::string short_text = chain(c, kShort);
@@ -127,7 +127,7 @@ TEST_P(SpeculationCostTest, TextReadAgainGrowsWithTheChain) {
         << c.what << ": " << short_chain.backtracked << " bytes for " << kShort << " links";
 }
 
-INSTANTIATE_TEST_SUITE_P(Parser, SpeculationCostTest, ::testing::ValuesIn(chains()));
+INSTANTIATE_TEST_SUITE_P(Parser, BacktrackingCostTest, ::testing::ValuesIn(chains()));
 
 class ReplayDepthTest : public ::testing::TestWithParam<ChainCase> {};
 
