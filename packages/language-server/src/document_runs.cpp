@@ -4,9 +4,10 @@ namespace tolv::lsp {
 
 bool DocumentRuns::claim(const std::string& uri, std::uint64_t generation) {
     const std::lock_guard lock(mutex_);
-    const auto [entry, inserted] = running_.try_emplace(uri);
-    if (!inserted) {
-        entry->second = generation;
+    const auto [entry, inserted] = running_.try_emplace(uri, Run{generation, false});
+    Run& run = entry->second;
+    if (!inserted && generation > run.newest) {
+        run = Run{generation, true};
     }
     return inserted;
 }
@@ -17,11 +18,13 @@ std::optional<std::uint64_t> DocumentRuns::next(const std::string& uri) {
     if (entry == running_.end()) {
         return std::nullopt;
     }
-    const std::optional<std::uint64_t> left = std::exchange(entry->second, std::nullopt);
-    if (!left) {
+    Run& run = entry->second;
+    if (!run.newest_left) {
         running_.erase(entry);
+        return std::nullopt;
     }
-    return left;
+    run.newest_left = false;
+    return run.newest;
 }
 
 } // namespace tolv::lsp

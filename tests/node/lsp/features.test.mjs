@@ -127,9 +127,9 @@ const insertion = (version, token) => [
 ];
 const badTokens = (publication) => publication.diagnostics.map((d) => d.data?.token).filter((t) => t?.startsWith("hovr"));
 
-// The debounce waits for every change of a burst; whether the tasks of a burst's earlier changes
-// published nothing is known once a later publication has come, since the delayed tasks run in
-// the order they were started.
+// The debounce waits for every change of a burst. A delayed run whose change is no longer the
+// document's newest publishes nothing, in whatever order the workers take the runs, so once the
+// publication of the last change has come, nothing else of the burst is still to come.
 test("debounced diagnostics: one publication after a burst, none after close", async () => {
     const { server } = await opened();
     const start = server.published.length;

@@ -4,17 +4,18 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { startServer, sleep } from "./client.mjs";
 
-// One line of `bytes` of classes, a fifth of them with diagnostics: slow to analyse, and large
-// in every answer that goes over its tokens.
-function denseDocument(bytes) {
+// `bytes` of classes, a fifth of them with diagnostics: slow to analyse, and large in every
+// answer that goes over its tokens.
+function denseClasses(bytes) {
     const classes = ["bg-red-500", "p-4", "hovr:p-2", "text-white", "rounded-md", "bg-blue-600/50", "px-3", "nope-1", "gap-2", "w-full"];
     const tokens = [];
     for (let size = 0, i = 0; size < bytes; i++) {
         tokens.push(classes[i % classes.length]);
         size += tokens.at(-1).length + 1;
     }
-    return `export const a = <frame className="${tokens.join(" ")}" />;`;
+    return tokens.join(" ");
 }
+const denseDocument = (bytes) => `export const a = <frame className="${denseClasses(bytes)}" />;`;
 
 const whole = { start: { line: 0, character: 0 }, end: { line: 1, character: 0 } };
 const bigUri = "file:///w/Big.tsx";
@@ -110,4 +111,38 @@ test("a client that closes its input and reads nothing lets the server end", { t
     assert.equal(await server.exited, 0);
     server.connection.dispose();
     server.child.stdout.destroy();
+});
+
+// The workers take a document's delayed runs in no particular order: changes that fall due
+// together while a run of their document is in progress are handed to it in any order. Each round
+// changes every document four times at once; then each document's last publication must be of its
+// final text.
+test("after interleaved edits across many documents, each one's last publication is of its final text", { timeout: 240000 }, async () => {
+    const server = startServer();
+    await server.initialize();
+    const classes = denseClasses(16 * 1024);
+    const documents = Array.from({ length: 40 }, (_, i) => ({ uri: `file:///w/Doc${i}.tsx`, version: 1 }));
+    const text = (d) => `export const a = <frame className="mark${d.version}:p-2 ${classes}" />;`;
+    await server.burst(documents.map((d) => ["textDocument/didOpen", { textDocument: { uri: d.uri, languageId: "typescriptreact", version: 1, text: text(d) } }]));
+    const change = (d) => {
+        d.version++;
+        return ["textDocument/didChange", { textDocument: { uri: d.uri, version: d.version }, contentChanges: [{ text: text(d) }] }];
+    };
+    for (let round = 0; round < 15; round++) {
+        await server.burst(documents.flatMap((d) => [change(d), change(d), change(d), change(d)]));
+        const isFinal = (d) => (p) => p.uri === d.uri && p.version === d.version;
+        const missing = new Promise((resolve) => setTimeout(resolve, 30000).unref()).then(() =>
+            documents.filter((d) => !server.published.some(isFinal(d))).map((d) => `${d.uri} ${d.version}`),
+        );
+        const arrived = Promise.all(documents.map((d) => server.nextPublish(d.uri, isFinal(d)))).then(() => []);
+        assert.deepEqual(await Promise.race([arrived, missing]), [], `round ${round}: final texts never published`);
+        // An answer to a request made now comes after every publication already made.
+        await server.connection.sendRequest("textDocument/hover", { textDocument: { uri: documents[0].uri }, position: { line: 0, character: 40 } });
+        for (const d of documents) {
+            const last = server.published.filter((p) => p.uri === d.uri).at(-1);
+            assert.equal(last.version, d.version, d.uri);
+            assert.equal(last.diagnostics.find((x) => x.data?.token?.startsWith("mark"))?.data.token, `mark${d.version}:p-2`);
+        }
+    }
+    assert.equal(await server.stop(), 0);
 });
