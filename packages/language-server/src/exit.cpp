@@ -4,60 +4,18 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include <tolv/text/utf8.hpp>
-
+#include "frame_header.hpp"
 #include "json_depth.hpp"
-#include "unicode_space.hpp"
 
 namespace tolv::lsp {
 
 namespace {
 
-constexpr std::string_view kHeaderEnd = "\r\n\r\n";
 constexpr std::string_view kQuotedExit = "\"exit\"";
-// A header of the protocol is a line or two; one that runs on this long without its blank line
-// is not one the watch can follow.
-constexpr std::size_t kMaxHeaderBytes = 8 * 1024;
 // An exit notification is a few dozen bytes; larger bodies are passed over without being kept.
 constexpr std::uint64_t kMaxInspectedBody = 1024 * 1024;
 
-bool equals_ascii_case_insensitive(std::string_view text, std::string_view lower) {
-    return text.size() == lower.size() &&
-           std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) {
-               return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-           });
-}
-
-std::optional<std::uint64_t> parse_length(std::string_view value) {
-    if (!value.empty() && value.front() == '+') {
-        value.remove_prefix(1);
-    }
-    if (value.empty()) {
-        return std::nullopt;
-    }
-    std::uint64_t length = 0;
-    for (const char c : value) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (length > (UINT64_MAX - digit) / 10) {
-            return std::nullopt;
-        }
-        length = length * 10 + digit;
-    }
-    return length;
-}
-
-std::optional<std::uint64_t> line_length(std::string_view line) {
-    const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos ||
-        !equals_ascii_case_insensitive(trim_unicode_space(line.substr(0, colon)),
-                                       "content-length")) {
-        return std::nullopt;
-    }
-    return parse_length(trim_unicode_space(line.substr(colon + 1)));
-}
+} // namespace
 
 bool is_exit_message(std::string_view body) {
     if (body.size() < kQuotedExit.size() || body.find(kQuotedExit) == std::string_view::npos ||
@@ -71,21 +29,6 @@ bool is_exit_message(std::string_view body) {
     const auto method = value.find("method");
     return method != value.end() && method->is_string() &&
            method->get_ref<const std::string&>() == "exit";
-}
-
-} // namespace
-
-std::optional<std::uint64_t> announced_content_length(std::string_view header) {
-    while (true) {
-        const std::size_t end = header.find("\r\n");
-        if (const auto length = line_length(header.substr(0, end))) {
-            return length;
-        }
-        if (end == std::string_view::npos) {
-            return std::nullopt;
-        }
-        header.remove_prefix(end + 2);
-    }
 }
 
 ExitOnNotification::ExitOnNotification(ByteReader inner) : inner_(std::move(inner)) {}
@@ -127,32 +70,24 @@ bool ExitOnNotification::scan(std::string_view bytes) {
 }
 
 bool ExitOnNotification::take_header() {
-    if (scan_buffer_.size() < kHeaderEnd.size()) {
+    const HeaderRead header = read_header(scan_buffer_, header_searched_);
+    if (header.state == HeaderState::incomplete) {
+        scan_buffer_.erase(0, header.blank_bytes);
+        header_searched_ = header.searched;
         return false;
     }
-    const std::size_t from =
-        header_searched_ >= kHeaderEnd.size() - 1 ? header_searched_ - (kHeaderEnd.size() - 1) : 0;
-    const std::size_t end = scan_buffer_.find(kHeaderEnd, from);
-    if (end == std::string::npos) {
-        header_searched_ = scan_buffer_.size();
-        if (scan_buffer_.size() > kMaxHeaderBytes) {
-            disable_inspection();
-        }
-        return false;
-    }
-    const std::string_view header(scan_buffer_.data(), end);
-    const auto length = text::is_valid_utf8(header) ? announced_content_length(header) : std::nullopt;
-    if (!length) {
+    if (header.state != HeaderState::complete) {
         disable_inspection();
         return false;
     }
-    scan_buffer_.erase(0, end + kHeaderEnd.size());
+    scan_buffer_.erase(0, header.size);
     header_searched_ = 0;
-    if (*length > kMaxInspectedBody) {
+    const std::uint64_t length = header.content_length;
+    if (length > kMaxInspectedBody) {
         const std::size_t held =
-            static_cast<std::size_t>(std::min<std::uint64_t>(*length, scan_buffer_.size()));
+            static_cast<std::size_t>(std::min<std::uint64_t>(length, scan_buffer_.size()));
         scan_buffer_.erase(0, held);
-        skip_remaining_ = *length - held;
+        skip_remaining_ = length - held;
         return skip_remaining_ == 0;
     }
     pending_length_ = length;

@@ -17,9 +17,10 @@ namespace tolv::lsp {
 // or -1 when reading failed.
 using ByteReader = std::function<std::ptrdiff_t(std::span<char> buffer)>;
 
-// Passes the bytes of its inner reader through unchanged while it follows the Content-Length
-// framing; once a delivered message has the method "exit", every later read reports the end of
-// the input without reading again. A header it cannot understand switches the watch off for good.
+// Passes the bytes of its inner reader through unchanged while it follows the framing, read as
+// the message reader reads it; once a delivered message has the method "exit", every later read
+// reports the end of the input without reading again. A header that the message reader cannot
+// follow either switches the watch off for good.
 class ExitOnNotification {
   public:
     explicit ExitOnNotification(ByteReader inner);
@@ -47,9 +48,8 @@ class ExitOnNotification {
     bool exit_seen_ = false;
 };
 
-// The body length that a header text announces: the first line of the form
-// "content-length: N" (name in any letter case, blanks around name and value) whose value is an
-// unsigned 64-bit decimal number with at most one leading '+'.
-std::optional<std::uint64_t> announced_content_length(std::string_view header);
+// Whether a message body is one that ends serving: a JSON object whose "method" is "exit",
+// spelt as such in the body.
+bool is_exit_message(std::string_view body);
 
 } // namespace tolv::lsp

@@ -4,19 +4,13 @@ namespace tolv::lsp {
 
 Inbox::Inbox(std::size_t bound) : bound_(bound) {}
 
-std::size_t Inbox::size_of(const Frame& frame) {
-    const auto* body = std::get_if<std::string>(&frame);
-    return body != nullptr ? body->size() : 0;
-}
-
-void Inbox::push(Frame frame) {
-    const std::size_t size = size_of(frame);
+void Inbox::push(Frame frame, std::uint64_t input_bytes) {
     {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return frames_.empty() || held_bytes_ + size <= bound_; });
-        held_bytes_ += size;
+        changed_.wait(lock, [&] { return frames_.empty() || held_bytes_ + input_bytes <= bound_; });
+        held_bytes_ += input_bytes;
         input_ended_ = input_ended_ || std::holds_alternative<EndOfInput>(frame);
-        frames_.push_back(std::move(frame));
+        frames_.push_back(Held{std::move(frame), input_bytes});
     }
     changed_.notify_all();
 }
@@ -26,9 +20,9 @@ Frame Inbox::pop() {
     {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return !frames_.empty(); });
-        frame = std::move(frames_.front());
+        frame = std::move(frames_.front().frame);
+        held_bytes_ -= frames_.front().input_bytes;
         frames_.pop_front();
-        held_bytes_ -= size_of(frame);
     }
     changed_.notify_all();
     return frame;
@@ -37,6 +31,28 @@ Frame Inbox::pop() {
 bool Inbox::input_ended() const {
     const std::lock_guard lock(mutex_);
     return input_ended_;
+}
+
+std::uint64_t Inbox::held_bytes() const {
+    const std::lock_guard lock(mutex_);
+    return held_bytes_;
+}
+
+bool read_into(Inbox& inbox, MessageReader& reader, const ExitOnNotification& watch) {
+    std::uint64_t taken = 0;
+    while (true) {
+        Frame frame = reader.next();
+        if (watch.exit_seen()) {
+            return true;
+        }
+        const bool ended = std::holds_alternative<EndOfInput>(frame);
+        const std::uint64_t frame_bytes = reader.bytes_taken() - taken;
+        taken += frame_bytes;
+        inbox.push(std::move(frame), frame_bytes);
+        if (ended) {
+            return false;
+        }
+    }
 }
 
 } // namespace tolv::lsp

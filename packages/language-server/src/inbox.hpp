@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 
@@ -20,21 +21,33 @@ class Inbox {
     explicit Inbox(std::size_t bound);
 
     // Waits while the inbox is past its bound, unless it is empty: a frame of any size is taken.
-    void push(Frame frame);
+    // A frame counts the bytes it took from the input, whether it holds them or not (a header
+    // that could not be read holds none), so that no framing of the input escapes the bound.
+    void push(Frame frame, std::uint64_t input_bytes);
     // Waits for the next frame.
     Frame pop();
     // Whether the end of the input has been pushed, handled or not.
     bool input_ended() const;
+    // What the frames held count against the bound.
+    std::uint64_t held_bytes() const;
 
   private:
-    static std::size_t size_of(const Frame& frame);
+    struct Held {
+        Frame frame;
+        std::uint64_t input_bytes;
+    };
 
-    const std::size_t bound_;
+    const std::uint64_t bound_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<Frame> frames_;
-    std::size_t held_bytes_ = 0;
+    std::deque<Held> frames_;
+    std::uint64_t held_bytes_ = 0;
     bool input_ended_ = false;
 };
+
+// The reading thread's work: every frame of `reader` into `inbox`, each with the bytes it took
+// from the input, until the input ends (false) or `watch`, which `reader` reads through, has seen
+// the exit notification (true; the frame read last is not pushed).
+bool read_into(Inbox& inbox, MessageReader& reader, const ExitOnNotification& watch);
 
 } // namespace tolv::lsp

@@ -52,16 +52,8 @@ constexpr std::chrono::milliseconds kOutputStallLimit{250};
 void read_client(Inbox& inbox) {
     ExitOnNotification input(read_stdin);
     MessageReader reader([&input](std::span<char> buffer) { return input.read(buffer); });
-    while (true) {
-        Frame frame = reader.next();
-        if (input.exit_seen()) {
-            exit_now();
-        }
-        const bool ended = std::holds_alternative<EndOfInput>(frame);
-        inbox.push(std::move(frame));
-        if (ended) {
-            return;
-        }
+    if (read_into(inbox, reader, input)) {
+        exit_now();
     }
 }
 

@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <array>
 
+#include "frame_header.hpp"
+
 namespace tolv::lsp {
 
 namespace {
 
-constexpr std::string_view kHeaderEnd = "\r\n\r\n";
-// Headers are a line or two: a longer one is not a header of this protocol.
-constexpr std::size_t kMaxHeaderBytes = 8 * 1024;
 constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr std::string_view kLengthName = "content-length";
 
 char ascii_lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string_view header_problem(HeaderState state) {
+    return state == HeaderState::too_long ? "Header too long" : "Header without a Content-Length";
 }
 
 std::size_t find_length_name(std::string_view text, std::size_t from) {
@@ -49,6 +52,7 @@ bool MessageReader::fill(std::size_t count) {
         }
         if (consumed_ > 0 && consumed_ >= buffer_.size() / 2) {
             buffer_.erase(0, consumed_);
+            erased_ += consumed_;
             consumed_ = 0;
         }
         std::array<char, kReadChunk> chunk;
@@ -76,23 +80,12 @@ bool MessageReader::skip(std::uint64_t count) {
     return true;
 }
 
-std::optional<std::string> MessageReader::read_header() {
-    std::size_t searched = 0;
-    while (true) {
-        const std::string_view held(buffer_.data() + consumed_, buffer_.size() - consumed_);
-        const std::size_t from =
-            searched >= kHeaderEnd.size() ? searched - kHeaderEnd.size() + 1 : 0;
-        const std::size_t end = held.find(kHeaderEnd, from);
-        if (end != std::string_view::npos) {
-            std::string header(held.substr(0, end));
-            consumed_ += end + kHeaderEnd.size();
-            return header;
-        }
-        searched = held.size();
-        if (held.size() > kMaxHeaderBytes || !fill(held.size() + 1)) {
-            return std::nullopt;
-        }
-    }
+std::string_view MessageReader::held() const {
+    return std::string_view(buffer_).substr(consumed_);
+}
+
+std::uint64_t MessageReader::bytes_taken() const {
+    return erased_ + consumed_;
 }
 
 bool MessageReader::skip_to_length_header() {
@@ -117,39 +110,34 @@ bool MessageReader::skip_to_length_header() {
 }
 
 Frame MessageReader::next() {
-    // Blank lines between messages are tolerated, as some clients send them.
-    while (fill(2) && buffer_.compare(consumed_, 2, "\r\n") == 0) {
-        consumed_ += 2;
+    HeaderRead header = read_header(held());
+    while (header.state == HeaderState::incomplete) {
+        consumed_ += header.blank_bytes;
+        if (!fill(held().size() + 1)) {
+            return EndOfInput{};
+        }
+        header = read_header(held(), header.searched);
     }
-    if (!fill(1)) {
-        return EndOfInput{};
-    }
-    const auto header = read_header();
-    if (!header && ended_) {
-        return EndOfInput{};
-    }
-    const auto length = header ? announced_content_length(*header) : std::nullopt;
-    if (!length) {
+    if (header.state != HeaderState::complete) {
         // Without a length the body cannot be told from what follows: resume at the next
         // "Content-Length" after the start of this header (perhaps inside it, after junk), so that
         // one bad frame does not end serving.
-        if (header) {
-            consumed_ -= header->size() + kHeaderEnd.size();
-        }
-        const bool resumed = skip(1) && skip_to_length_header();
-        if (!resumed) {
+        consumed_ += header.blank_bytes;
+        if (!skip(1) || !skip_to_length_header()) {
             return EndOfInput{};
         }
-        return FrameError{header ? "Header without a Content-Length" : "Header too long"};
+        return FrameError{std::string(header_problem(header.state))};
     }
-    if (*length > kMaxMessageBytes) {
-        if (!skip(*length)) {
+    consumed_ += header.size;
+    const std::uint64_t length = header.content_length;
+    if (length > kMaxMessageBytes) {
+        if (!skip(length)) {
             return EndOfInput{};
         }
-        return FrameError{"Message of " + std::to_string(*length) + " bytes exceeds the limit of " +
+        return FrameError{"Message of " + std::to_string(length) + " bytes exceeds the limit of " +
                           std::to_string(kMaxMessageBytes) + " bytes"};
     }
-    const auto size = static_cast<std::size_t>(*length);
+    const auto size = static_cast<std::size_t>(length);
     if (!fill(size)) {
         return EndOfInput{};
     }

@@ -34,12 +34,15 @@ class MessageReader {
     explicit MessageReader(ByteReader input);
 
     Frame next();
+    // How many bytes of the input the frames so far have taken: a frame takes its header and
+    // body, or what was passed over to resume after it.
+    std::uint64_t bytes_taken() const;
 
   private:
+    std::string_view held() const;
     // Makes sure `buffer_` holds at least `count` bytes after `consumed_`; false at the end.
     bool fill(std::size_t count);
     bool skip(std::uint64_t count);
-    std::optional<std::string> read_header();
     // Passes over bytes up to the next "Content-Length" name, in any letter case, where the next
     // readable header most likely starts; false at the end of the input.
     bool skip_to_length_header();
@@ -47,6 +50,8 @@ class MessageReader {
     ByteReader input_;
     std::string buffer_;
     std::size_t consumed_ = 0;
+    // The bytes taken and then dropped from the front of `buffer_`.
+    std::uint64_t erased_ = 0;
     bool ended_ = false;
 };
 

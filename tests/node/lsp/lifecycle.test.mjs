@@ -109,6 +109,41 @@ test("exit ends the process while a client that reads nothing holds a large publ
     server.child.stdout.destroy();
 });
 
+// Framings that the server's reader follows: the watch of the input for `exit`, which ends the
+// process while the main loop waits for a client that has stopped reading, must follow them too.
+const framings = [
+    { name: "two blank lines before each message", before: "\r\n\r\n", header: (n) => `Content-Length: ${n}` },
+    { name: "one blank line before each message", before: "\r\n", header: (n) => `Content-Length: ${n}` },
+    {
+        name: "a lower-case name and a Content-Type",
+        before: "",
+        header: (n) => `content-length: ${n}\r\nContent-Type: application/vscode-jsonrpc; charset=utf-8`,
+    },
+    { name: "blank lines and an upper-case name", before: "\r\n\r\n\r\n", header: (n) => `CONTENT-LENGTH : ${n}` },
+];
+for (const { name, before, header } of framings) {
+    test(`exit ends the process that waits for a client reading nothing, after ${name}`, { timeout: 60000 }, async () => {
+        const server = startServer();
+        await server.initialize();
+        server.child.stdout.pause();
+        const write = (method, params) => {
+            const body = JSON.stringify({ jsonrpc: "2.0", method, params });
+            server.child.stdin.write(`${before}${header(Buffer.byteLength(body))}\r\n\r\n${body}`);
+        };
+        // About 80 MB of diagnostics, past what the server writes ahead of a client's reading.
+        const text = `<frame className="${Array.from({ length: 20000 }, (_, i) => `hovr${i}:p-2`).join(" ")}" />`;
+        for (let i = 0; i < 16; i++) {
+            write("textDocument/didOpen", { textDocument: { uri: `file:///w/F${i}.tsx`, languageId: "typescriptreact", version: 1, text } });
+        }
+        write("exit");
+        const stillRunning = new Promise((resolve) => setTimeout(resolve, 30000, "still running 30 s after exit").unref());
+        const ended = await Promise.race([server.exited, stillRunning]);
+        assert.equal(ended, 0);
+        server.connection.dispose();
+        server.child.stdout.destroy();
+    });
+}
+
 // The client must recognise its own id in an answer and its own URI in the diagnostics.
 test("ids and URIs holding a lone surrogate are echoed as the client wrote them", { timeout: 60000 }, async () => {
     const server = startServer();

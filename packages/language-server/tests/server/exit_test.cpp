@@ -2,14 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "byte_streams.hpp"
 #include "exit.hpp"
 
 namespace tolv::lsp {
 namespace {
-
-std::string frame(const std::string& body) {
-    return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
 
 const std::string kExit = R"({"jsonrpc":"2.0","method":"exit"})";
 const std::string kShutdown = R"({"jsonrpc":"2.0","id":1,"method":"shutdown"})";
@@ -159,20 +156,6 @@ TEST(ExitWatch, AnUnterminatedHeaderSwitchesTheWatchOffOnceItIsTooLong) {
     chunks.push_back(kLater);
     Session session{chunks};
     EXPECT_EQ(session.run().size(), chunks.size());
-}
-
-TEST(AnnouncedContentLength, ReadsTheFirstUsableLine) {
-    EXPECT_EQ(announced_content_length("Content-Length: 12"), 12u);
-    EXPECT_EQ(announced_content_length("a: b\r\ncontent-length:7"), 7u);
-    EXPECT_EQ(announced_content_length("Content-Length: 18446744073709551615"), UINT64_MAX);
-    EXPECT_EQ(announced_content_length("Content-Length: 18446744073709551616"), std::nullopt);
-    EXPECT_EQ(announced_content_length("Content-Length: ++1"), std::nullopt);
-    EXPECT_EQ(announced_content_length("Content-Length: "), std::nullopt);
-    EXPECT_EQ(announced_content_length("\xC2\xA0"
-                                       "Content-Length"
-                                       "\xE3\x80\x80"
-                                       ": 5"),
-              5u);
 }
 
 } // namespace

@@ -2,27 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "byte_streams.hpp"
 #include "jsonrpc.hpp"
 #include "params.hpp"
 #include "transport.hpp"
 
 namespace tolv::lsp {
 namespace {
-
-std::string frame(const std::string& body) {
-    return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
-
-ByteReader reader_of(std::string bytes, std::size_t chunk = 7) {
-    auto state = std::make_shared<std::pair<std::string, std::size_t>>(std::move(bytes), 0);
-    return [state, chunk](std::span<char> buffer) -> std::ptrdiff_t {
-        auto& [text, at] = *state;
-        const std::size_t n = std::min({chunk, buffer.size(), text.size() - at});
-        std::copy_n(text.data() + at, n, buffer.data());
-        at += n;
-        return static_cast<std::ptrdiff_t>(n);
-    };
-}
 
 TEST(MessageReader, ReadsFramesSplitAcrossReads) {
     MessageReader reader(

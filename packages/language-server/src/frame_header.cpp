@@ -1,0 +1,95 @@
+#include "frame_header.hpp"
+
+#include <algorithm>
+
+#include <tolv/text/utf8.hpp>
+
+#include "unicode_space.hpp"
+
+namespace tolv::lsp {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kHeaderEnd = "\r\n\r\n";
+
+bool equals_ascii_case_insensitive(std::string_view text, std::string_view lower) {
+    return text.size() == lower.size() &&
+           std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+           });
+}
+
+std::optional<std::uint64_t> parse_length(std::string_view value) {
+    if (!value.empty() && value.front() == '+') {
+        value.remove_prefix(1);
+    }
+    if (value.empty()) {
+        return std::nullopt;
+    }
+    std::uint64_t length = 0;
+    for (const char c : value) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (length > (UINT64_MAX - digit) / 10) {
+            return std::nullopt;
+        }
+        length = length * 10 + digit;
+    }
+    return length;
+}
+
+std::optional<std::uint64_t> line_length(std::string_view line) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos ||
+        !equals_ascii_case_insensitive(trim_unicode_space(line.substr(0, colon)),
+                                       "content-length")) {
+        return std::nullopt;
+    }
+    return parse_length(trim_unicode_space(line.substr(colon + 1)));
+}
+
+} // namespace
+
+HeaderRead read_header(std::string_view held, std::size_t searched) {
+    HeaderRead read;
+    while (held.substr(read.blank_bytes, kLineEnd.size()) == kLineEnd) {
+        read.blank_bytes += kLineEnd.size();
+    }
+    const std::string_view rest = held.substr(read.blank_bytes);
+    // The end must start within the bound: so the answer is the same however the bytes came in.
+    const std::string_view window = rest.substr(0, kMaxHeaderBytes + kHeaderEnd.size());
+    const std::size_t from = std::min(searched, window.size());
+    const std::size_t end = window.find(kHeaderEnd, from);
+    if (end == std::string_view::npos) {
+        read.state = window.size() == kMaxHeaderBytes + kHeaderEnd.size() ? HeaderState::too_long
+                                                                          : HeaderState::incomplete;
+        read.searched =
+            window.size() >= kHeaderEnd.size() ? window.size() - kHeaderEnd.size() + 1 : 0;
+        return read;
+    }
+    const std::string_view header = rest.substr(0, end);
+    read.size = read.blank_bytes + end + kHeaderEnd.size();
+    const auto length =
+        text::is_valid_utf8(header) ? announced_content_length(header) : std::nullopt;
+    read.state = length ? HeaderState::complete : HeaderState::unusable;
+    read.content_length = length.value_or(0);
+    return read;
+}
+
+std::optional<std::uint64_t> announced_content_length(std::string_view header) {
+    while (true) {
+        const std::size_t end = header.find(kLineEnd);
+        if (const auto length = line_length(header.substr(0, end))) {
+            return length;
+        }
+        if (end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        header.remove_prefix(end + kLineEnd.size());
+    }
+}
+
+} // namespace tolv::lsp
