@@ -5,10 +5,12 @@
 const fs = require("node:fs");
 const path = require("node:path");
 
-const packaged = [
-    process.env.TOLV_ADDON && path.resolve(process.env.TOLV_ADDON),
-    path.join(__dirname, "tolv.node"),
-].filter(Boolean);
+const named = process.env.TOLV_ADDON && path.resolve(process.env.TOLV_ADDON);
+// Another build in its place would answer for sources the caller did not mean.
+if (named && !fs.existsSync(named)) {
+    throw new Error(`tolv.node not found at ${named}, which TOLV_ADDON names.`);
+}
+const packaged = [named, path.join(__dirname, "tolv.node")].filter(Boolean);
 const builds = ["server", "release"].map((folder) =>
     path.join(__dirname, "..", "..", "..", "build", folder, "tolv.node"),
 );
