@@ -176,11 +176,15 @@ test("a start whose build folder has a cache but no build.ninja configures again
     assert.match(server.stderr, /^-- Build files have been written to/m);
 });
 
-test("build-addon builds the add-on beside the server, and the README's example runs", async () => {
-    const addon = path.join(clone, "build", "server", "tolv.node");
+const packageDir = path.join(clone, "packages", "compiler", "node");
+
+test("build-addon builds the add-on beside the server, into the package folder, and the README's example runs", async () => {
+    const addon = path.join(packageDir, "tolv.node");
     const built = await runScript("build-addon", 10 * minutes);
     assert.equal(built.stdout, `${addon}\n`);
-    assert.ok(fs.existsSync(addon));
+    assert.deepEqual(fs.readFileSync(addon), fs.readFileSync(path.join(clone, "build", "server", "tolv.node")));
+    const status = execFileSync("git", ["status", "--porcelain"], { cwd: clone, encoding: "utf8" });
+    assert.equal(status, "", "the package folder's copy would be committed");
     // npm installs the Node-API headers, and no other package.
     assertQuiet(built.stderr, "build-addon", [/^added 1 package in [\d.]+m?s$/]);
     assert.match(built.stderr, /^added 1 package/m);
@@ -198,4 +202,17 @@ test("build-addon builds the add-on beside the server, and the README's example 
     const output = execFileSync(process.execPath, ["-e", example], { cwd: clone, env: environment, encoding: "utf8" });
     assert.match(output, /<frame BackgroundColor3=\{Color3\.fromRGB\(1, 2, 3\)\}/);
     assert.match(output, /<uicorner /);
+});
+
+test("another project installs the package folder, linked as npm does or copied as a packed package is", () => {
+    for (const how of [[], ["--install-links"]]) {
+        const project = fs.mkdtempSync(path.join(work, "project-"));
+        const npm = ["install", "--no-audit", "--no-fund", "--loglevel=error", ...how, packageDir];
+        execFileSync("npm", npm, { cwd: project, env: environment, stdio: ["ignore", "ignore", "inherit"] });
+        const installed = path.join(project, "node_modules", "@vedaz", "tolv-compiler");
+        assert.ok(fs.existsSync(path.join(installed, "tolv.node")), `npm ${npm.join(" ")} left out tolv.node`);
+        const script = 'console.log(require("@vedaz/tolv-compiler").implementationKind())';
+        const kind = execFileSync(process.execPath, ["-e", script], { cwd: project, env: environment, encoding: "utf8" });
+        assert.equal(kind, "native\n");
+    }
 });
