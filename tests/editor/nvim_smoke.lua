@@ -22,17 +22,23 @@ local function check(condition, message)
     end
 end
 
+-- Opens a file and gives back its buffer and the client that attaches to it.
+local function open_served(path, failure)
+    vim.cmd("edit " .. vim.fn.fnameescape(path))
+    local opened = vim.api.nvim_get_current_buf()
+    local attached
+    check(vim.wait(15000, function()
+        attached = vim.tbl_values(vim.lsp.buf_get_clients(opened))[1]
+        return attached ~= nil
+    end, 50), failure)
+    return opened, attached
+end
+
 vim.o.showmode = false
 vim.opt.shortmess:append("c")
 -- Clients are numbered from 1, and this finds one that is still starting.
 check(vim.lsp.get_client_by_id(1) == nil, "a server started before any TSX file was opened")
-vim.cmd("edit " .. vim.fn.fnameescape(file))
-local buffer = vim.api.nvim_get_current_buf()
-local client
-check(vim.wait(15000, function()
-    client = vim.tbl_values(vim.lsp.buf_get_clients(buffer))[1]
-    return client ~= nil
-end, 50), "no client attached to the TSX file")
+local buffer, client = open_served(file, "no client attached to the TSX file")
 check(client.config.root_dir == root, "the server's root is " .. tostring(client.config.root_dir))
 check(vim.bo.omnifunc == "v:lua.vim.lsp.omnifunc", "omnifunc is '" .. vim.bo.omnifunc .. "'")
 
@@ -101,13 +107,8 @@ function TolvSmokeAccepted()
     vim.loop.kill(client.rpc.pid, "sigkill")
     check(vim.wait(15000, function() return vim.lsp.get_client_by_id(client.id) == nil end, 50),
         "Neovim keeps the client of the killed server")
-    vim.cmd("edit " .. vim.fn.fnameescape(vim.fn.fnamemodify(file, ":h") .. "/Next.tsx"))
-    local next_buffer = vim.api.nvim_get_current_buf()
-    local replacement
-    check(vim.wait(15000, function()
-        replacement = vim.tbl_values(vim.lsp.buf_get_clients(next_buffer))[1]
-        return replacement ~= nil
-    end, 50), "the next TSX file after the server was killed got no server")
+    local next_buffer, replacement = open_served(vim.fn.fnamemodify(file, ":h") .. "/Next.tsx",
+        "the next TSX file after the server was killed got no server")
     check(replacement.id ~= client.id and replacement.config.root_dir == root,
         "the next TSX file got client " .. replacement.id .. " of " .. replacement.config.root_dir)
     check(vim.wait(15000, function() return #vim.diagnostic.get(next_buffer) > 0 end, 50),
