@@ -19,10 +19,8 @@ function addonFile() {
     const root = path.join(__dirname, "..", "..", "..");
     // An installed copy (node_modules/@vedaz/tolv-compiler) has no repository around it.
     const inRepository = path.relative(root, __dirname) === path.join("packages", "compiler", "node");
-    const candidates = [
-        path.join(__dirname, "tolv.node"),
-        ...(inRepository ? ["server", "release"].map((folder) => path.join(root, "build", folder, "tolv.node")) : []),
-    ];
+    const builds = ["server", "release"].map((folder) => path.join(root, "build", folder, "tolv.node"));
+    const candidates = [path.join(__dirname, "tolv.node"), ...(inRepository ? builds : [])];
     const newest = candidates
         .filter((candidate) => fs.existsSync(candidate))
         .sort((a, b) => fs.statSync(b).mtimeMs - fs.statSync(a).mtimeMs)[0];

@@ -531,7 +531,7 @@ JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
     }
     diagnostics.insert(diagnostics.end(), plan.element_diagnostics.begin(),
                        plan.element_diagnostics.end());
-    // Elements that share the plan have the attribute each in a place of its own.
+    // Each element that shares the plan has the attribute in a place of its own.
     for (const std::string& name : plan.overridden) {
         diagnostics.push_back(overridden_class_property_warning(element.attrs, name));
     }
