@@ -1,7 +1,8 @@
 -- A smoke test in a real editor, under the README's init.lua: a TSX file starts the language server
--- for its project and gets diagnostics, completion through <C-x><C-o> and a hover. Run by
--- nvim_smoke.sh, which names the file, the project root the server must get and whether that root
--- has a configuration.
+-- for its project and gets diagnostics, completion through <C-x><C-o> and a hover; once the server
+-- has been killed, the next TSX file of the project starts another. Run by nvim_smoke.sh, which
+-- names the file, the project root the server must get and whether that root has a configuration;
+-- the file has a sibling Next.tsx with an unknown variant.
 local file = assert(os.getenv("TOLV_SMOKE_FILE"), "TOLV_SMOKE_FILE must name a TSX file")
 local root = assert(os.getenv("TOLV_SMOKE_ROOT"), "TOLV_SMOKE_ROOT must name the project root")
 local configured = os.getenv("TOLV_SMOKE_CONFIGURED") == "1"
@@ -21,17 +22,23 @@ local function check(condition, message)
     end
 end
 
+-- Opens a file and gives back its buffer and the client that attaches to it.
+local function open_served(path, failure)
+    vim.cmd("edit " .. vim.fn.fnameescape(path))
+    local opened = vim.api.nvim_get_current_buf()
+    local attached
+    check(vim.wait(15000, function()
+        attached = vim.tbl_values(vim.lsp.buf_get_clients(opened))[1]
+        return attached ~= nil
+    end, 50), failure)
+    return opened, attached
+end
+
 vim.o.showmode = false
 vim.opt.shortmess:append("c")
 -- Clients are numbered from 1, and this finds one that is still starting.
 check(vim.lsp.get_client_by_id(1) == nil, "a server started before any TSX file was opened")
-vim.cmd("edit " .. vim.fn.fnameescape(file))
-local buffer = vim.api.nvim_get_current_buf()
-local client
-check(vim.wait(15000, function()
-    client = vim.tbl_values(vim.lsp.buf_get_clients(buffer))[1]
-    return client ~= nil
-end, 50), "no client attached to the TSX file")
+local buffer, client = open_served(file, "no client attached to the TSX file")
 check(client.config.root_dir == root, "the server's root is " .. tostring(client.config.root_dir))
 check(vim.bo.omnifunc == "v:lua.vim.lsp.omnifunc", "omnifunc is '" .. vim.bo.omnifunc .. "'")
 
@@ -96,7 +103,18 @@ function TolvSmokeAccepted()
     check(now:find(" " .. accepted .. "\"", 1, true), "accepting " .. accepted .. " gave: " .. now)
     io.stdout:write(string.format("nvim smoke: %d diagnostics, %d completion items, hover ok\n",
         #vim.diagnostic.get(buffer), completions))
-    vim.lsp.stop_client(client.id)
+
+    vim.loop.kill(client.rpc.pid, "sigkill")
+    check(vim.wait(15000, function() return vim.lsp.get_client_by_id(client.id) == nil end, 50),
+        "Neovim keeps the client of the killed server")
+    local next_buffer, replacement = open_served(vim.fn.fnamemodify(file, ":h") .. "/Next.tsx",
+        "the next TSX file after the server was killed got no server")
+    check(replacement.id ~= client.id and replacement.config.root_dir == root,
+        "the next TSX file got client " .. replacement.id .. " of " .. replacement.config.root_dir)
+    check(vim.wait(15000, function() return #vim.diagnostic.get(next_buffer) > 0 end, 50),
+        "the new server published no diagnostics")
+    io.stdout:write("nvim smoke: a new server after the first was killed\n")
+    vim.lsp.stop_client(replacement.id)
     vim.cmd("qall!")
 end
 

@@ -36,6 +36,7 @@ export function Panel() {
     return <frame className="bg-brand hovr:p-2 p-4 bg-" />;
 }
 TSX
+    echo 'export const Next = () => <frame className="hovr:p-2" />;' >"$work/$folder/src/Next.tsx"
 done
 
 run() { # run WORKING-DIRECTORY EXPECTED-ROOT CONFIGURED

@@ -1,10 +1,11 @@
 // A new user's first starts, on a fresh clone of the committed repository: two editors start
 // scripts/run-server 0.3 s apart and both servers answer; a start whose build folder lost its
 // build.ninja configures again; scripts/build-addon then builds the add-on beside the server and
-// the README's example runs. Standard error may carry the build's progress and the server's
-// start-up line, nothing else: an editor logs each of its lines as an error. The clone builds with
-// GCC and warnings as errors, so this is also the check that what is shipped builds clean at the
-// optimisation level of those scripts (-O3), where GCC warns of more than at -O2.
+// into its package folder, the README's js examples run, and another project installs that folder
+// with npm. Standard error may carry the build's progress and the server's start-up line, nothing
+// else: an editor logs each of its lines as an error. The clone builds with GCC and warnings as
+// errors, so this is also the check that what is shipped builds clean at the optimisation level of
+// those scripts (-O3), where GCC warns of more than at -O2.
 import { test, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
@@ -176,11 +177,15 @@ test("a start whose build folder has a cache but no build.ninja configures again
     assert.match(server.stderr, /^-- Build files have been written to/m);
 });
 
-test("build-addon builds the add-on beside the server, and the README's example runs", async () => {
-    const addon = path.join(clone, "build", "server", "tolv.node");
+const packageDir = path.join(clone, "packages", "compiler", "node");
+
+test("build-addon builds the add-on beside the server, into the package folder, and the README's examples run", async () => {
+    const addon = path.join(packageDir, "tolv.node");
     const built = await runScript("build-addon", 10 * minutes);
     assert.equal(built.stdout, `${addon}\n`);
-    assert.ok(fs.existsSync(addon));
+    assert.deepEqual(fs.readFileSync(addon), fs.readFileSync(path.join(clone, "build", "server", "tolv.node")));
+    const status = execFileSync("git", ["status", "--porcelain"], { cwd: clone, encoding: "utf8" });
+    assert.equal(status, "", "the package folder's copy would be committed");
     // npm installs the Node-API headers, and no other package.
     assertQuiet(built.stderr, "build-addon", [/^added 1 package in [\d.]+m?s$/]);
     assert.match(built.stderr, /^added 1 package/m);
@@ -191,11 +196,28 @@ test("build-addon builds the add-on beside the server, and the README's example 
     assert.doesNotMatch(again.stderr, /^(-- |added )/m, "configured or installed again");
     assert.match(again.stderr, /^ninja: no work to do\.$/m);
 
-    // The README's own example, as the clone's README.md holds it.
+    // Every js example of the README, as the clone's README.md holds it; the first is the
+    // transform's.
     const readme = fs.readFileSync(path.join(clone, "README.md"), "utf8");
-    const example = /^```js\n([\s\S]*?)^```$/m.exec(readme)?.[1];
-    assert.ok(example, "README.md has no js example");
-    const output = execFileSync(process.execPath, ["-e", example], { cwd: clone, env: environment, encoding: "utf8" });
-    assert.match(output, /<frame BackgroundColor3=\{Color3\.fromRGB\(1, 2, 3\)\}/);
-    assert.match(output, /<uicorner /);
+    const examples = [...readme.matchAll(/^```js\n([\s\S]*?)^```$/gm)].map((match) => match[1]);
+    assert.ok(examples.length >= 2, "README.md lacks the js examples of the transform and the editor functions");
+    const outputs = examples.map((example) =>
+        execFileSync(process.execPath, ["-e", example], { cwd: clone, env: environment, encoding: "utf8" }),
+    );
+    for (const output of outputs) assert.notEqual(output, "", "an example printed nothing");
+    assert.match(outputs[0], /<frame BackgroundColor3=\{Color3\.fromRGB\(1, 2, 3\)\}/);
+    assert.match(outputs[0], /<uicorner /);
+});
+
+test("another project installs the package folder, linked as npm does or copied as a packed package is", () => {
+    for (const how of [[], ["--install-links"]]) {
+        const project = fs.mkdtempSync(path.join(work, "project-"));
+        const npm = ["install", "--no-audit", "--no-fund", "--loglevel=error", ...how, packageDir];
+        execFileSync("npm", npm, { cwd: project, env: environment, stdio: ["ignore", "ignore", "inherit"] });
+        const installed = path.join(project, "node_modules", "@vedaz", "tolv-compiler");
+        assert.ok(fs.existsSync(path.join(installed, "tolv.node")), `npm ${npm.join(" ")} left out tolv.node`);
+        const script = 'console.log(require("@vedaz/tolv-compiler").implementationKind())';
+        const kind = execFileSync(process.execPath, ["-e", script], { cwd: project, env: environment, encoding: "utf8" });
+        assert.equal(kind, "native\n");
+    }
 });

@@ -122,19 +122,27 @@ std::optional<Diagnostic> unsupported_host_class_name_diagnostic(const Node& nam
 
 [[gnu::flatten]] void remove_declared_props(StyleIr& style,
                                             std::span<const std::string_view> declared_names,
-                                            std::vector<Diagnostic>& diagnostics) {
+                                            std::vector<std::string>& overridden) {
     if (declared_names.empty()) {
         return;
     }
-    // One pass, which meets the properties in order: each is reported as it is taken out.
+    // One pass, which meets the properties in order: each is named as it is taken out.
     std::erase_if(style.base.props, [&](const PropEntry& prop) {
         if (std::find(declared_names.begin(), declared_names.end(), prop.name) ==
             declared_names.end()) {
             return false;
         }
-        diagnostics.push_back(overridden_class_property_diagnostic(prop.name));
+        overridden.push_back(prop.name);
         return true;
     });
+}
+
+Diagnostic overridden_class_property_warning(const NodeList& attrs, std::string_view name) {
+    Diagnostic diagnostic = overridden_class_property_diagnostic(name);
+    if (const JsxAttr* attr = find_attr(attrs, name)) {
+        diagnostic.range = EditorRange{attr->span.start, attr->span.end};
+    }
+    return diagnostic;
 }
 
 [[gnu::flatten]] void normalize_directional_corner_radii(StyleIr& style) {
@@ -523,6 +531,10 @@ JsxAttr* TolvTransformer::planned_attr(const PlannedAttr& attr) {
     }
     diagnostics.insert(diagnostics.end(), plan.element_diagnostics.begin(),
                        plan.element_diagnostics.end());
+    // Each element that shares the plan has the attribute in a place of its own.
+    for (const std::string& name : plan.overridden) {
+        diagnostics.push_back(overridden_class_property_warning(element.attrs, name));
+    }
 
     // With room for the attributes of the plan, the tests and the `className` kept.
     NodeList attrs = attributes_besides_class_name(

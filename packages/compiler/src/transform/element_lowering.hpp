@@ -28,10 +28,16 @@ std::optional<Diagnostic> unsupported_host_class_name_diagnostic(const syntax::N
 void apply_preflight(StyleIr& style, std::span<const std::string_view> declared_names);
 
 // The element's own attributes win over its classes: every base property that one of
-// `declared_names` names leaves the style, with one warning each. Rules stay, since at run time
-// they change the property as the author asked; helpers are children, not attributes.
+// `declared_names` names leaves the style, and its name is appended to `overridden`. Rules stay,
+// since at run time they change the property as the author asked; helpers are children, not
+// attributes.
 void remove_declared_props(StyleIr& style, std::span<const std::string_view> declared_names,
-                           std::vector<Diagnostic>& diagnostics);
+                           std::vector<std::string>& overridden);
+
+// The warning that the element's own attribute `name` wins over its classes, with the range of
+// that attribute among `attrs`, in bytes of the source like every range of the transform outside
+// a string.
+Diagnostic overridden_class_property_warning(const syntax::NodeList& attrs, std::string_view name);
 
 // A corner class for one corner turns the corner helper into four corner radii, the others
 // taking the whole radius.

@@ -254,7 +254,7 @@ void append_element_key(std::string& key, const ElementContext& context) {
     }
     normalize_directional_corner_radii(style);
     // Written twice, an attribute would not compile, and at run time the class's value would win.
-    remove_declared_props(style, context.declared, plan.element_diagnostics);
+    remove_declared_props(style, context.declared, plan.overridden);
     record.clear();
     StyleIrJsonParts parts;
     style.write_json(record, parts);

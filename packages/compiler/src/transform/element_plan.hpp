@@ -84,6 +84,9 @@ struct ElementPlan {
     std::vector<Diagnostic> class_diagnostics;
     std::vector<Diagnostic> branch_diagnostics;
     std::vector<Diagnostic> element_diagnostics;
+    // The element's own attributes that won over its classes, in the order they were taken out:
+    // reported last, each with the range of the attribute on the element the plan is applied to.
+    std::vector<std::string> overridden;
     // Applied to the literal of the element's `Text`.
     std::optional<TextSpec> text;
     // In front of the element's children; they take the first rem call sites of the element.

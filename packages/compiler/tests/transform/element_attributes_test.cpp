@@ -93,8 +93,11 @@ TEST_P(ElementAttributes, AreWhatTheElementCanTake) {
     EXPECT_EQ(printed(constant.value), row.element) << result.code;
 }
 
-Diagnostic overridden(std::string_view property) {
-    return overridden_class_property_diagnostic(property);
+// `range` is that of the attribute in bytes of the source.
+Diagnostic overridden(std::string_view property, EditorRange range) {
+    Diagnostic diagnostic = overridden_class_property_diagnostic(property);
+    diagnostic.range = range;
+    return diagnostic;
 }
 
 Diagnostic refused(const std::string& token, const std::string& host,
@@ -131,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Size={UDim2.fromScale(progress, 1)} />;",
                     "<frame Size={UDim2.fromScale(progress, 1)} BackgroundColor3={" + kWhite +
                         "} BorderSizePixel={0} />",
-                    {overridden("Size")},
+                    {overridden("Size", {45, 80})},
                     {"BackgroundColor3", "BorderSizePixel"}},
         // Each property the element sets itself is reported once, in the order the classes set
         // them, and the others stay.
@@ -140,13 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "BackgroundColor3={c} />;",
                     "<frame Size={s} BackgroundColor3={c} BorderSizePixel={0}><uicorner "
                     "CornerRadius={new UDim(0, 4)} /></frame>",
-                    {overridden("BackgroundColor3"), overridden("Size")},
+                    {overridden("BackgroundColor3", {62, 82}), overridden("Size", {53, 61})},
                     {"BorderSizePixel"}},
         ElementCase{"Component",
                     "const a = <Avatar userId={1} className=\"size-8 rounded-full\" Size={x} />;",
                     "<Avatar userId={1} Size={x}><uicorner CornerRadius={new UDim(0.5, 0)} "
                     "/></Avatar>",
-                    {overridden("Size")},
+                    {overridden("Size", {61, 69})},
                     {}},
         ElementCase{"RunTimeHost",
                     "const a = <frame className=\"h-2 hover:bg-white\" "
@@ -154,13 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "<TolvRuntimeHost Size={UDim2.fromScale(p, 0)} BorderSizePixel={(0 as "
                     "never)} BackgroundTransparency={(1 as never)} __tolvRules={rules} "
                     "__tolvTag={\"frame\"} />",
-                    {overridden("Size")},
+                    {overridden("Size", {48, 76})},
                     {"BorderSizePixel", "BackgroundTransparency"},
                     std::nullopt},
         ElementCase{"RunTimeComponent",
                     "const a = <Card className=\"w-4 hover:p-4\" Size={s} />;",
                     "<TolvRuntimeHost Size={s} __tolvRules={rules} __tolvTag={Card} />",
-                    {overridden("Size")},
+                    {overridden("Size", {42, 50})},
                     {}},
         // Only what is still written is scaled at run time ...
         ElementCase{"RemNamesOfTheRunTimeHost",
@@ -168,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "<TolvRuntimeHost Size={s} Position={(UDim2.fromOffset(0, 8) as never)} "
                     "BorderSizePixel={(0 as never)} BackgroundTransparency={(1 as never)} "
                     "__tolvRem={[\"Position\"]} __tolvRules={rules} __tolvTag={\"frame\"} />",
-                    {overridden("Size")},
+                    {overridden("Size", {54, 62})},
                     {"Position", "BorderSizePixel", "BackgroundTransparency"},
                     std::nullopt},
         // ... or takes a rem call site.
@@ -176,30 +179,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "const a = <frame className=\"w-4 top-2\" Size={s} />;",
                     "<frame Size={s} Position={__TolvRem.scale(UDim2.fromOffset(0, 8), 0)} "
                     "BorderSizePixel={0} BackgroundTransparency={1} />",
-                    {overridden("Size")},
+                    {overridden("Size", {39, 47})},
                     {"Position", "BorderSizePixel", "BackgroundTransparency"},
                     std::nullopt},
         // One axis of a composite property sets the whole property.
         ElementCase{"AxisOfAComposite",
                     "const a = <frame className=\"w-4\" Size={s} />;",
                     "<frame Size={s} BorderSizePixel={0} BackgroundTransparency={1} />",
-                    {overridden("Size")},
+                    {overridden("Size", {33, 41})},
                     {"BorderSizePixel", "BackgroundTransparency"}},
         ElementCase{"ExpressionPath",
                     "const a = <frame className={\"w-4 bg-white\"} Size={s} />;",
                     "<frame Size={s} BackgroundColor3={" + kWhite + "} BorderSizePixel={0} />",
-                    {overridden("Size")},
+                    {overridden("Size", {44, 52})},
                     {"BackgroundColor3", "BorderSizePixel"}},
         ElementCase{"PreflightSeesTheAttributeAlready",
                     "const a = <frame className=\"bg-white\" BackgroundColor3={c} />;",
                     "<frame BackgroundColor3={c} BorderSizePixel={0} />",
-                    {overridden("BackgroundColor3")},
+                    {overridden("BackgroundColor3", {38, 58})},
                     {"BorderSizePixel"}},
         ElementCase{"OwnOpacity",
                     "const a = <textlabel className=\"opacity-50\" TextTransparency={0.2} />;",
                     "<textlabel TextTransparency={0.2} BackgroundTransparency={0.5} "
                     "BorderSizePixel={0} />",
-                    {overridden("TextTransparency")},
+                    {overridden("TextTransparency", {44, 66})},
                     {"BackgroundTransparency", "BorderSizePixel"}},
         // Inherited opacity leaves the element's own transparencies alone in the first place.
         ElementCase{"InheritedOpacity",
@@ -225,8 +228,25 @@ INSTANTIATE_TEST_SUITE_P(
                         " Size={s} BorderSizePixel={2} />;",
                     "<frame" + numbered_attributes(20) + " Size={s} BorderSizePixel={2} " +
                         "BackgroundColor3={" + kWhite + "} />",
-                    {overridden("Size")},
+                    {overridden("Size", {207, 215})},
                     {"BackgroundColor3"}},
+        // Elements that read alike share what is written for them, but each warning points at
+        // its own element's attribute ...
+        ElementCase{
+            "ElementsThatReadAlike",
+            "const a = <frame><frame className=\"w-4\" Size={s} /><frame className=\"w-4\" "
+            "Size={t} /></frame>;",
+            "<frame><frame Size={s} BorderSizePixel={0} BackgroundTransparency={1} /><frame "
+            "Size={t} BorderSizePixel={0} BackgroundTransparency={1} /></frame>",
+            {overridden("Size", {40, 48}), overridden("Size", {74, 82})},
+            {"BorderSizePixel", "BackgroundTransparency"}},
+        // ... counted in bytes, as the transform's ranges are outside a string.
+        ElementCase{"TextThatIsNotAsciiBefore",
+                    "const a = <frame className=\"w-4\" Name=\"\u00e9\U0001F600\" Size={s} />;",
+                    "<frame Name=\"\u00e9\U0001F600\" Size={s} BorderSizePixel={0} "
+                    "BackgroundTransparency={1} />",
+                    {overridden("Size", {47, 55})},
+                    {"BorderSizePixel", "BackgroundTransparency"}},
         // The names a spread sets are unknown.
         ElementCase{"SpreadAttributes",
                     "const a = <frame {...props} className=\"w-4\" />;",
