@@ -44,15 +44,12 @@ test("a slow document's diagnostics hold back no other document's", { timeout: 2
     server.open(small, "const a = 1;");
     await server.nextPublish(bigUri);
     await server.nextPublish(small);
-    server.connection.sendNotification("textDocument/didChange", {
-        textDocument: { uri: bigUri, version: 2 },
-        contentChanges: [{ range: atStart, text: " " }],
-    });
-    await sleep(50);
-    server.connection.sendNotification("textDocument/didChange", {
-        textDocument: { uri: small, version: 2 },
-        contentChanges: [{ text: 'const a = <frame className="yy:p-2" />;' }],
-    });
+    // One write: the big document's run falls due first, and the small one's must not wait for
+    // it, however slow the machine.
+    await server.burst([
+        ["textDocument/didChange", { textDocument: { uri: bigUri, version: 2 }, contentChanges: [{ range: atStart, text: " " }] }],
+        ["textDocument/didChange", { textDocument: { uri: small, version: 2 }, contentChanges: [{ text: 'const a = <frame className="yy:p-2" />;' }] }],
+    ]);
     const smallSecond = await server.nextPublish(small, (p) => p.version === 2);
     await server.nextPublish(bigUri, (p) => p.version === 2);
     assert.deepEqual(
