@@ -72,9 +72,12 @@ HeaderRead read_header(std::string_view held, std::size_t searched) {
     }
     const std::string_view header = rest.substr(0, end);
     read.size = read.blank_bytes + end + kHeaderEnd.size();
-    const auto length =
-        text::is_valid_utf8(header) ? announced_content_length(header) : std::nullopt;
-    read.state = length ? HeaderState::complete : HeaderState::unusable;
+    if (!text::is_valid_utf8(header)) {
+        read.state = HeaderState::not_utf8;
+        return read;
+    }
+    const auto length = announced_content_length(header);
+    read.state = length ? HeaderState::complete : HeaderState::without_length;
     read.content_length = length.value_or(0);
     return read;
 }

@@ -20,8 +20,10 @@ enum class HeaderState {
     // More bytes are needed to tell.
     incomplete,
     complete,
-    // Complete, but not UTF-8 or without a line giving a usable length.
-    unusable,
+    // Complete, but without a line giving a usable length.
+    without_length,
+    // Complete, but not UTF-8: the protocol's headers are ASCII.
+    not_utf8,
     too_long,
 };
 
@@ -29,7 +31,7 @@ struct HeaderRead {
     HeaderState state = HeaderState::incomplete;
     // The blank lines before the header, which may be dropped whatever the state.
     std::size_t blank_bytes = 0;
-    // Once complete or unusable: the blank lines, the header and the blank line after it.
+    // Once the end is found: the blank lines, the header and the blank line after it.
     std::size_t size = 0;
     // Once complete: the body's length.
     std::uint64_t content_length = 0;

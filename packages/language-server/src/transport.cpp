@@ -17,7 +17,14 @@ char ascii_lower(char c) {
 }
 
 std::string_view header_problem(HeaderState state) {
-    return state == HeaderState::too_long ? "Header too long" : "Header without a Content-Length";
+    switch (state) {
+    case HeaderState::too_long:
+        return "Header too long";
+    case HeaderState::not_utf8:
+        return "Header not in UTF-8";
+    default:
+        return "Header without a Content-Length";
+    }
 }
 
 std::size_t find_length_name(std::string_view text, std::size_t from) {

@@ -116,10 +116,10 @@ TEST(ReadHeader, TellsWhereTheHeaderEndsAndWhatItAnnounces) {
         {"\r\n\r\n", HeaderState::incomplete, 0, 0},
         {"\r", HeaderState::incomplete, 0, 0},
         {"Content-Length: 2\r\n\r", HeaderState::incomplete, 0, 0},
-        {"X: 1\r\n\r\n{}", HeaderState::unusable, 8, 0},
-        {"Content-Length: -5\r\n\r\n{}", HeaderState::unusable, 22, 0},
-        {"Content-Length: 2\xff\r\n\r\n{}", HeaderState::unusable, 22, 0},
-        {"X: \xff\r\nContent-Length: 2\r\n\r\n{}", HeaderState::unusable, 27, 0},
+        {"X: 1\r\n\r\n{}", HeaderState::without_length, 8, 0},
+        {"Content-Length: -5\r\n\r\n{}", HeaderState::without_length, 22, 0},
+        {"Content-Length: 2\xff\r\n\r\n{}", HeaderState::not_utf8, 22, 0},
+        {"X: \xff\r\nContent-Length: 2\r\n\r\n{}", HeaderState::not_utf8, 27, 0},
     };
     for (const HeaderCase& c : cases) {
         const HeaderRead read = read_header(c.held);
@@ -134,8 +134,8 @@ TEST(ReadHeader, TellsWhereTheHeaderEndsAndWhatItAnnounces) {
 TEST(ReadHeader, JudgesTheLengthOfAHeaderByItsTextAlone) {
     const std::string at_bound = std::string(kMaxHeaderBytes, 'x') + "\r\n\r\n";
     const std::string past_bound = "x" + at_bound;
-    EXPECT_EQ(read_header(at_bound).state, HeaderState::unusable);
-    EXPECT_EQ(read_header(at_bound + "more").state, HeaderState::unusable);
+    EXPECT_EQ(read_header(at_bound).state, HeaderState::without_length);
+    EXPECT_EQ(read_header(at_bound + "more").state, HeaderState::without_length);
     EXPECT_EQ(read_header(past_bound).state, HeaderState::too_long);
     EXPECT_EQ(read_header(past_bound.substr(0, kMaxHeaderBytes)).state, HeaderState::incomplete);
     EXPECT_EQ(read_header("\r\n" + past_bound).blank_bytes, 2u) << "blank lines do not count";
@@ -146,6 +146,19 @@ TEST(ReadHeader, JudgesTheLengthOfAHeaderByItsTextAlone) {
     read = read_header(at_bound.substr(0, kMaxHeaderBytes + 1), read.searched);
     ASSERT_EQ(read.state, HeaderState::incomplete);
     EXPECT_EQ(read_header(at_bound, read.searched).size, at_bound.size());
+}
+
+// The client is answered with what was wrong with a header it sent.
+TEST(MessageReader, NamesWhatItCouldNotReadInAHeader) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"X-Length: 2\r\n\r\n{}", "Header without a Content-Length"},
+        {"Content-Length: 2\r\nX: \xe9\r\n\r\n{}", "Header not in UTF-8"},
+        {std::string(kMaxHeaderBytes + 1, 'x') + "\r\n\r\n{}", "Header too long"},
+    };
+    for (const auto& [header, message] : cases) {
+        MessageReader reader(reader_of(header + frame("[]")));
+        EXPECT_EQ(frames_of(reader), (std::vector<std::string>{"error: " + message, "[]", "end"}));
+    }
 }
 
 TEST(AnnouncedContentLength, ReadsTheFirstUsableLine) {
