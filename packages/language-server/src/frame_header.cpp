@@ -13,11 +13,15 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeaderEnd = "\r\n\r\n";
 
-bool equals_ascii_case_insensitive(std::string_view text, std::string_view lower) {
+char ascii_lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether `text` is `lower`, a lower-case name, in any letter case.
+bool is_name(std::string_view text, std::string_view lower) {
     return text.size() == lower.size() &&
-           std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) {
-               return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-           });
+           std::equal(text.begin(), text.end(), lower.begin(),
+                      [](char a, char b) { return ascii_lower(a) == b; });
 }
 
 std::optional<std::uint64_t> parse_length(std::string_view value) {
@@ -44,8 +48,7 @@ std::optional<std::uint64_t> parse_length(std::string_view value) {
 std::optional<std::uint64_t> line_length(std::string_view line) {
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos ||
-        !equals_ascii_case_insensitive(trim_unicode_space(line.substr(0, colon)),
-                                       "content-length")) {
+        !is_name(trim_unicode_space(line.substr(0, colon)), kContentLengthName)) {
         return std::nullopt;
     }
     return parse_length(trim_unicode_space(line.substr(colon + 1)));
@@ -93,6 +96,15 @@ std::optional<std::uint64_t> announced_content_length(std::string_view header) {
         }
         header.remove_prefix(end + kLineEnd.size());
     }
+}
+
+std::size_t find_content_length_name(std::string_view text, std::size_t from) {
+    for (std::size_t at = from; at + kContentLengthName.size() <= text.size(); ++at) {
+        if (is_name(text.substr(at, kContentLengthName.size()), kContentLengthName)) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
 }
 
 } // namespace tolv::lsp

@@ -12,6 +12,9 @@
 
 namespace tolv::lsp {
 
+// The name of the header line that gives the body's length, as written in any letter case.
+inline constexpr std::string_view kContentLengthName = "content-length";
+
 // Headers are a line or two: one whose blank line does not start within this many bytes is not
 // a header of this protocol.
 inline constexpr std::size_t kMaxHeaderBytes = 8 * 1024;
@@ -48,5 +51,9 @@ HeaderRead read_header(std::string_view held, std::size_t searched = 0);
 // "content-length: N" (name in any letter case, blanks around name and value) whose value is an
 // unsigned 64-bit decimal number with at most one leading '+'.
 std::optional<std::uint64_t> announced_content_length(std::string_view header);
+
+// Where the next "Content-Length" name, in any letter case, starts in `text` at or after
+// `from`: where a reader that could not follow a header most likely finds the next one.
+std::size_t find_content_length_name(std::string_view text, std::size_t from);
 
 } // namespace tolv::lsp

@@ -10,11 +10,6 @@ namespace tolv::lsp {
 namespace {
 
 constexpr std::size_t kReadChunk = 64 * 1024;
-constexpr std::string_view kLengthName = "content-length";
-
-char ascii_lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 std::string_view header_problem(HeaderState state) {
     switch (state) {
@@ -25,19 +20,6 @@ std::string_view header_problem(HeaderState state) {
     default:
         return "Header without a Content-Length";
     }
-}
-
-std::size_t find_length_name(std::string_view text, std::size_t from) {
-    for (std::size_t at = from; at + kLengthName.size() <= text.size(); ++at) {
-        std::size_t i = 0;
-        while (i < kLengthName.size() && ascii_lower(text[at + i]) == kLengthName[i]) {
-            ++i;
-        }
-        if (i == kLengthName.size()) {
-            return at;
-        }
-    }
-    return std::string_view::npos;
 }
 
 } // namespace
@@ -98,17 +80,17 @@ std::uint64_t MessageReader::bytes_taken() const {
 bool MessageReader::skip_to_length_header() {
     std::size_t searched = 0;
     while (true) {
-        const std::string_view held(buffer_.data() + consumed_, buffer_.size() - consumed_);
+        const std::string_view bytes = held();
         const std::size_t from =
-            searched >= kLengthName.size() ? searched - kLengthName.size() + 1 : 0;
-        const std::size_t at = find_length_name(held, from);
+            searched >= kContentLengthName.size() ? searched - kContentLengthName.size() + 1 : 0;
+        const std::size_t at = find_content_length_name(bytes, from);
         if (at != std::string_view::npos) {
             consumed_ += at;
             return true;
         }
         // Keep only a tail that may be the start of the name.
-        const std::size_t keep = std::min(held.size(), kLengthName.size() - 1);
-        consumed_ += held.size() - keep;
+        const std::size_t keep = std::min(bytes.size(), kContentLengthName.size() - 1);
+        consumed_ += bytes.size() - keep;
         searched = keep;
         if (!fill(keep + 1)) {
             return false;
